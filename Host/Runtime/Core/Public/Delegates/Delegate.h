@@ -1,0 +1,2 @@
+// Placeholder until the real header lands.
+#pragma once
