@@ -47,3 +47,5 @@ function(host_add_module name)
     host_generate_reflection(${name} "${module_dir}" ${module_headers})
   endif()
 endfunction()
+
+include(HeaderTool)

@@ -61,6 +61,42 @@ enum EObjectFlags
 	RF_Dynamic = 0x04000000,
 	RF_WillBeLoaded = 0x08000000,
 };
+// Masks of object flags.
+#define RF_AllFlags ((EObjectFlags)0x0fffffff)
+#define RF_Load ((EObjectFlags)(RF_Public | RF_Standalone | RF_Transactional | RF_ClassDefaultObject | RF_ArchetypeObject | RF_DefaultSubObject | RF_TextExportTransient | RF_InheritableComponentTemplate | RF_DuplicateTransient | RF_NonPIEDuplicateTransient))
+#define RF_PropagateToSubObjects ((EObjectFlags)(RF_Public | RF_ArchetypeObject | RF_Transactional | RF_Transient))
+
+// Flags the object system keeps beside each object rather than inside it.
+enum class EInternalObjectFlags : int32
+{
+	None = 0,
+	Native = 1 << 25,
+	Async = 1 << 26,
+	AsyncLoading = 1 << 27,
+	Unreachable = 1 << 28,
+	PendingKill = 1 << 29,
+	RootSet = 1 << 30,
+	GarbageCollectionKeepFlags = Native | Async | AsyncLoading,
+	AllFlags = Native | Async | AsyncLoading | Unreachable | PendingKill | RootSet,
+};
+inline EInternalObjectFlags operator|(EInternalObjectFlags A, EInternalObjectFlags B) { return EInternalObjectFlags(int32(A) | int32(B)); }
+inline EInternalObjectFlags operator&(EInternalObjectFlags A, EInternalObjectFlags B) { return EInternalObjectFlags(int32(A) & int32(B)); }
+inline EInternalObjectFlags operator~(EInternalObjectFlags A) { return EInternalObjectFlags(~int32(A)); }
+inline EInternalObjectFlags& operator|=(EInternalObjectFlags& A, EInternalObjectFlags B) { return A = A | B; }
+inline EInternalObjectFlags& operator&=(EInternalObjectFlags& A, EInternalObjectFlags B) { return A = A & B; }
+inline bool operator!(EInternalObjectFlags A) { return int32(A) == 0; }
+
+// Options of UObject::Rename.
+typedef uint32 ERenameFlags;
+#define REN_None (0x0000)
+#define REN_ForceNoResetLoaders (0x0001)
+#define REN_Test (0x0002)
+#define REN_DoNotDirty (0x0004)
+#define REN_DontCreateRedirectors (0x0010)
+#define REN_NonTransactional (0x0020)
+#define REN_ForceGlobalUnique (0x0040)
+#define REN_SkipGeneratedClasses (0x0080)
+
 inline EObjectFlags operator|(EObjectFlags A, EObjectFlags B) { return EObjectFlags(uint32(A) | uint32(B)); }
 inline EObjectFlags operator&(EObjectFlags A, EObjectFlags B) { return EObjectFlags(uint32(A) & uint32(B)); }
 inline EObjectFlags operator~(EObjectFlags A) { return EObjectFlags(~uint32(A)); }
@@ -131,6 +167,9 @@ enum EClassCastFlags : uint64
 {
 	CASTCLASS_None = 0x0000000000000000ull,
 };
+inline EClassCastFlags operator|(EClassCastFlags A, EClassCastFlags B) { return EClassCastFlags(uint64(A) | uint64(B)); }
+inline EClassCastFlags operator&(EClassCastFlags A, EClassCastFlags B) { return EClassCastFlags(uint64(A) & uint64(B)); }
+inline EClassCastFlags& operator|=(EClassCastFlags& A, EClassCastFlags B) { return A = A | B; }
 
 // ---------------------------------------------------------------------------------------------
 // Property flags

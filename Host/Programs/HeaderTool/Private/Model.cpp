@@ -1,0 +1,371 @@
+#include "Model.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace HeaderTool
+{
+	namespace
+	{
+		template <typename TValue>
+		struct TFlagName
+		{
+			TValue Value;
+			const char* Name;
+		};
+
+		template <typename TValue, size_t N>
+		std::vector<std::string> CollectNames(TValue Value, const TFlagName<TValue> (&Table)[N])
+		{
+			std::vector<std::string> Names;
+			TValue Known = 0;
+			for (const TFlagName<TValue>& Entry : Table)
+			{
+				Known |= Entry.Value;
+				if ((Value & Entry.Value) != 0)
+				{
+					Names.push_back(Entry.Name);
+				}
+			}
+			if ((Value & ~Known) != 0)
+			{
+				Names.push_back("Unknown");
+			}
+			return Names;
+		}
+
+		const TFlagName<uint64_t> PropertyFlagTable[] = {
+			{Flags::CPF_Edit, "Edit"},
+			{Flags::CPF_ConstParm, "ConstParm"},
+			{Flags::CPF_BlueprintVisible, "BlueprintVisible"},
+			{Flags::CPF_ExportObject, "ExportObject"},
+			{Flags::CPF_BlueprintReadOnly, "BlueprintReadOnly"},
+			{Flags::CPF_Net, "Net"},
+			{Flags::CPF_EditFixedSize, "EditFixedSize"},
+			{Flags::CPF_Parm, "Parm"},
+			{Flags::CPF_OutParm, "OutParm"},
+			{Flags::CPF_ReturnParm, "ReturnParm"},
+			{Flags::CPF_DisableEditOnTemplate, "DisableEditOnTemplate"},
+			{Flags::CPF_Transient, "Transient"},
+			{Flags::CPF_Config, "Config"},
+			{Flags::CPF_DisableEditOnInstance, "DisableEditOnInstance"},
+			{Flags::CPF_EditConst, "EditConst"},
+			{Flags::CPF_GlobalConfig, "GlobalConfig"},
+			{Flags::CPF_InstancedReference, "InstancedReference"},
+			{Flags::CPF_DuplicateTransient, "DuplicateTransient"},
+			{Flags::CPF_SaveGame, "SaveGame"},
+			{Flags::CPF_NoClear, "NoClear"},
+			{Flags::CPF_ReferenceParm, "ReferenceParm"},
+			{Flags::CPF_BlueprintAssignable, "BlueprintAssignable"},
+			{Flags::CPF_RepSkip, "RepSkip"},
+			{Flags::CPF_RepNotify, "RepNotify"},
+			{Flags::CPF_Interp, "Interp"},
+			{Flags::CPF_NonTransactional, "NonTransactional"},
+			{Flags::CPF_AssetRegistrySearchable, "AssetRegistrySearchable"},
+			{Flags::CPF_SimpleDisplay, "SimpleDisplay"},
+			{Flags::CPF_AdvancedDisplay, "AdvancedDisplay"},
+			{Flags::CPF_Protected, "Protected"},
+			{Flags::CPF_BlueprintCallable, "BlueprintCallable"},
+			{Flags::CPF_BlueprintAuthorityOnly, "BlueprintAuthorityOnly"},
+			{Flags::CPF_TextExportTransient, "TextExportTransient"},
+			{Flags::CPF_NonPIEDuplicateTransient, "NonPIEDuplicateTransient"},
+			{Flags::CPF_ExposeOnSpawn, "ExposeOnSpawn"},
+			{Flags::CPF_PersistentInstance, "PersistentInstance"},
+			{Flags::CPF_NativeAccessSpecifierPublic, "NativeAccessSpecifierPublic"},
+			{Flags::CPF_NativeAccessSpecifierProtected, "NativeAccessSpecifierProtected"},
+			{Flags::CPF_NativeAccessSpecifierPrivate, "NativeAccessSpecifierPrivate"},
+			{Flags::CPF_SkipSerialization, "SkipSerialization"},
+		};
+
+		const TFlagName<uint32_t> FunctionFlagTable[] = {
+			{Flags::FUNC_Final, "Final"},
+			{Flags::FUNC_BlueprintAuthorityOnly, "BlueprintAuthorityOnly"},
+			{Flags::FUNC_BlueprintCosmetic, "BlueprintCosmetic"},
+			{Flags::FUNC_Exec, "Exec"},
+			{Flags::FUNC_Native, "Native"},
+			{Flags::FUNC_Event, "Event"},
+			{Flags::FUNC_Static, "Static"},
+			{Flags::FUNC_Public, "Public"},
+			{Flags::FUNC_Private, "Private"},
+			{Flags::FUNC_Protected, "Protected"},
+			{Flags::FUNC_BlueprintCallable, "BlueprintCallable"},
+			{Flags::FUNC_BlueprintEvent, "BlueprintEvent"},
+			{Flags::FUNC_BlueprintPure, "BlueprintPure"},
+			{Flags::FUNC_Const, "Const"},
+		};
+
+		const TFlagName<uint32_t> ClassFlagTable[] = {
+			{Flags::CLASS_Abstract, "Abstract"},
+			{Flags::CLASS_DefaultConfig, "DefaultConfig"},
+			{Flags::CLASS_Config, "Config"},
+			{Flags::CLASS_Transient, "Transient"},
+			{Flags::CLASS_MatchedSerializers, "MatchedSerializers"},
+			{Flags::CLASS_ProjectUserConfig, "ProjectUserConfig"},
+			{Flags::CLASS_Native, "Native"},
+			{Flags::CLASS_NoExport, "NoExport"},
+			{Flags::CLASS_NotPlaceable, "NotPlaceable"},
+			{Flags::CLASS_PerObjectConfig, "PerObjectConfig"},
+			{Flags::CLASS_EditInlineNew, "EditInlineNew"},
+			{Flags::CLASS_CollapseCategories, "CollapseCategories"},
+			{Flags::CLASS_Interface, "Interface"},
+			{Flags::CLASS_CustomConstructor, "CustomConstructor"},
+			{Flags::CLASS_Const, "Const"},
+			{Flags::CLASS_MinimalAPI, "MinimalAPI"},
+			{Flags::CLASS_RequiredAPI, "RequiredAPI"},
+			{Flags::CLASS_DefaultToInstanced, "DefaultToInstanced"},
+			{Flags::CLASS_HasInstancedReference, "HasInstancedReference"},
+			{Flags::CLASS_Hidden, "Hidden"},
+			{Flags::CLASS_Deprecated, "Deprecated"},
+			{Flags::CLASS_HideDropDown, "HideDropDown"},
+			{Flags::CLASS_GlobalUserConfig, "GlobalUserConfig"},
+			{Flags::CLASS_Intrinsic, "Intrinsic"},
+			{Flags::CLASS_ConfigDoNotCheckDefaults, "ConfigDoNotCheckDefaults"},
+		};
+
+		const TFlagName<uint32_t> StructFlagTable[] = {
+			{Flags::STRUCT_Native, "Native"},
+			{Flags::STRUCT_NoExport, "NoExport"},
+			{Flags::STRUCT_Atomic, "Atomic"},
+			{Flags::STRUCT_Immutable, "Immutable"},
+			{Flags::STRUCT_RequiredAPI, "RequiredAPI"},
+		};
+
+		char ToLowerAscii(char C)
+		{
+			return (C >= 'A' && C <= 'Z') ? static_cast<char>(C - 'A' + 'a') : C;
+		}
+
+		bool IsWordToken(const std::string& Token)
+		{
+			if (Token.empty())
+			{
+				return false;
+			}
+			const unsigned char First = static_cast<unsigned char>(Token[0]);
+			return std::isalnum(First) || First == '_' || First >= 0x80 || Token[0] == '"' || Token[0] == '\'';
+		}
+	} // namespace
+
+	std::vector<std::string> Flags::PropertyFlagNames(uint64_t Value)
+	{
+		return CollectNames(Value, PropertyFlagTable);
+	}
+
+	std::vector<std::string> Flags::FunctionFlagNames(uint32_t Value)
+	{
+		return CollectNames(Value, FunctionFlagTable);
+	}
+
+	std::vector<std::string> Flags::ClassFlagNames(uint32_t Value)
+	{
+		return CollectNames(Value, ClassFlagTable);
+	}
+
+	std::vector<std::string> Flags::StructFlagNames(uint32_t Value)
+	{
+		return CollectNames(Value, StructFlagTable);
+	}
+
+	const char* LexToString(EAccess Access)
+	{
+		switch (Access)
+		{
+		case EAccess::Public:
+			return "public";
+		case EAccess::Protected:
+			return "protected";
+		case EAccess::Private:
+			return "private";
+		}
+		return "public";
+	}
+
+	const char* LexToString(EFunctionKind Kind)
+	{
+		switch (Kind)
+		{
+		case EFunctionKind::Native:
+			return "Native";
+		case EFunctionKind::NativeEvent:
+			return "BlueprintNativeEvent";
+		case EFunctionKind::ImplementableEvent:
+			return "BlueprintImplementableEvent";
+		}
+		return "Native";
+	}
+
+	bool EqualsIgnoreCase(std::string_view A, std::string_view B)
+	{
+		if (A.size() != B.size())
+		{
+			return false;
+		}
+		for (size_t Index = 0; Index < A.size(); ++Index)
+		{
+			if (ToLowerAscii(A[Index]) != ToLowerAscii(B[Index]))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
+	bool LessIgnoreCase(std::string_view A, std::string_view B)
+	{
+		const size_t Common = std::min(A.size(), B.size());
+		for (size_t Index = 0; Index < Common; ++Index)
+		{
+			const char LowerA = ToLowerAscii(A[Index]);
+			const char LowerB = ToLowerAscii(B[Index]);
+			if (LowerA != LowerB)
+			{
+				return static_cast<unsigned char>(LowerA) < static_cast<unsigned char>(LowerB);
+			}
+		}
+		return A.size() < B.size();
+	}
+
+	const std::string* FMetaData::Find(std::string_view Key) const
+	{
+		for (const FPair& Pair : Pairs)
+		{
+			if (EqualsIgnoreCase(Pair.first, Key))
+			{
+				return &Pair.second;
+			}
+		}
+		return nullptr;
+	}
+
+	void FMetaData::Set(std::string_view Key, std::string Value)
+	{
+		for (FPair& Pair : Pairs)
+		{
+			if (EqualsIgnoreCase(Pair.first, Key))
+			{
+				Pair.second = std::move(Value);
+				return;
+			}
+		}
+		Pairs.emplace_back(std::string(Key), std::move(Value));
+	}
+
+	void FMetaData::Remove(std::string_view Key)
+	{
+		Pairs.erase(std::remove_if(Pairs.begin(), Pairs.end(),
+						[Key](const FPair& Pair) { return EqualsIgnoreCase(Pair.first, Key); }),
+			Pairs.end());
+	}
+
+	std::vector<FMetaData::FPair> FMetaData::GetSortedPairs() const
+	{
+		std::vector<FPair> Sorted = Pairs;
+		std::sort(Sorted.begin(), Sorted.end(), [](const FPair& A, const FPair& B) {
+			if (LessIgnoreCase(A.first, B.first))
+			{
+				return true;
+			}
+			if (LessIgnoreCase(B.first, A.first))
+			{
+				return false;
+			}
+			return A.first < B.first;
+		});
+		return Sorted;
+	}
+
+	bool FSpecifierList::HasMetaKey(std::string_view Key) const
+	{
+		for (const FMetaEntry& Entry : Meta)
+		{
+			if (EqualsIgnoreCase(Entry.Key, Key))
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	std::string FEnumModel::GetQualifiedName(const FEnumeratorModel& Enumerator) const
+	{
+		if (CppForm == ECppForm::Regular)
+		{
+			return Enumerator.Name;
+		}
+		return Name + "::" + Enumerator.Name;
+	}
+
+	uint32_t FClassModel::GetCompiledInFlags() const
+	{
+		uint32_t Result = OwnFlags | Flags::CLASS_Native | Flags::CLASS_MatchedSerializers;
+		if (!ApiMacro.empty())
+		{
+			Result |= Flags::CLASS_RequiredAPI;
+		}
+		return Result & Flags::CLASS_SaveInCompiledInClasses;
+	}
+
+	bool FClassModel::DeclaresFunction(std::string_view FunctionName) const
+	{
+		return std::find(DeclaredFunctionNames.begin(), DeclaredFunctionNames.end(), FunctionName)
+			!= DeclaredFunctionNames.end();
+	}
+
+	std::string TypeText::Join(const std::vector<std::string>& Tokens)
+	{
+		std::string Result;
+		for (size_t Index = 0; Index < Tokens.size(); ++Index)
+		{
+			const std::string& Token = Tokens[Index];
+			if (Index > 0)
+			{
+				const std::string& Prev = Tokens[Index - 1];
+				const bool bSpace = (IsWordToken(Prev) && IsWordToken(Token)) || Prev == ","
+					|| ((Prev == "*" || Prev == "&") && IsWordToken(Token));
+				if (bSpace)
+				{
+					Result += ' ';
+				}
+			}
+			Result += Token;
+		}
+		return Result;
+	}
+
+	bool TypeText::IsObjectClassName(std::string_view Name)
+	{
+		return Name.size() >= 2 && (Name[0] == 'U' || Name[0] == 'A') && Name[1] >= 'A' && Name[1] <= 'Z';
+	}
+
+	std::string TypeText::FindReferencedClass(const std::vector<std::string>& InTokens)
+	{
+		std::vector<std::string> Tokens;
+		for (const std::string& Token : InTokens)
+		{
+			if (Token != "const" && Token != "volatile" && Token != "class" && Token != "struct" && Token != "&")
+			{
+				Tokens.push_back(Token);
+			}
+		}
+		if (Tokens.size() == 2 && Tokens[1] == "*" && IsObjectClassName(Tokens[0]))
+		{
+			return Tokens[0] == "UClass" ? "UObject" : Tokens[0];
+		}
+		if (Tokens.size() >= 4 && Tokens[1] == "<" && Tokens.back() == ">")
+		{
+			const std::vector<std::string> Inner(Tokens.begin() + 2, Tokens.end() - 1);
+			const std::string& Template = Tokens[0];
+			if (Template == "TArray" || Template == "TSet")
+			{
+				return FindReferencedClass(Inner);
+			}
+			if ((Template == "TSubclassOf" || Template == "TObjectPtr" || Template == "TWeakObjectPtr"
+					|| Template == "TSoftObjectPtr" || Template == "TSoftClassPtr" || Template == "TLazyObjectPtr")
+				&& Inner.size() == 1 && IsObjectClassName(Inner[0]))
+			{
+				return Inner[0];
+			}
+		}
+		return std::string();
+	}
+} // namespace HeaderTool

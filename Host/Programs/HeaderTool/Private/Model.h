@@ -1,0 +1,374 @@
+// Plain description of one reflected header: what the parser read and what the later stages
+// computed from it (flags, metadata). The JSON dump and the emitter read nothing else.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Tokenizer.h"
+
+namespace HeaderTool
+{
+	// Flag values of the object system (same numbers as UObject/ObjectMacros.h and UObject/Script.h,
+	// which the tool cannot include: it is built with the standard library only).
+	namespace Flags
+	{
+		constexpr uint64_t CPF_Edit = 0x0000000000000001ull;
+		constexpr uint64_t CPF_ConstParm = 0x0000000000000002ull;
+		constexpr uint64_t CPF_BlueprintVisible = 0x0000000000000004ull;
+		constexpr uint64_t CPF_ExportObject = 0x0000000000000008ull;
+		constexpr uint64_t CPF_BlueprintReadOnly = 0x0000000000000010ull;
+		constexpr uint64_t CPF_Net = 0x0000000000000020ull;
+		constexpr uint64_t CPF_EditFixedSize = 0x0000000000000040ull;
+		constexpr uint64_t CPF_Parm = 0x0000000000000080ull;
+		constexpr uint64_t CPF_OutParm = 0x0000000000000100ull;
+		constexpr uint64_t CPF_ReturnParm = 0x0000000000000400ull;
+		constexpr uint64_t CPF_DisableEditOnTemplate = 0x0000000000000800ull;
+		constexpr uint64_t CPF_Transient = 0x0000000000002000ull;
+		constexpr uint64_t CPF_Config = 0x0000000000004000ull;
+		constexpr uint64_t CPF_DisableEditOnInstance = 0x0000000000010000ull;
+		constexpr uint64_t CPF_EditConst = 0x0000000000020000ull;
+		constexpr uint64_t CPF_GlobalConfig = 0x0000000000040000ull;
+		constexpr uint64_t CPF_InstancedReference = 0x0000000000080000ull;
+		constexpr uint64_t CPF_DuplicateTransient = 0x0000000000200000ull;
+		constexpr uint64_t CPF_SaveGame = 0x0000000001000000ull;
+		constexpr uint64_t CPF_NoClear = 0x0000000002000000ull;
+		constexpr uint64_t CPF_ReferenceParm = 0x0000000008000000ull;
+		constexpr uint64_t CPF_BlueprintAssignable = 0x0000000010000000ull;
+		constexpr uint64_t CPF_RepSkip = 0x0000000080000000ull;
+		constexpr uint64_t CPF_RepNotify = 0x0000000100000000ull;
+		constexpr uint64_t CPF_Interp = 0x0000000200000000ull;
+		constexpr uint64_t CPF_NonTransactional = 0x0000000400000000ull;
+		constexpr uint64_t CPF_AssetRegistrySearchable = 0x0000010000000000ull;
+		constexpr uint64_t CPF_SimpleDisplay = 0x0000020000000000ull;
+		constexpr uint64_t CPF_AdvancedDisplay = 0x0000040000000000ull;
+		constexpr uint64_t CPF_Protected = 0x0000080000000000ull;
+		constexpr uint64_t CPF_BlueprintCallable = 0x0000100000000000ull;
+		constexpr uint64_t CPF_BlueprintAuthorityOnly = 0x0000200000000000ull;
+		constexpr uint64_t CPF_TextExportTransient = 0x0000400000000000ull;
+		constexpr uint64_t CPF_NonPIEDuplicateTransient = 0x0000800000000000ull;
+		constexpr uint64_t CPF_ExposeOnSpawn = 0x0001000000000000ull;
+		constexpr uint64_t CPF_PersistentInstance = 0x0002000000000000ull;
+		constexpr uint64_t CPF_NativeAccessSpecifierPublic = 0x0010000000000000ull;
+		constexpr uint64_t CPF_NativeAccessSpecifierProtected = 0x0020000000000000ull;
+		constexpr uint64_t CPF_NativeAccessSpecifierPrivate = 0x0040000000000000ull;
+		constexpr uint64_t CPF_SkipSerialization = 0x0080000000000000ull;
+
+		constexpr uint32_t FUNC_Final = 0x00000001u;
+		constexpr uint32_t FUNC_BlueprintAuthorityOnly = 0x00000004u;
+		constexpr uint32_t FUNC_BlueprintCosmetic = 0x00000008u;
+		constexpr uint32_t FUNC_Exec = 0x00000200u;
+		constexpr uint32_t FUNC_Native = 0x00000400u;
+		constexpr uint32_t FUNC_Event = 0x00000800u;
+		constexpr uint32_t FUNC_Static = 0x00002000u;
+		constexpr uint32_t FUNC_Public = 0x00020000u;
+		constexpr uint32_t FUNC_Private = 0x00040000u;
+		constexpr uint32_t FUNC_Protected = 0x00080000u;
+		constexpr uint32_t FUNC_BlueprintCallable = 0x04000000u;
+		constexpr uint32_t FUNC_BlueprintEvent = 0x08000000u;
+		constexpr uint32_t FUNC_BlueprintPure = 0x10000000u;
+		constexpr uint32_t FUNC_Const = 0x40000000u;
+
+		constexpr uint32_t CLASS_Abstract = 0x00000001u;
+		constexpr uint32_t CLASS_DefaultConfig = 0x00000002u;
+		constexpr uint32_t CLASS_Config = 0x00000004u;
+		constexpr uint32_t CLASS_Transient = 0x00000008u;
+		constexpr uint32_t CLASS_MatchedSerializers = 0x00000020u;
+		constexpr uint32_t CLASS_ProjectUserConfig = 0x00000040u;
+		constexpr uint32_t CLASS_Native = 0x00000080u;
+		constexpr uint32_t CLASS_NoExport = 0x00000100u;
+		constexpr uint32_t CLASS_NotPlaceable = 0x00000200u;
+		constexpr uint32_t CLASS_PerObjectConfig = 0x00000400u;
+		constexpr uint32_t CLASS_EditInlineNew = 0x00001000u;
+		constexpr uint32_t CLASS_CollapseCategories = 0x00002000u;
+		constexpr uint32_t CLASS_Interface = 0x00004000u;
+		constexpr uint32_t CLASS_CustomConstructor = 0x00008000u;
+		constexpr uint32_t CLASS_Const = 0x00010000u;
+		constexpr uint32_t CLASS_MinimalAPI = 0x00080000u;
+		constexpr uint32_t CLASS_RequiredAPI = 0x00100000u;
+		constexpr uint32_t CLASS_DefaultToInstanced = 0x00200000u;
+		constexpr uint32_t CLASS_HasInstancedReference = 0x00800000u;
+		constexpr uint32_t CLASS_Hidden = 0x01000000u;
+		constexpr uint32_t CLASS_Deprecated = 0x02000000u;
+		constexpr uint32_t CLASS_HideDropDown = 0x04000000u;
+		constexpr uint32_t CLASS_GlobalUserConfig = 0x08000000u;
+		constexpr uint32_t CLASS_Intrinsic = 0x10000000u;
+		constexpr uint32_t CLASS_ConfigDoNotCheckDefaults = 0x40000000u;
+
+		// The class flags generated code carries (CLASS_SaveInCompiledInClasses).
+		constexpr uint32_t CLASS_SaveInCompiledInClasses = CLASS_Abstract | CLASS_DefaultConfig
+			| CLASS_GlobalUserConfig | CLASS_ProjectUserConfig | CLASS_Config | CLASS_Transient | CLASS_Native
+			| CLASS_NotPlaceable | CLASS_PerObjectConfig | CLASS_ConfigDoNotCheckDefaults | CLASS_EditInlineNew
+			| CLASS_CollapseCategories | CLASS_Interface | CLASS_DefaultToInstanced | CLASS_HasInstancedReference
+			| CLASS_Hidden | CLASS_Deprecated | CLASS_HideDropDown | CLASS_Intrinsic | CLASS_Const
+			| CLASS_MinimalAPI | CLASS_RequiredAPI | CLASS_MatchedSerializers | CLASS_NoExport;
+
+		constexpr uint32_t STRUCT_Native = 0x00000001u;
+		constexpr uint32_t STRUCT_NoExport = 0x00000008u;
+		constexpr uint32_t STRUCT_Atomic = 0x00000010u;
+		constexpr uint32_t STRUCT_Immutable = 0x00000020u;
+		constexpr uint32_t STRUCT_RequiredAPI = 0x00000200u;
+
+		// Names of the set bits, lowest first, without the prefix ("Edit", "BlueprintVisible").
+		std::vector<std::string> PropertyFlagNames(uint64_t Value);
+		std::vector<std::string> FunctionFlagNames(uint32_t Value);
+		std::vector<std::string> ClassFlagNames(uint32_t Value);
+		std::vector<std::string> StructFlagNames(uint32_t Value);
+	} // namespace Flags
+
+	enum class EAccess
+	{
+		Public,
+		Protected,
+		Private,
+	};
+	const char* LexToString(EAccess Access);
+
+	// Metadata of one field. Keys compare without regard to case, as names do; the first spelling
+	// of a key is kept. Generated tables use GetSortedPairs().
+	class FMetaData
+	{
+	public:
+		using FPair = std::pair<std::string, std::string>;
+
+		bool Contains(std::string_view Key) const { return Find(Key) != nullptr; }
+		const std::string* Find(std::string_view Key) const;
+		// Adds the key or replaces its value.
+		void Set(std::string_view Key, std::string Value);
+		void Remove(std::string_view Key);
+		bool IsEmpty() const { return Pairs.empty(); }
+		size_t Num() const { return Pairs.size(); }
+		const std::vector<FPair>& GetPairs() const { return Pairs; }
+		// Sorted by key, case-insensitively (ties by exact spelling).
+		std::vector<FPair> GetSortedPairs() const;
+
+	private:
+		std::vector<FPair> Pairs;
+	};
+
+	// Case-insensitive comparison of ASCII names.
+	bool EqualsIgnoreCase(std::string_view A, std::string_view B);
+	bool LessIgnoreCase(std::string_view A, std::string_view B);
+
+	// One item of a specifier list: Key, Key=Value, Key="Value" or Key=(A, B).
+	struct FSpecifier
+	{
+		std::string Key;
+		std::vector<std::string> Values;
+		bool bHasValue = false;
+		int Line = 0;
+	};
+
+	// One entry of meta=(...) or UMETA(...).
+	struct FMetaEntry
+	{
+		std::string Key;
+		std::string Value;
+		int Line = 0;
+	};
+
+	// The contents of one reflection macro's parentheses.
+	struct FSpecifierList
+	{
+		std::vector<FSpecifier> Specifiers;
+		std::vector<FMetaEntry> Meta;
+
+		bool HasMetaKey(std::string_view Key) const;
+	};
+
+	// The comment in front of a declaration, taken at the moment the engine's tool takes it.
+	struct FCommentCapture
+	{
+		std::string Raw;              // the pending comment, verbatim (becomes Comment)
+		std::string ToolTip;          // formatted (becomes ToolTip when not empty)
+		bool bIsSuppressed = false;   // an explicit ToolTip was given: the comment is ignored
+	};
+
+	struct FPropertyModel
+	{
+		std::string Name;
+		std::vector<std::string> TypeTokens;
+		std::string TypeText;        // the member's type as written
+		std::string ArrayDim;        // text inside [] for a C array, else empty
+		std::string DefaultValue;    // initializer as written, else empty
+		EAccess Access = EAccess::Public;
+		int Line = 0;
+		FSpecifierList Specifiers;
+		FCommentCapture Comment;
+
+		// Computed by the specifier stage.
+		uint64_t Flags = 0;
+		FMetaData MetaData;
+		std::string ReferencedClass; // class of T*, TSubclassOf<T>, TArray<T*>, ... (for ClassFunc)
+	};
+
+	struct FParamModel
+	{
+		std::string Name;
+		std::vector<std::string> TypeTokens;   // as written, without UPARAM
+		std::string TypeText;
+		std::string StorageType;               // in the parameter struct: no top-level const and &
+		bool bIsReference = false;
+		bool bIsConst = false;                 // top-level const or pointer to const
+		bool bIsReturnValue = false;
+		std::string DefaultValue;              // C++ default argument as written
+		FSpecifierList Specifiers;             // UPARAM(...)
+		int Line = 0;
+
+		// Computed by the specifier stage.
+		uint64_t Flags = 0;
+		FMetaData MetaData;
+		std::string ReferencedClass;
+	};
+
+	enum class EFunctionKind
+	{
+		Native,             // plain C++ function
+		NativeEvent,        // BlueprintNativeEvent: body in Name_Implementation
+		ImplementableEvent, // BlueprintImplementableEvent: no C++ body
+	};
+	const char* LexToString(EFunctionKind Kind);
+
+	struct FFunctionModel
+	{
+		std::string Name;
+		int Line = 0;                          // line of UFUNCTION(
+		int NameLine = 0;
+		EAccess Access = EAccess::Public;
+		std::vector<std::string> ReturnTypeTokens; // empty for void
+		std::string ReturnTypeText;
+		std::vector<FParamModel> Params;       // declared parameters in order
+		std::optional<FParamModel> ReturnValue;
+		bool bIsVirtual = false;
+		bool bIsStatic = false;
+		bool bIsConst = false;
+		bool bHasBody = false;
+		FSpecifierList Specifiers;
+		FCommentCapture Comment;
+
+		// Computed by the specifier stage.
+		EFunctionKind Kind = EFunctionKind::Native;
+		uint32_t Flags = 0;
+		bool bHasCustomThunk = false;
+		FMetaData MetaData;
+
+		bool HasParmsStruct() const { return !Params.empty() || ReturnValue.has_value(); }
+	};
+
+	struct FEnumeratorModel
+	{
+		std::string Name;
+		std::string Value;                     // "= value" as written, else empty
+		int Line = 0;
+		FSpecifierList Meta;                   // UMETA(...)
+		FCommentCapture Comment;
+	};
+
+	enum class ECppForm
+	{
+		Regular = 0,
+		Namespaced = 1,
+		EnumClass = 2,
+	};
+
+	struct FEnumModel
+	{
+		std::string Name;
+		std::string UnderlyingType;            // empty when not given
+		ECppForm CppForm = ECppForm::EnumClass;
+		int Line = 0;                          // line of UENUM(
+		FSpecifierList Specifiers;
+		FCommentCapture Comment;
+		std::vector<FEnumeratorModel> Enumerators;
+
+		// Computed by the specifier stage; holds the enumerators' keys too ("E_X.DisplayName").
+		FMetaData MetaData;
+		bool bIsFlags = false;
+
+		// "EEnum::E_X" for an enum class, "E_X" otherwise.
+		std::string GetQualifiedName(const FEnumeratorModel& Enumerator) const;
+	};
+
+	struct FStructModel
+	{
+		std::string Name;
+		std::string ApiMacro;
+		std::string SuperName;                 // base struct, empty if none
+		int Line = 0;                          // line of USTRUCT(
+		int GeneratedBodyLine = 0;
+		int GeneratedBodyEndLine = 0;
+		FSpecifierList Specifiers;
+		FCommentCapture Comment;
+		std::vector<FPropertyModel> Properties;
+
+		// Computed by the specifier stage.
+		uint32_t Flags = 0;
+		FMetaData MetaData;
+
+		std::string GetNameWithoutPrefix() const { return Name.substr(1); }
+	};
+
+	struct FClassModel
+	{
+		std::string Name;
+		std::string ApiMacro;
+		std::string SuperName;
+		int Line = 0;                          // line of UCLASS(
+		int EndLine = 0;                       // line of its closing parenthesis
+		int GeneratedBodyLine = 0;
+		int GeneratedBodyEndLine = 0;
+		bool bIsLegacyBody = false;            // GENERATED_UCLASS_BODY()
+		FSpecifierList Specifiers;
+		FCommentCapture Comment;
+		std::vector<FPropertyModel> Properties;
+		std::vector<FFunctionModel> Functions;
+		bool bDeclaresDefaultConstructor = false;
+		bool bDeclaresObjectInitializerConstructor = false;
+		std::vector<std::string> DeclaredFunctionNames; // unreflected member functions (e.g. X_Implementation)
+
+		// Computed by the specifier stage.
+		uint32_t OwnFlags = 0;                 // from the class's own specifiers
+		std::string ConfigName;
+		std::string WithinClass;               // Within=, else empty (UObject)
+		FMetaData MetaData;
+
+		std::string GetNameWithoutPrefix() const { return Name.substr(1); }
+		// (own flags | Native | MatchedSerializers | RequiredAPI with an API macro) & SaveInCompiledInClasses
+		uint32_t GetCompiledInFlags() const;
+		bool DeclaresFunction(std::string_view FunctionName) const;
+	};
+
+	struct FHeaderModel
+	{
+		std::string ModuleName;
+		std::string ModuleRelativePath;        // "Public/Queue/Sample.h"
+		std::string IncludePath;               // "Queue/Sample.h"
+		std::string FileId;                    // "VaroSystem_Public_Queue_Sample_h"
+		std::string BaseName;                  // "Sample"
+		std::string ApiMacro;                  // "VAROSYSTEM_API"
+		std::vector<FIncludeDirective> Includes;
+		int GeneratedIncludeLine = 0;
+		std::vector<FEnumModel> Enums;
+		std::vector<FStructModel> Structs;
+		std::vector<FClassModel> Classes;
+
+		bool HasReflectedTypes() const { return !Enums.empty() || !Structs.empty() || !Classes.empty(); }
+		std::string GetPackageName() const { return "/Script/" + ModuleName; }
+	};
+
+	// Type analysis shared by the stages.
+	namespace TypeText
+	{
+		// Joins type tokens with C++ spacing: "const FTransform&", "TMap<FName, int32>".
+		std::string Join(const std::vector<std::string>& Tokens);
+		// The class an object-like type refers to: "AActor" for AActor*, TSubclassOf<AActor>,
+		// TArray<AActor*>, "UObject" for UClass*; empty for every other type.
+		std::string FindReferencedClass(const std::vector<std::string>& Tokens);
+		// True for names of the form UXxx / AXxx.
+		bool IsObjectClassName(std::string_view Name);
+	} // namespace TypeText
+} // namespace HeaderTool

@@ -1,0 +1,1535 @@
+#include "Parser.h"
+
+#include "Diagnostics.h"
+#include "ToolTip.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace HeaderTool
+{
+	namespace
+	{
+		bool IsTypeMacro(const FToken& Token)
+		{
+			return Token.IsIdentifier("UCLASS") || Token.IsIdentifier("USTRUCT") || Token.IsIdentifier("UENUM")
+				|| Token.IsIdentifier("UINTERFACE") || Token.IsIdentifier("UDELEGATE");
+		}
+
+		bool IsMemberMacro(const FToken& Token)
+		{
+			return Token.IsIdentifier("UPROPERTY") || Token.IsIdentifier("UFUNCTION");
+		}
+
+		bool IsBodyMacro(const FToken& Token)
+		{
+			return Token.IsIdentifier("GENERATED_BODY") || Token.IsIdentifier("GENERATED_UCLASS_BODY")
+				|| Token.IsIdentifier("GENERATED_USTRUCT_BODY") || Token.IsIdentifier("GENERATED_BODY_LEGACY")
+				|| Token.IsIdentifier("GENERATED_UINTERFACE_BODY") || Token.IsIdentifier("GENERATED_IINTERFACE_BODY");
+		}
+
+		bool IsInnerMacro(const FToken& Token)
+		{
+			return Token.IsIdentifier("UMETA") || Token.IsIdentifier("UPARAM");
+		}
+
+		bool IsAccessKeyword(const FToken& Token)
+		{
+			return Token.IsIdentifier("public") || Token.IsIdentifier("protected") || Token.IsIdentifier("private");
+		}
+
+		bool IsApiMacro(const FToken& Token)
+		{
+			return Token.IsIdentifier() && Token.Text.size() > 4
+				&& Token.Text.compare(Token.Text.size() - 4, 4, "_API") == 0;
+		}
+
+		bool IsBuiltinTypeKeyword(const std::string& Word)
+		{
+			static const char* const Keywords[] = {"void", "bool", "char", "short", "int", "long", "float", "double",
+				"signed", "unsigned", "auto", "const", "volatile"};
+			for (const char* Keyword : Keywords)
+			{
+				if (Word == Keyword)
+				{
+					return true;
+				}
+			}
+			return false;
+		}
+
+		[[noreturn]] void ThrowOutsideReflectedType(const FToken& Token)
+		{
+			if (Token.IsIdentifier("UMETA"))
+			{
+				ThrowHeaderError(Token.Line, "UMETA(...) must follow an enumerator of a UENUM");
+			}
+			if (Token.IsIdentifier("UPARAM"))
+			{
+				ThrowHeaderError(Token.Line, "UPARAM(...) must be on a parameter of a UFUNCTION");
+			}
+			if (IsBodyMacro(Token))
+			{
+				ThrowHeaderError(Token.Line, Token.Text + "() must be inside a UCLASS or USTRUCT");
+			}
+			ThrowHeaderError(Token.Line, Token.Text + " must be inside a UCLASS or USTRUCT");
+		}
+
+		// Splits tokens at commas outside (), [] and {}.
+		std::vector<std::vector<FToken>> SplitAtCommas(const std::vector<FToken>& Tokens)
+		{
+			std::vector<std::vector<FToken>> Items(1);
+			int Depth = 0;
+			for (const FToken& Token : Tokens)
+			{
+				if (Token.IsSymbol("(") || Token.IsSymbol("[") || Token.IsSymbol("{"))
+				{
+					++Depth;
+				}
+				else if (Token.IsSymbol(")") || Token.IsSymbol("]") || Token.IsSymbol("}"))
+				{
+					--Depth;
+				}
+				else if (Depth == 0 && Token.IsSymbol(","))
+				{
+					Items.emplace_back();
+					continue;
+				}
+				Items.back().push_back(Token);
+			}
+			return Items;
+		}
+
+		std::vector<std::string> Texts(const std::vector<FToken>& Tokens)
+		{
+			std::vector<std::string> Result;
+			Result.reserve(Tokens.size());
+			for (const FToken& Token : Tokens)
+			{
+				Result.push_back(Token.Text);
+			}
+			return Result;
+		}
+
+		// The type a parameter or return value has in the parameter struct: without a trailing '&'
+		// and without top-level const. Sets bOutIsConst for top-level const and pointers to const.
+		std::vector<std::string> StorageTypeOf(std::vector<std::string> Tokens, bool& bOutIsConst)
+		{
+			if (!Tokens.empty() && Tokens.back() == "&")
+			{
+				Tokens.pop_back();
+			}
+			bOutIsConst = false;
+			if (Tokens.empty())
+			{
+				return Tokens;
+			}
+			const bool bIsPointer = Tokens.back() == "*"
+				|| (Tokens.size() >= 2 && Tokens.back() == "const" && Tokens[Tokens.size() - 2] == "*");
+			const bool bHasLeadingConst = Tokens.front() == "const";
+			if (Tokens.back() == "const")
+			{
+				Tokens.pop_back();
+				bOutIsConst = true;
+			}
+			if (!bIsPointer && !Tokens.empty() && Tokens.front() == "const")
+			{
+				Tokens.erase(Tokens.begin());
+				bOutIsConst = true;
+			}
+			if (bIsPointer && bHasLeadingConst)
+			{
+				bOutIsConst = true;
+			}
+			return Tokens;
+		}
+	} // namespace
+
+	FParser::FParser(FTokenizer& InTokenizer, FHeaderModel& OutModel)
+		: Tokenizer(InTokenizer)
+		, Model(OutModel)
+	{
+	}
+
+	void FParser::Parse()
+	{
+		bool bKeepComment = false;
+		while (true)
+		{
+			// Every top-level statement starts with an empty comment buffer.
+			if (!bKeepComment)
+			{
+				Tokenizer.ClearPendingComment();
+			}
+			bKeepComment = false;
+
+			FToken Token = Tokenizer.Next();
+			if (Token.IsEnd())
+			{
+				break;
+			}
+			if (IsTypeMacro(Token) && FirstTypeLine == 0)
+			{
+				FirstTypeLine = Token.Line;
+			}
+			if (Token.IsIdentifier("UCLASS"))
+			{
+				ParseClass(Token);
+			}
+			else if (Token.IsIdentifier("USTRUCT"))
+			{
+				ParseStruct(Token);
+			}
+			else if (Token.IsIdentifier("UENUM"))
+			{
+				ParseEnum(Token);
+			}
+			else if (Token.IsIdentifier("UINTERFACE"))
+			{
+				ThrowHeaderError(Token.Line, "UINTERFACE is not supported by this header tool");
+			}
+			else if (Token.IsIdentifier("UDELEGATE"))
+			{
+				ThrowHeaderError(Token.Line, "UDELEGATE is not supported by this header tool");
+			}
+			else if (IsMemberMacro(Token) || IsBodyMacro(Token) || IsInnerMacro(Token))
+			{
+				ThrowOutsideReflectedType(Token);
+			}
+			else if (!Token.IsSymbol(";"))
+			{
+				bKeepComment = SkipTopLevelStatement(Token);
+			}
+		}
+		Model.Includes = Tokenizer.GetIncludes();
+		CheckGeneratedInclude();
+	}
+
+	void FParser::CheckGeneratedInclude()
+	{
+		const std::string Expected = Model.BaseName + ".generated.h";
+		const FIncludeDirective* Generated = nullptr;
+		for (const FIncludeDirective& Include : Model.Includes)
+		{
+			if (Generated != nullptr)
+			{
+				ThrowHeaderError(Include.Line, "'#include \"" + Expected
+						+ "\"' must be the last #include of the header, but '#include "
+						+ (Include.bIsQuoted ? "\"" + Include.Path + "\"" : "<" + Include.Path + ">")
+						+ "' follows it");
+			}
+			const size_t Slash = Include.Path.find_last_of('/');
+			const std::string FileName = Slash == std::string::npos ? Include.Path : Include.Path.substr(Slash + 1);
+			if (FileName == Expected)
+			{
+				Generated = &Include;
+			}
+		}
+		if (!Model.HasReflectedTypes())
+		{
+			Model.GeneratedIncludeLine = Generated != nullptr ? Generated->Line : 0;
+			return;
+		}
+		if (Generated == nullptr)
+		{
+			ThrowHeaderError(FirstTypeLine,
+				"Expected an include at the top of the header: '#include \"" + Expected + "\"'");
+		}
+		if (Generated->Line > FirstTypeLine)
+		{
+			ThrowHeaderError(Generated->Line,
+				"'#include \"" + Expected + "\"' must come before the first reflected type (line "
+					+ std::to_string(FirstTypeLine) + ")");
+		}
+		Model.GeneratedIncludeLine = Generated->Line;
+	}
+
+	FParser::FMacroArgs FParser::ReadMacroArgs(const FToken& Macro)
+	{
+		FMacroArgs Args;
+		Args.Line = Macro.Line;
+		const FToken Open = Tokenizer.Next();
+		if (!Open.IsSymbol("("))
+		{
+			ThrowHeaderError(Macro.Line, "Expected '(' after " + Macro.Text);
+		}
+		int Depth = 1;
+		while (true)
+		{
+			FToken Token = Tokenizer.Next();
+			if (Token.IsEnd() || Token.IsSymbol(";") || Token.IsSymbol("{") || Token.IsSymbol("}"))
+			{
+				ThrowHeaderError(Macro.Line, "Unbalanced parentheses in " + Macro.Text + "(...)");
+			}
+			if (Token.IsSymbol("("))
+			{
+				++Depth;
+			}
+			else if (Token.IsSymbol(")") && --Depth == 0)
+			{
+				Args.EndLine = Token.Line;
+				break;
+			}
+			Args.Tokens.push_back(std::move(Token));
+		}
+		return Args;
+	}
+
+	void FParser::RejectStrayParenthesis(const FToken& Macro)
+	{
+		if (Tokenizer.Peek().IsSymbol(")"))
+		{
+			ThrowHeaderError(Macro.Line, "Unbalanced parentheses in " + Macro.Text + "(...)");
+		}
+	}
+
+	std::string FParser::SourceText(const std::vector<FToken>& Tokens) const
+	{
+		if (Tokens.empty())
+		{
+			return std::string();
+		}
+		std::string Text(Tokenizer.GetText(Tokens.front().Begin, Tokens.back().End));
+		// Comments inside a value are not part of it; collapse the text to its tokens' own spelling
+		// when a comment or line break interrupts it.
+		if (Text.find("/*") != std::string::npos || Text.find("//") != std::string::npos
+			|| Text.find('\n') != std::string::npos)
+		{
+			Text.clear();
+			for (size_t Index = 0; Index < Tokens.size(); ++Index)
+			{
+				if (Index > 0 && Tokens[Index].Begin > Tokens[Index - 1].End)
+				{
+					Text += ' ';
+				}
+				Text += Tokens[Index].Text;
+			}
+		}
+		return Text;
+	}
+
+	std::string FParser::DecodeValue(const std::vector<FToken>& Tokens) const
+	{
+		const bool bAllStrings = std::all_of(Tokens.begin(), Tokens.end(), [](const FToken& T) { return T.IsString(); });
+		if (bAllStrings && !Tokens.empty())
+		{
+			std::string Result;
+			for (const FToken& Token : Tokens)
+			{
+				Result += DecodeStringLiteral(Token.Text);
+			}
+			return Result;
+		}
+		return SourceText(Tokens);
+	}
+
+	FSpecifierList FParser::ParseSpecifierList(const FMacroArgs& Args, const std::string& MacroName, bool bIsMetaOnly)
+	{
+		FSpecifierList List;
+		const auto ParseMetaItem = [this, &List, &MacroName](const std::vector<FToken>& Item) {
+			if (!Item.front().IsIdentifier())
+			{
+				ThrowHeaderError(Item.front().Line,
+					"Expected a metadata key in " + MacroName + "(...), found '" + Item.front().Text + "'");
+			}
+			FMetaEntry Entry;
+			Entry.Key = Item.front().Text;
+			Entry.Line = Item.front().Line;
+			if (Item.size() > 1)
+			{
+				if (!Item[1].IsSymbol("="))
+				{
+					ThrowHeaderError(Item[1].Line, "Expected '=' or ',' after metadata key '" + Entry.Key + "'");
+				}
+				Entry.Value = DecodeValue(std::vector<FToken>(Item.begin() + 2, Item.end()));
+			}
+			List.Meta.push_back(std::move(Entry));
+		};
+
+		for (const std::vector<FToken>& Item : SplitAtCommas(Args.Tokens))
+		{
+			if (Item.empty())
+			{
+				continue;
+			}
+			if (bIsMetaOnly)
+			{
+				ParseMetaItem(Item);
+				continue;
+			}
+			const FToken& Key = Item.front();
+			if (!Key.IsIdentifier())
+			{
+				ThrowHeaderError(Key.Line, "Expected a specifier in " + MacroName + "(...), found '" + Key.Text + "'");
+			}
+			FSpecifier Specifier;
+			Specifier.Key = Key.Text;
+			Specifier.Line = Key.Line;
+			if (Item.size() == 1)
+			{
+				List.Specifiers.push_back(std::move(Specifier));
+				continue;
+			}
+			if (!Item[1].IsSymbol("="))
+			{
+				ThrowHeaderError(Item[1].Line, "Expected '=' or ',' after '" + Key.Text + "' in " + MacroName + "(...)");
+			}
+			const std::vector<FToken> Value(Item.begin() + 2, Item.end());
+			if (Value.empty())
+			{
+				ThrowHeaderError(Key.Line, "Missing value after '" + Key.Text + "=' in " + MacroName + "(...)");
+			}
+			const bool bIsList = Value.front().IsSymbol("(") && Value.back().IsSymbol(")");
+			const std::vector<FToken> Inner = bIsList ? std::vector<FToken>(Value.begin() + 1, Value.end() - 1) : Value;
+			if (EqualsIgnoreCase(Key.Text, "meta"))
+			{
+				if (!bIsList)
+				{
+					ThrowHeaderError(Key.Line, "Expected meta=(Key=Value, ...) in " + MacroName + "(...)");
+				}
+				for (const std::vector<FToken>& MetaItem : SplitAtCommas(Inner))
+				{
+					if (!MetaItem.empty())
+					{
+						ParseMetaItem(MetaItem);
+					}
+				}
+				continue;
+			}
+			Specifier.bHasValue = true;
+			if (bIsList)
+			{
+				for (const std::vector<FToken>& ListItem : SplitAtCommas(Inner))
+				{
+					if (!ListItem.empty())
+					{
+						Specifier.Values.push_back(DecodeValue(ListItem));
+					}
+				}
+			}
+			else
+			{
+				Specifier.Values.push_back(DecodeValue(Value));
+			}
+			List.Specifiers.push_back(std::move(Specifier));
+		}
+		return List;
+	}
+
+	FCommentCapture FParser::CaptureComment(bool bHasExplicitToolTip)
+	{
+		FCommentCapture Capture;
+		if (bHasExplicitToolTip)
+		{
+			// An explicit ToolTip wins: the comment is neither used nor consumed.
+			Capture.bIsSuppressed = true;
+			return Capture;
+		}
+		Capture.Raw = Tokenizer.GetPendingComment();
+		Capture.ToolTip = FormatToolTip(Capture.Raw);
+		if (!Capture.ToolTip.empty())
+		{
+			Tokenizer.ClearPendingComment();
+		}
+		return Capture;
+	}
+
+	bool FParser::SkipTopLevelStatement(FToken Token)
+	{
+		int Depth = 0;
+		while (true)
+		{
+			if (Token.IsEnd())
+			{
+				return false;
+			}
+			if (IsTypeMacro(Token))
+			{
+				if (Depth == 0)
+				{
+					// A macro without a semicolon in front: the reflected type starts here.
+					Tokenizer.Unget(std::move(Token));
+					return true;
+				}
+				ThrowHeaderError(Token.Line, Token.Text + " must be at global scope");
+			}
+			if (IsMemberMacro(Token) || IsBodyMacro(Token) || IsInnerMacro(Token))
+			{
+				ThrowOutsideReflectedType(Token);
+			}
+			if (Token.IsSymbol("(") || Token.IsSymbol("["))
+			{
+				++Depth;
+			}
+			else if ((Token.IsSymbol(")") || Token.IsSymbol("]")) && Depth > 0)
+			{
+				--Depth;
+			}
+			else if (Token.IsSymbol("{"))
+			{
+				SkipBlock(Token, true);
+				if (Depth == 0)
+				{
+					return false;
+				}
+			}
+			else if (Token.IsSymbol("}"))
+			{
+				ThrowHeaderError(Token.Line, "Unbalanced braces: unexpected '}'");
+			}
+			else if (Depth == 0 && Token.IsSymbol(";"))
+			{
+				return false;
+			}
+			Token = Tokenizer.Next();
+		}
+	}
+
+	void FParser::SkipBlock(const FToken& OpenBrace, bool bRejectReflection)
+	{
+		int Depth = 1;
+		while (true)
+		{
+			const FToken Token = Tokenizer.Next();
+			if (Token.IsEnd())
+			{
+				ThrowHeaderError(OpenBrace.Line, "Unbalanced braces: the '{' on this line is never closed");
+			}
+			if (bRejectReflection)
+			{
+				if (IsTypeMacro(Token))
+				{
+					ThrowHeaderError(Token.Line, Token.Text + " must be at global scope, not inside a namespace or another type");
+				}
+				if (IsMemberMacro(Token) || IsBodyMacro(Token) || IsInnerMacro(Token))
+				{
+					ThrowOutsideReflectedType(Token);
+				}
+			}
+			if (Token.IsSymbol("{"))
+			{
+				++Depth;
+			}
+			else if (Token.IsSymbol("}") && --Depth == 0)
+			{
+				return;
+			}
+		}
+	}
+
+	void FParser::ParseClass(const FToken& Macro)
+	{
+		const FMacroArgs Args = ReadMacroArgs(Macro);
+		FClassModel Class;
+		Class.Line = Macro.Line;
+		Class.EndLine = Args.EndLine;
+		Class.Specifiers = ParseSpecifierList(Args, "UCLASS", false);
+		// The class comment is taken right after the specifiers.
+		Class.Comment = CaptureComment(Class.Specifiers.HasMetaKey("ToolTip"));
+		RejectStrayParenthesis(Macro);
+
+		FToken Token = Tokenizer.Next();
+		if (!Token.IsIdentifier("class"))
+		{
+			ThrowHeaderError(Token.IsEnd() ? Macro.Line : Token.Line, "Expected 'class' after UCLASS(...)");
+		}
+		Token = Tokenizer.Next();
+		if (IsApiMacro(Token))
+		{
+			Class.ApiMacro = Token.Text;
+			Token = Tokenizer.Next();
+		}
+		if (!Token.IsIdentifier())
+		{
+			ThrowHeaderError(Token.Line, "Expected the class name after 'class'");
+		}
+		Class.Name = Token.Text;
+		const int NameLine = Token.Line;
+		if (!TypeText::IsObjectClassName(Class.Name))
+		{
+			ThrowHeaderError(NameLine, "Class '" + Class.Name + "' needs the prefix 'U' or 'A' (then an upper-case letter)");
+		}
+		Token = Tokenizer.Next();
+		if (Token.IsIdentifier("final"))
+		{
+			Token = Tokenizer.Next();
+		}
+		if (Token.IsSymbol(":"))
+		{
+			bool bIsFirstBase = true;
+			while (true)
+			{
+				Token = Tokenizer.Next();
+				while (IsAccessKeyword(Token) || Token.IsIdentifier("virtual"))
+				{
+					Token = Tokenizer.Next();
+				}
+				std::vector<std::string> BaseTokens;
+				int Angle = 0;
+				while (!Token.IsEnd() && !(Angle == 0 && (Token.IsSymbol(",") || Token.IsSymbol("{"))) && !Token.IsSymbol(";"))
+				{
+					if (Token.IsSymbol("<"))
+					{
+						++Angle;
+					}
+					else if (Token.IsSymbol(">"))
+					{
+						--Angle;
+					}
+					BaseTokens.push_back(Token.Text);
+					Token = Tokenizer.Next();
+				}
+				if (BaseTokens.empty())
+				{
+					ThrowHeaderError(Token.Line, "Expected a base class after ':' in class '" + Class.Name + "'");
+				}
+				if (bIsFirstBase)
+				{
+					Class.SuperName = TypeText::Join(BaseTokens);
+					bIsFirstBase = false;
+				}
+				if (!Token.IsSymbol(","))
+				{
+					break;
+				}
+			}
+		}
+		if (!Token.IsSymbol("{"))
+		{
+			ThrowHeaderError(Token.IsEnd() ? NameLine : Token.Line, "Expected '{' to open the body of class '" + Class.Name + "'");
+		}
+		if (Class.SuperName.empty())
+		{
+			ThrowHeaderError(NameLine, "Class '" + Class.Name + "' must derive from UObject or one of its subclasses");
+		}
+
+		FBodyContext Body;
+		Body.TypeName = Class.Name;
+		Body.Access = EAccess::Private;
+		Body.Class = &Class;
+		Body.OpenLine = Token.Line;
+		ParseBody(Body);
+
+		Token = Tokenizer.Next();
+		if (!Token.IsSymbol(";"))
+		{
+			ThrowHeaderError(Token.Line, "Expected ';' after the body of class '" + Class.Name + "'");
+		}
+		if (Class.GeneratedBodyLine == 0)
+		{
+			ThrowHeaderError(NameLine, "Class '" + Class.Name + "' has no GENERATED_BODY()");
+		}
+		Model.Classes.push_back(std::move(Class));
+	}
+
+	void FParser::ParseStruct(const FToken& Macro)
+	{
+		const FMacroArgs Args = ReadMacroArgs(Macro);
+		FStructModel Struct;
+		Struct.Line = Macro.Line;
+		Struct.Specifiers = ParseSpecifierList(Args, "USTRUCT", false);
+		RejectStrayParenthesis(Macro);
+
+		FToken Token = Tokenizer.Next();
+		if (!Token.IsIdentifier("struct"))
+		{
+			ThrowHeaderError(Token.IsEnd() ? Macro.Line : Token.Line, "Expected 'struct' after USTRUCT(...)");
+		}
+		Token = Tokenizer.Next();
+		if (IsApiMacro(Token))
+		{
+			Struct.ApiMacro = Token.Text;
+			Token = Tokenizer.Next();
+		}
+		if (!Token.IsIdentifier())
+		{
+			ThrowHeaderError(Token.Line, "Expected the struct name after 'struct'");
+		}
+		Struct.Name = Token.Text;
+		const int NameLine = Token.Line;
+		if (Struct.Name.size() < 2 || Struct.Name[0] != 'F')
+		{
+			ThrowHeaderError(NameLine, "Struct '" + Struct.Name + "' needs the prefix 'F'");
+		}
+		Token = Tokenizer.Next();
+		if (Token.IsIdentifier("final"))
+		{
+			Token = Tokenizer.Next();
+		}
+		if (Token.IsSymbol(":"))
+		{
+			Token = Tokenizer.Next();
+			while (IsAccessKeyword(Token) || Token.IsIdentifier("virtual"))
+			{
+				Token = Tokenizer.Next();
+			}
+			std::vector<std::string> BaseTokens;
+			int Angle = 0;
+			while (!Token.IsEnd() && !(Angle == 0 && (Token.IsSymbol(",") || Token.IsSymbol("{"))) && !Token.IsSymbol(";"))
+			{
+				if (Token.IsSymbol("<"))
+				{
+					++Angle;
+				}
+				else if (Token.IsSymbol(">"))
+				{
+					--Angle;
+				}
+				BaseTokens.push_back(Token.Text);
+				Token = Tokenizer.Next();
+			}
+			if (BaseTokens.empty())
+			{
+				ThrowHeaderError(Token.Line, "Expected a base struct after ':' in struct '" + Struct.Name + "'");
+			}
+			if (Token.IsSymbol(","))
+			{
+				ThrowHeaderError(Token.Line, "Struct '" + Struct.Name + "' may have one base struct only");
+			}
+			Struct.SuperName = TypeText::Join(BaseTokens);
+		}
+		if (!Token.IsSymbol("{"))
+		{
+			ThrowHeaderError(Token.IsEnd() ? NameLine : Token.Line, "Expected '{' to open the body of struct '" + Struct.Name + "'");
+		}
+		// The struct comment is taken after the name and base list, at the '{'.
+		Struct.Comment = CaptureComment(Struct.Specifiers.HasMetaKey("ToolTip"));
+
+		FBodyContext Body;
+		Body.TypeName = Struct.Name;
+		Body.Access = EAccess::Public;
+		Body.Struct = &Struct;
+		Body.OpenLine = Token.Line;
+		ParseBody(Body);
+
+		Token = Tokenizer.Next();
+		if (!Token.IsSymbol(";"))
+		{
+			ThrowHeaderError(Token.Line, "Expected ';' after the body of struct '" + Struct.Name + "'");
+		}
+		if (Struct.GeneratedBodyLine == 0)
+		{
+			ThrowHeaderError(NameLine, "Struct '" + Struct.Name + "' has no GENERATED_BODY()");
+		}
+		Model.Structs.push_back(std::move(Struct));
+	}
+
+	void FParser::ParseEnum(const FToken& Macro)
+	{
+		const FMacroArgs Args = ReadMacroArgs(Macro);
+		FEnumModel Enum;
+		Enum.Line = Macro.Line;
+		Enum.Specifiers = ParseSpecifierList(Args, "UENUM", false);
+		RejectStrayParenthesis(Macro);
+
+		FToken Token = Tokenizer.Next();
+		if (Token.IsIdentifier("namespace"))
+		{
+			ThrowHeaderError(Token.Line, "Namespaced UENUMs are not supported; declare 'enum class Name : uint8'");
+		}
+		if (!Token.IsIdentifier("enum"))
+		{
+			ThrowHeaderError(Token.IsEnd() ? Macro.Line : Token.Line, "Expected 'enum' after UENUM(...)");
+		}
+		Token = Tokenizer.Next();
+		Enum.CppForm = ECppForm::Regular;
+		if (Token.IsIdentifier("class") || Token.IsIdentifier("struct"))
+		{
+			Enum.CppForm = ECppForm::EnumClass;
+			Token = Tokenizer.Next();
+		}
+		if (!Token.IsIdentifier())
+		{
+			ThrowHeaderError(Token.Line, "Expected the enum name after 'enum'");
+		}
+		Enum.Name = Token.Text;
+		const int NameLine = Token.Line;
+		Token = Tokenizer.Next();
+		if (Token.IsSymbol(":"))
+		{
+			std::vector<std::string> TypeTokens;
+			Token = Tokenizer.Next();
+			while (!Token.IsEnd() && !Token.IsSymbol("{") && !Token.IsSymbol(";"))
+			{
+				TypeTokens.push_back(Token.Text);
+				Token = Tokenizer.Next();
+			}
+			Enum.UnderlyingType = TypeText::Join(TypeTokens);
+		}
+		if (!Token.IsSymbol("{"))
+		{
+			ThrowHeaderError(Token.IsEnd() ? NameLine : Token.Line, "Expected '{' to open the body of enum '" + Enum.Name + "'");
+		}
+		if (Enum.UnderlyingType.empty())
+		{
+			ThrowHeaderError(NameLine, "UENUM '" + Enum.Name + "' needs an underlying type ('enum class " + Enum.Name + " : uint8')");
+		}
+		const int OpenLine = Token.Line;
+		// The enum comment is taken at its '{'.
+		Enum.Comment = CaptureComment(Enum.Specifiers.HasMetaKey("ToolTip"));
+
+		while (true)
+		{
+			Token = Tokenizer.Next();
+			if (Token.IsEnd())
+			{
+				ThrowHeaderError(OpenLine, "Unbalanced braces: the body of enum '" + Enum.Name + "' is never closed");
+			}
+			if (Token.IsSymbol("}"))
+			{
+				break;
+			}
+			if (!Token.IsIdentifier() || IsTypeMacro(Token) || IsMemberMacro(Token) || IsInnerMacro(Token))
+			{
+				ThrowHeaderError(Token.Line, "Expected an enumerator in enum '" + Enum.Name + "', found '" + Token.Text + "'");
+			}
+			FEnumeratorModel Enumerator;
+			Enumerator.Name = Token.Text;
+			Enumerator.Line = Token.Line;
+			for (const FEnumeratorModel& Existing : Enum.Enumerators)
+			{
+				if (Existing.Name == Enumerator.Name)
+				{
+					ThrowHeaderError(Token.Line, "Enumerator '" + Enumerator.Name + "' is declared twice in enum '" + Enum.Name + "'");
+				}
+			}
+			// The enumerator's comment is taken right after its name. An explicit UMETA(ToolTip) comes
+			// later and replaces the formatted comment.
+			Enumerator.Comment = CaptureComment(false);
+
+			Token = Tokenizer.Next();
+			if (Token.IsSymbol("="))
+			{
+				std::vector<FToken> ValueTokens;
+				int Depth = 0;
+				Token = Tokenizer.Next();
+				while (!Token.IsEnd() && !(Depth == 0 && (Token.IsSymbol(",") || Token.IsSymbol("}") || Token.IsIdentifier("UMETA"))))
+				{
+					if (Token.IsSymbol("("))
+					{
+						++Depth;
+					}
+					else if (Token.IsSymbol(")"))
+					{
+						--Depth;
+					}
+					ValueTokens.push_back(Token);
+					Token = Tokenizer.Next();
+				}
+				if (ValueTokens.empty())
+				{
+					ThrowHeaderError(Enumerator.Line, "Missing value after '" + Enumerator.Name + " ='");
+				}
+				Enumerator.Value = SourceText(ValueTokens);
+			}
+			if (Token.IsIdentifier("UMETA"))
+			{
+				const FMacroArgs MetaArgs = ReadMacroArgs(Token);
+				Enumerator.Meta = ParseSpecifierList(MetaArgs, "UMETA", true);
+				Token = Tokenizer.Next();
+			}
+			Enum.Enumerators.push_back(std::move(Enumerator));
+			if (Token.IsSymbol("}"))
+			{
+				break;
+			}
+			if (!Token.IsSymbol(","))
+			{
+				ThrowHeaderError(Token.Line, "Expected ',' or '}' after enumerator '" + Enum.Enumerators.back().Name + "'");
+			}
+		}
+		Token = Tokenizer.Next();
+		if (!Token.IsSymbol(";"))
+		{
+			ThrowHeaderError(Token.Line, "Expected ';' after the body of enum '" + Enum.Name + "'");
+		}
+		Model.Enums.push_back(std::move(Enum));
+	}
+
+	void FParser::ParseBody(FBodyContext& Body)
+	{
+		bool bKeepComment = false;
+		while (true)
+		{
+			// Each member starts with an empty comment buffer; a trailing comment after the previous
+			// member is read after this point and so belongs to the next one.
+			if (!bKeepComment)
+			{
+				Tokenizer.ClearPendingComment();
+			}
+			bKeepComment = false;
+
+			FToken Token = Tokenizer.Next();
+			if (Token.IsEnd())
+			{
+				ThrowHeaderError(Body.OpenLine, "Unbalanced braces: the body of '" + Body.TypeName + "' is never closed");
+			}
+			if (Token.IsSymbol("}"))
+			{
+				return;
+			}
+			if (Token.IsSymbol(";"))
+			{
+				continue;
+			}
+			if (IsAccessKeyword(Token))
+			{
+				const FToken Colon = Tokenizer.Next();
+				if (!Colon.IsSymbol(":"))
+				{
+					ThrowHeaderError(Colon.Line, "Expected ':' after '" + Token.Text + "'");
+				}
+				Body.Access = Token.IsIdentifier("public") ? EAccess::Public
+					: Token.IsIdentifier("protected")      ? EAccess::Protected
+														   : EAccess::Private;
+				continue;
+			}
+			if (IsBodyMacro(Token))
+			{
+				ParseGeneratedBody(Token, Body);
+			}
+			else if (Token.IsIdentifier("UPROPERTY"))
+			{
+				ParseProperty(Token, Body);
+			}
+			else if (Token.IsIdentifier("UFUNCTION"))
+			{
+				if (Body.Class == nullptr)
+				{
+					ThrowHeaderError(Token.Line, "Struct '" + Body.TypeName + "' cannot have UFUNCTIONs");
+				}
+				ParseFunction(Token, Body);
+			}
+			else if (IsTypeMacro(Token))
+			{
+				ThrowHeaderError(Token.Line, Token.Text + " cannot be nested inside '" + Body.TypeName + "'");
+			}
+			else if (IsInnerMacro(Token))
+			{
+				ThrowOutsideReflectedType(Token);
+			}
+			else
+			{
+				bKeepComment = SkipMember(Token, Body);
+			}
+		}
+	}
+
+	void FParser::ParseGeneratedBody(const FToken& Macro, FBodyContext& Body)
+	{
+		int& Line = Body.Class != nullptr ? Body.Class->GeneratedBodyLine : Body.Struct->GeneratedBodyLine;
+		int& EndLine = Body.Class != nullptr ? Body.Class->GeneratedBodyEndLine : Body.Struct->GeneratedBodyEndLine;
+		if (Line != 0)
+		{
+			ThrowHeaderError(Macro.Line, "'" + Body.TypeName + "' has more than one " + Macro.Text + "()");
+		}
+		if (Macro.IsIdentifier("GENERATED_UINTERFACE_BODY") || Macro.IsIdentifier("GENERATED_IINTERFACE_BODY"))
+		{
+			ThrowHeaderError(Macro.Line, Macro.Text + "() is not supported by this header tool");
+		}
+		const bool bIsLegacy = Macro.IsIdentifier("GENERATED_UCLASS_BODY") || Macro.IsIdentifier("GENERATED_BODY_LEGACY");
+		if (Body.Struct != nullptr && bIsLegacy)
+		{
+			ThrowHeaderError(Macro.Line, Macro.Text + "() belongs in a class; use GENERATED_BODY() in struct '" + Body.TypeName + "'");
+		}
+		if (Body.Class != nullptr && Macro.IsIdentifier("GENERATED_USTRUCT_BODY"))
+		{
+			ThrowHeaderError(Macro.Line, "GENERATED_USTRUCT_BODY() belongs in a struct; use GENERATED_BODY() in class '" + Body.TypeName + "'");
+		}
+		const FMacroArgs Args = ReadMacroArgs(Macro);
+		Line = Macro.Line;
+		EndLine = Args.EndLine;
+		if (Body.Class != nullptr)
+		{
+			Body.Class->bIsLegacyBody = bIsLegacy;
+			// The class body macro ends in "private:" (the legacy one in "public:").
+			Body.Access = bIsLegacy ? EAccess::Public : EAccess::Private;
+		}
+	}
+
+	bool FParser::SkipMember(FToken Token, FBodyContext& Body)
+	{
+		std::vector<FToken> Head;       // tokens before the first parenthesis
+		std::vector<FToken> Parameters; // tokens inside the first parentheses
+		bool bInParameters = false;
+		bool bHasParameters = false;
+		int Paren = 0;
+		bool bStoppedAtMacro = false;
+		bool bIsFirst = true;
+		while (true)
+		{
+			if (Token.IsEnd())
+			{
+				ThrowHeaderError(Body.OpenLine, "Unbalanced braces: the body of '" + Body.TypeName + "' is never closed");
+			}
+			if (Paren == 0 && (IsMemberMacro(Token) || IsBodyMacro(Token)))
+			{
+				Tokenizer.Unget(std::move(Token));
+				bStoppedAtMacro = true;
+				break;
+			}
+			if (Paren == 0 && !bIsFirst && IsAccessKeyword(Token) && Tokenizer.Peek().IsSymbol(":"))
+			{
+				Tokenizer.Unget(std::move(Token));
+				break;
+			}
+			bIsFirst = false;
+			if (Token.IsSymbol("("))
+			{
+				if (Paren == 0 && !bHasParameters && !bInParameters)
+				{
+					bInParameters = true;
+				}
+				else if (bInParameters)
+				{
+					Parameters.push_back(Token);
+				}
+				++Paren;
+			}
+			else if (Token.IsSymbol(")"))
+			{
+				if (Paren > 0)
+				{
+					--Paren;
+				}
+				if (bInParameters && Paren == 0)
+				{
+					bInParameters = false;
+					bHasParameters = true;
+				}
+				else if (bInParameters)
+				{
+					Parameters.push_back(Token);
+				}
+			}
+			else if (Paren == 0 && Token.IsSymbol("{"))
+			{
+				SkipBlock(Token, false);
+				break;
+			}
+			else if (Paren == 0 && Token.IsSymbol(";"))
+			{
+				break;
+			}
+			else if (Paren == 0 && Token.IsSymbol("}"))
+			{
+				Tokenizer.Unget(std::move(Token));
+				break;
+			}
+			else if (bInParameters)
+			{
+				Parameters.push_back(Token);
+			}
+			else if (!bHasParameters)
+			{
+				Head.push_back(Token);
+			}
+			Token = Tokenizer.Next();
+		}
+
+		// Note constructors and member function names (X_Implementation declarations).
+		if (Body.Class == nullptr || !bHasParameters || Head.empty() || !Head.back().IsIdentifier())
+		{
+			return bStoppedAtMacro;
+		}
+		const std::string& Name = Head.back().Text;
+		if (Head.size() >= 2 && Head[Head.size() - 2].IsSymbol("~"))
+		{
+			return bStoppedAtMacro;
+		}
+		if (Name == Body.TypeName)
+		{
+			const bool bOnlySpecifiers = std::all_of(Head.begin(), Head.end() - 1, [](const FToken& T) {
+				return T.IsIdentifier("explicit") || T.IsIdentifier("inline") || T.IsIdentifier("constexpr")
+					|| T.IsIdentifier("FORCEINLINE") || IsApiMacro(T);
+			});
+			if (bOnlySpecifiers)
+			{
+				if (Parameters.empty() || (Parameters.size() == 1 && Parameters[0].IsIdentifier("void")))
+				{
+					Body.Class->bDeclaresDefaultConstructor = true;
+				}
+				else
+				{
+					const size_t Window = std::min<size_t>(Parameters.size(), 3);
+					for (size_t Index = 0; Index < Window; ++Index)
+					{
+						if (Parameters[Index].IsIdentifier("FObjectInitializer"))
+						{
+							Body.Class->bDeclaresObjectInitializerConstructor = true;
+						}
+					}
+				}
+			}
+			return bStoppedAtMacro;
+		}
+		Body.Class->DeclaredFunctionNames.push_back(Name);
+		return bStoppedAtMacro;
+	}
+
+	void FParser::ParseProperty(const FToken& Macro, FBodyContext& Body)
+	{
+		const FMacroArgs Args = ReadMacroArgs(Macro);
+		FPropertyModel Property;
+		Property.Line = Macro.Line;
+		Property.Access = Body.Access;
+		Property.Specifiers = ParseSpecifierList(Args, "UPROPERTY", false);
+		RejectStrayParenthesis(Macro);
+
+		std::vector<FToken> Tokens;
+		int Angle = 0;
+		int Paren = 0;
+		FToken Token = Tokenizer.Next();
+		while (true)
+		{
+			if (Token.IsEnd())
+			{
+				ThrowHeaderError(Macro.Line, "Expected a member declaration after UPROPERTY(...)");
+			}
+			if (Angle == 0 && Paren == 0
+				&& (Token.IsSymbol(";") || Token.IsSymbol("=") || Token.IsSymbol("[") || Token.IsSymbol("{")
+					|| Token.IsSymbol(":") || Token.IsSymbol(",")))
+			{
+				break;
+			}
+			if (Token.IsSymbol("}") || IsTypeMacro(Token) || IsMemberMacro(Token) || IsBodyMacro(Token))
+			{
+				ThrowHeaderError(Macro.Line, "Expected a member declaration after UPROPERTY(...), found '" + Token.Text + "'");
+			}
+			if (Token.IsSymbol("<"))
+			{
+				++Angle;
+			}
+			else if (Token.IsSymbol(">") && Angle > 0)
+			{
+				--Angle;
+			}
+			else if (Token.IsSymbol("("))
+			{
+				++Paren;
+			}
+			else if (Token.IsSymbol(")") && Paren > 0)
+			{
+				--Paren;
+			}
+			Tokens.push_back(Token);
+			Token = Tokenizer.Next();
+		}
+		if (Tokens.size() < 2 || !Tokens.back().IsIdentifier() || IsBuiltinTypeKeyword(Tokens.back().Text))
+		{
+			ThrowHeaderError(Macro.Line, "Expected a type and a name after UPROPERTY(...)");
+		}
+		Property.Name = Tokens.back().Text;
+		Tokens.pop_back();
+		// The property comment is taken once its name has been read.
+		Property.Comment = CaptureComment(Property.Specifiers.HasMetaKey("ToolTip"));
+
+		std::vector<FToken> TypeTokens;
+		for (const FToken& TypeToken : Tokens)
+		{
+			if (TypeToken.IsIdentifier("static"))
+			{
+				ThrowHeaderError(TypeToken.Line, "Static member '" + Property.Name + "' cannot be a UPROPERTY");
+			}
+			if (!TypeToken.IsIdentifier("mutable"))
+			{
+				TypeTokens.push_back(TypeToken);
+			}
+		}
+		Property.TypeTokens = Texts(TypeTokens);
+		Property.TypeText = TypeText::Join(Property.TypeTokens);
+
+		if (Token.IsSymbol("["))
+		{
+			std::vector<FToken> DimTokens;
+			Token = Tokenizer.Next();
+			while (!Token.IsEnd() && !Token.IsSymbol("]") && !Token.IsSymbol(";"))
+			{
+				DimTokens.push_back(Token);
+				Token = Tokenizer.Next();
+			}
+			if (!Token.IsSymbol("]") || DimTokens.empty())
+			{
+				ThrowHeaderError(Property.Line, "Expected the array size and ']' after '" + Property.Name + "['");
+			}
+			Property.ArrayDim = SourceText(DimTokens);
+			Token = Tokenizer.Next();
+		}
+		if (Token.IsSymbol(":"))
+		{
+			ThrowHeaderError(Token.Line, "Bit-field '" + Property.Name + "' cannot be a UPROPERTY here; declare it as bool");
+		}
+		if (Token.IsSymbol(","))
+		{
+			ThrowHeaderError(Token.Line, "Declare one variable per UPROPERTY(); found another name after '" + Property.Name + "'");
+		}
+		if (Token.IsSymbol("="))
+		{
+			std::vector<FToken> ValueTokens;
+			int Depth = 0;
+			Token = Tokenizer.Next();
+			while (!Token.IsEnd() && !(Depth == 0 && Token.IsSymbol(";")))
+			{
+				if (Token.IsSymbol("(") || Token.IsSymbol("{") || Token.IsSymbol("["))
+				{
+					++Depth;
+				}
+				else if (Token.IsSymbol(")") || Token.IsSymbol("}") || Token.IsSymbol("]"))
+				{
+					if (--Depth < 0)
+					{
+						ThrowHeaderError(Token.Line, "Expected ';' after UPROPERTY member '" + Property.Name + "'");
+					}
+				}
+				ValueTokens.push_back(Token);
+				Token = Tokenizer.Next();
+			}
+			Property.DefaultValue = SourceText(ValueTokens);
+		}
+		else if (Token.IsSymbol("{"))
+		{
+			std::vector<FToken> ValueTokens{Token};
+			int Depth = 1;
+			while (Depth > 0)
+			{
+				Token = Tokenizer.Next();
+				if (Token.IsEnd())
+				{
+					ThrowHeaderError(Property.Line, "Unbalanced braces in the initializer of '" + Property.Name + "'");
+				}
+				if (Token.IsSymbol("{"))
+				{
+					++Depth;
+				}
+				else if (Token.IsSymbol("}"))
+				{
+					--Depth;
+				}
+				ValueTokens.push_back(Token);
+			}
+			Property.DefaultValue = SourceText(ValueTokens);
+			Token = Tokenizer.Next();
+		}
+		if (!Token.IsSymbol(";"))
+		{
+			ThrowHeaderError(Token.IsEnd() ? Property.Line : Token.Line, "Expected ';' after UPROPERTY member '" + Property.Name + "'");
+		}
+
+		std::vector<FPropertyModel>& Properties = Body.Class != nullptr ? Body.Class->Properties : Body.Struct->Properties;
+		for (const FPropertyModel& Existing : Properties)
+		{
+			if (Existing.Name == Property.Name)
+			{
+				ThrowHeaderError(Property.Line, "Property '" + Property.Name + "' is declared twice in '" + Body.TypeName + "'");
+			}
+		}
+		Properties.push_back(std::move(Property));
+	}
+
+	void FParser::ParseFunction(const FToken& Macro, FBodyContext& Body)
+	{
+		const FMacroArgs Args = ReadMacroArgs(Macro);
+		FFunctionModel Function;
+		Function.Line = Macro.Line;
+		Function.Access = Body.Access;
+		Function.Specifiers = ParseSpecifierList(Args, "UFUNCTION", false);
+		RejectStrayParenthesis(Macro);
+
+		FToken Token = Tokenizer.Next();
+		while (true)
+		{
+			if (Token.IsIdentifier("virtual"))
+			{
+				Function.bIsVirtual = true;
+			}
+			else if (Token.IsIdentifier("static"))
+			{
+				Function.bIsStatic = true;
+			}
+			else if (!(Token.IsIdentifier("inline") || Token.IsIdentifier("FORCEINLINE") || Token.IsIdentifier("FORCENOINLINE")
+						 || Token.IsIdentifier("constexpr") || Token.IsIdentifier("explicit") || IsApiMacro(Token)))
+			{
+				break;
+			}
+			Token = Tokenizer.Next();
+		}
+
+		std::vector<FToken> Head;
+		int Angle = 0;
+		while (true)
+		{
+			if (Token.IsEnd() || Token.IsSymbol(";") || Token.IsSymbol("{") || Token.IsSymbol("}") || Token.IsSymbol("=")
+				|| IsTypeMacro(Token) || IsMemberMacro(Token) || IsBodyMacro(Token))
+			{
+				ThrowHeaderError(Macro.Line, "Expected a function declaration after UFUNCTION(...)");
+			}
+			if (Angle == 0 && Token.IsSymbol("("))
+			{
+				break;
+			}
+			if (Token.IsSymbol("<"))
+			{
+				++Angle;
+			}
+			else if (Token.IsSymbol(">") && Angle > 0)
+			{
+				--Angle;
+			}
+			Head.push_back(Token);
+			Token = Tokenizer.Next();
+		}
+		if (Head.empty() || !Head.back().IsIdentifier())
+		{
+			ThrowHeaderError(Macro.Line, "Expected a function name in front of '(' after UFUNCTION(...)");
+		}
+		Function.Name = Head.back().Text;
+		Function.NameLine = Head.back().Line;
+		Head.pop_back();
+		if (Head.empty())
+		{
+			ThrowHeaderError(Function.NameLine, "UFUNCTION '" + Function.Name + "' needs a return type (constructors cannot be UFUNCTIONs)");
+		}
+		std::vector<std::string> ReturnTokens = Texts(Head);
+		if (!(ReturnTokens.size() == 1 && ReturnTokens[0] == "void"))
+		{
+			Function.ReturnTypeTokens = ReturnTokens;
+			Function.ReturnTypeText = TypeText::Join(ReturnTokens);
+		}
+
+		std::vector<FToken> ParameterTokens;
+		int Paren = 1;
+		while (true)
+		{
+			Token = Tokenizer.Next();
+			if (Token.IsEnd() || Token.IsSymbol(";") || Token.IsSymbol("{") || Token.IsSymbol("}"))
+			{
+				ThrowHeaderError(Function.NameLine, "Unbalanced parentheses in the parameter list of '" + Function.Name + "'");
+			}
+			if (Token.IsSymbol("("))
+			{
+				++Paren;
+			}
+			else if (Token.IsSymbol(")") && --Paren == 0)
+			{
+				break;
+			}
+			ParameterTokens.push_back(Token);
+		}
+		if (Tokenizer.Peek().IsIdentifier("const"))
+		{
+			Tokenizer.Next();
+			Function.bIsConst = true;
+		}
+		// The function comment is taken after the parameter list and a trailing const.
+		Function.Comment = CaptureComment(Function.Specifiers.HasMetaKey("ToolTip"));
+
+		while (true)
+		{
+			Token = Tokenizer.Next();
+			if (Token.IsIdentifier("override"))
+			{
+				Function.bIsVirtual = true;
+			}
+			else if (Token.IsIdentifier("final"))
+			{
+				continue;
+			}
+			else if (Token.IsIdentifier("PURE_VIRTUAL"))
+			{
+				ReadMacroArgs(Token);
+				Function.bHasBody = true;
+			}
+			else if (Token.IsSymbol("="))
+			{
+				const FToken Value = Tokenizer.Next();
+				ThrowHeaderError(Token.Line, "UFUNCTION '" + Function.Name + "' cannot be '= " + Value.Text + "'");
+			}
+			else if (Token.IsSymbol(";"))
+			{
+				break;
+			}
+			else if (Token.IsSymbol("{"))
+			{
+				SkipBlock(Token, false);
+				Function.bHasBody = true;
+				break;
+			}
+			else
+			{
+				ThrowHeaderError(Token.IsEnd() ? Function.NameLine : Token.Line,
+					"Unexpected '" + Token.Text + "' after the declaration of function '" + Function.Name + "'");
+			}
+		}
+
+		ParseParameters(ParameterTokens, Function);
+		if (!Function.ReturnTypeTokens.empty())
+		{
+			FParamModel Return;
+			Return.Name = "ReturnValue";
+			Return.bIsReturnValue = true;
+			Return.TypeTokens = Function.ReturnTypeTokens;
+			Return.TypeText = Function.ReturnTypeText;
+			Return.bIsReference = Return.TypeTokens.back() == "&";
+			Return.StorageType = TypeText::Join(StorageTypeOf(Return.TypeTokens, Return.bIsConst));
+			Return.Line = Function.NameLine;
+			Function.ReturnValue = std::move(Return);
+		}
+
+		for (const FFunctionModel& Existing : Body.Class->Functions)
+		{
+			if (Existing.Name == Function.Name)
+			{
+				ThrowHeaderError(Function.Line, "UFUNCTION '" + Function.Name + "' is declared twice in '" + Body.TypeName
+						+ "' (reflected functions cannot be overloaded)");
+			}
+		}
+		Body.Class->Functions.push_back(std::move(Function));
+	}
+
+	void FParser::ParseParameters(const std::vector<FToken>& Tokens, FFunctionModel& Function)
+	{
+		if (Tokens.empty() || (Tokens.size() == 1 && Tokens[0].IsIdentifier("void")))
+		{
+			return;
+		}
+		// Split at commas outside (), [], {} and, in the type part of a parameter, <>.
+		std::vector<std::vector<FToken>> Items(1);
+		int Depth = 0;
+		int Angle = 0;
+		bool bInDefault = false;
+		for (const FToken& Token : Tokens)
+		{
+			if (Token.IsSymbol("(") || Token.IsSymbol("[") || Token.IsSymbol("{"))
+			{
+				++Depth;
+			}
+			else if (Token.IsSymbol(")") || Token.IsSymbol("]") || Token.IsSymbol("}"))
+			{
+				--Depth;
+			}
+			else if (!bInDefault && Token.IsSymbol("<"))
+			{
+				++Angle;
+			}
+			else if (!bInDefault && Token.IsSymbol(">") && Angle > 0)
+			{
+				--Angle;
+			}
+			else if (Depth == 0 && Angle == 0 && Token.IsSymbol("="))
+			{
+				bInDefault = true;
+			}
+			else if (Depth == 0 && Angle == 0 && Token.IsSymbol(","))
+			{
+				Items.emplace_back();
+				bInDefault = false;
+				continue;
+			}
+			Items.back().push_back(Token);
+		}
+
+		for (size_t Index = 0; Index < Items.size(); ++Index)
+		{
+			const std::vector<FToken>& Item = Items[Index];
+			const std::string Ordinal = std::to_string(Index + 1);
+			if (Item.empty())
+			{
+				ThrowHeaderError(Function.NameLine, "Parameter " + Ordinal + " of function '" + Function.Name + "' is empty");
+			}
+			FParamModel Param;
+			Param.Line = Item.front().Line;
+			size_t Cursor = 0;
+			if (Item.front().IsIdentifier("UPARAM"))
+			{
+				if (Item.size() < 2 || !Item[1].IsSymbol("("))
+				{
+					ThrowHeaderError(Param.Line, "Expected '(' after UPARAM");
+				}
+				FMacroArgs ParamArgs;
+				ParamArgs.Line = Param.Line;
+				int ParamDepth = 1;
+				Cursor = 2;
+				while (Cursor < Item.size())
+				{
+					const FToken& Token = Item[Cursor++];
+					if (Token.IsSymbol("("))
+					{
+						++ParamDepth;
+					}
+					else if (Token.IsSymbol(")") && --ParamDepth == 0)
+					{
+						break;
+					}
+					ParamArgs.Tokens.push_back(Token);
+				}
+				if (ParamDepth != 0)
+				{
+					ThrowHeaderError(Param.Line, "Unbalanced parentheses in UPARAM(...)");
+				}
+				Param.Specifiers = ParseSpecifierList(ParamArgs, "UPARAM", false);
+			}
+
+			std::vector<FToken> Declaration;
+			std::vector<FToken> Default;
+			bool bSeenEquals = false;
+			int ItemDepth = 0;
+			for (size_t Position = Cursor; Position < Item.size(); ++Position)
+			{
+				const FToken& Token = Item[Position];
+				if (!bSeenEquals && ItemDepth == 0 && Token.IsSymbol("="))
+				{
+					bSeenEquals = true;
+					continue;
+				}
+				if (Token.IsSymbol("<") || Token.IsSymbol("("))
+				{
+					++ItemDepth;
+				}
+				else if ((Token.IsSymbol(">") || Token.IsSymbol(")")) && ItemDepth > 0)
+				{
+					--ItemDepth;
+				}
+				(bSeenEquals ? Default : Declaration).push_back(Token);
+			}
+			if (!Declaration.empty() && Declaration.back().IsSymbol("]"))
+			{
+				ThrowHeaderError(Param.Line, "Parameter " + Ordinal + " of function '" + Function.Name + "' is a C array; pass a TArray instead");
+			}
+			if (Declaration.size() < 2 || !Declaration.back().IsIdentifier() || IsBuiltinTypeKeyword(Declaration.back().Text))
+			{
+				ThrowHeaderError(Param.Line, "Parameter " + Ordinal + " of function '" + Function.Name + "' has no name");
+			}
+			if (bSeenEquals && Default.empty())
+			{
+				ThrowHeaderError(Param.Line, "Missing default value of parameter '" + Declaration.back().Text + "'");
+			}
+			Param.Name = Declaration.back().Text;
+			Declaration.pop_back();
+			Param.TypeTokens = Texts(Declaration);
+			if (Param.TypeTokens.back() == "&&")
+			{
+				ThrowHeaderError(Param.Line, "Parameter '" + Param.Name + "' of function '" + Function.Name + "' cannot be an rvalue reference");
+			}
+			if (Param.TypeTokens.size() >= 2 && Param.TypeTokens.back() == "&" && Param.TypeTokens[Param.TypeTokens.size() - 2] == "&")
+			{
+				ThrowHeaderError(Param.Line, "Parameter '" + Param.Name + "' of function '" + Function.Name + "' cannot be an rvalue reference");
+			}
+			Param.TypeText = TypeText::Join(Param.TypeTokens);
+			Param.bIsReference = Param.TypeTokens.back() == "&";
+			Param.StorageType = TypeText::Join(StorageTypeOf(Param.TypeTokens, Param.bIsConst));
+			Param.DefaultValue = SourceText(Default);
+			for (const FParamModel& Existing : Function.Params)
+			{
+				if (Existing.Name == Param.Name)
+				{
+					ThrowHeaderError(Param.Line, "Parameter '" + Param.Name + "' appears twice in function '" + Function.Name + "'");
+				}
+			}
+			if (Param.Name == "ReturnValue" && !Function.ReturnTypeTokens.empty())
+			{
+				ThrowHeaderError(Param.Line, "Parameter 'ReturnValue' of function '" + Function.Name + "' clashes with its return value");
+			}
+			Function.Params.push_back(std::move(Param));
+		}
+	}
+} // namespace HeaderTool

@@ -1,0 +1,50 @@
+// A small streaming JSON writer: objects, arrays, strings (UTF-8 passed through, control
+// characters escaped), numbers, booleans and null, indented two spaces per level.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class FJsonWriter
+{
+public:
+	void BeginObject();
+	void EndObject();
+	void BeginArray();
+	void EndArray();
+
+	// Inside an object: names the next value.
+	void Key(std::string_view Name);
+
+	void String(std::string_view Value);
+	void Number(int64_t Value);
+	void Number(double Value);
+	void Bool(bool bValue);
+	void Null();
+
+	// Key followed by a value, for the common case.
+	void Field(std::string_view Name, std::string_view Value) { Key(Name); String(Value); }
+	void Field(std::string_view Name, const char* Value) { Key(Name); String(Value); }
+	void Field(std::string_view Name, int64_t Value) { Key(Name); Number(Value); }
+	void Field(std::string_view Name, int Value) { Key(Name); Number(static_cast<int64_t>(Value)); }
+	void Field(std::string_view Name, bool bValue) { Key(Name); Bool(bValue); }
+
+	const std::string& GetText() const { return Text; }
+
+	static std::string Escape(std::string_view Value);
+
+private:
+	void BeforeValue();
+	void NewLine();
+
+	struct FLevel
+	{
+		bool bIsObject;
+		bool bIsEmpty;
+	};
+	std::string Text;
+	std::vector<FLevel> Levels;
+	bool bAfterKey = false;
+};

@@ -1,0 +1,29 @@
+// How important a log line is; categories filter on it.
+#pragma once
+
+#include "CoreTypes.h"
+
+namespace ELogVerbosity
+{
+	enum Type : uint8
+	{
+		NoLogging = 0,
+		Fatal,
+		Error,
+		Warning,
+		Display,
+		Log,
+		Verbose,
+		VeryVerbose,
+		All = VeryVerbose,
+		NumVerbosity,
+		VerbosityMask = 0xf,
+		SetColor = 0x40,
+		BreakOnLog = 0x80,
+	};
+} // namespace ELogVerbosity
+
+// "Fatal", "Error", "Warning", "Display", "Log", "Verbose", "VeryVerbose" ("NoLogging" for 0).
+CORE_API const TCHAR* ToString(ELogVerbosity::Type Verbosity);
+// Parses one of the names above (case-insensitive); unknown text gives NoLogging.
+CORE_API ELogVerbosity::Type ParseLogVerbosityFromString(const TCHAR* Text);

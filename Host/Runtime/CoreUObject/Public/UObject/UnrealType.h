@@ -1,0 +1,925 @@
+// Properties: the reflected members of structs, classes and function parameter lists, the field
+// iterators and the edit-change event.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Class.h"
+#include "UObject/Field.h"
+#include "UObject/ObjectMacros.h"
+#include "UObject/PropertyPortFlags.h"
+
+#include <limits>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+class FOutputDevice;
+class UEnum;
+
+// =============================================================================================
+// FProperty
+// =============================================================================================
+class COREUOBJECT_API FProperty : public FField
+{
+	DECLARE_FIELD(FProperty, FField, 0)
+
+public:
+	FProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags);
+	FProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, int32 InOffset, EPropertyFlags InFlags);
+
+	// Number of elements of a C array member (1 otherwise) and the byte size of one element.
+	int32 ArrayDim = 1;
+	int32 ElementSize = 0;
+	EPropertyFlags PropertyFlags = CPF_None;
+	uint16 RepIndex = 0;
+	FName RepNotifyFunc;
+	// Chains built by UStruct::StaticLink.
+	FProperty* PropertyLinkNext = nullptr;
+	FProperty* NextRef = nullptr;
+	FProperty* DestructorLinkNext = nullptr;
+	FProperty* PostConstructLinkNext = nullptr;
+
+	// ---- layout ----
+	int32 GetSize() const { return ArrayDim * ElementSize; }
+	int32 GetOffset_ForInternal() const { return Offset_Internal; }
+	int32 GetOffset_ForDebug() const { return Offset_Internal; }
+	int32 GetOffset_ForUFunction() const { return Offset_Internal; }
+	int32 GetOffset_ForGC() const { return Offset_Internal; }
+	void SetOffset_Internal(int32 NewOffset) { Offset_Internal = NewOffset; }
+	virtual int32 GetMinAlignment() const { return 1; }
+
+	template <typename ValueType>
+	ValueType* ContainerPtrToValuePtr(void* ContainerPtr, int32 ArrayIndex = 0) const
+	{
+		return (ValueType*)ContainerVoidPtrToValuePtrInternal(ContainerPtr, ArrayIndex);
+	}
+	template <typename ValueType>
+	ValueType const* ContainerPtrToValuePtr(void const* ContainerPtr, int32 ArrayIndex = 0) const
+	{
+		return (ValueType const*)ContainerVoidPtrToValuePtrInternal((void*)ContainerPtr, ArrayIndex);
+	}
+
+	// ---- flags ----
+	bool HasAnyPropertyFlags(uint64 FlagsToCheck) const { return (uint64(PropertyFlags) & FlagsToCheck) != 0; }
+	bool HasAllPropertyFlags(uint64 FlagsToCheck) const { return (uint64(PropertyFlags) & FlagsToCheck) == FlagsToCheck; }
+	EPropertyFlags GetPropertyFlags() const { return PropertyFlags; }
+	void SetPropertyFlags(EPropertyFlags NewFlags) { PropertyFlags |= NewFlags; }
+	void ClearPropertyFlags(EPropertyFlags NewFlags) { PropertyFlags &= ~NewFlags; }
+	bool IsEditorOnlyProperty() const { return HasAnyPropertyFlags(CPF_EditorOnly); }
+
+	// ---- C++ type ----
+	// The type as C++ writes it: "int32", "FString", "FTransform", "UStaticMesh*",
+	// "TSubclassOf<AActor>"; for a TArray "TArray" with "<Inner>" in ExtendedTypeText.
+	virtual FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const = 0;
+	// The macro form: "PROPERTY", "TARRAY" (ExtendedTypeText = inner type), "STRUCT", "OBJECT", ...
+	virtual FString GetCPPMacroType(FString& ExtendedTypeText) const;
+	// True when Other is a property of the same kind and type.
+	virtual bool SameType(const FProperty* Other) const;
+
+	// ---- values (pointers to one element unless said otherwise) ----
+	// Compares two values; B null compares with the type's default value.
+	virtual bool Identical(const void* A, const void* B, uint32 PortFlags = 0) const = 0;
+	bool Identical_InContainer(const void* A, const void* B, int32 ArrayIndex = 0, uint32 PortFlags = 0) const;
+	void CopySingleValue(void* Dest, void const* Src) const;
+	// Copies all ArrayDim elements.
+	void CopyCompleteValue(void* Dest, void const* Src) const;
+	void CopyCompleteValue_InContainer(void* Dest, void const* Src) const;
+	// Constructs all ArrayDim elements in place on raw memory.
+	void InitializeValue(void* Dest) const;
+	void InitializeValue_InContainer(void* Dest) const;
+	// Destroys all ArrayDim elements.
+	void DestroyValue(void* Dest) const;
+	void DestroyValue_InContainer(void* Dest) const;
+	// Resets one element to the default value.
+	void ClearValue(void* Data) const;
+	void ClearValue_InContainer(void* Data, int32 ArrayIndex = 0) const;
+
+	// ---- text (bodies in PropertyText.cpp) ----
+	// Writes the value in the engine's text syntax. DefaultValue (may be null) lets structs write
+	// only their members that differ.
+	virtual void ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent,
+		int32 PortFlags, UObject* ExportRootScope = nullptr) const = 0;
+	// Reads a value; returns the text after it, or null on failure (reported to ErrorText, the
+	// value unchanged).
+	const TCHAR* ImportText(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject,
+		FOutputDevice* ErrorText = (FOutputDevice*)GWarn) const;
+	// ExportTextItem unless the value equals Delta (false: nothing written).
+	bool ExportText_Direct(FString& ValueStr, const void* Data, const void* Delta, UObject* Parent, int32 PortFlags,
+		UObject* ExportRootScope = nullptr) const;
+	bool ExportText_InContainer(int32 Index, FString& ValueStr, const void* Data, const void* Delta, UObject* Parent,
+		int32 PortFlags, UObject* ExportRootScope = nullptr) const;
+
+protected:
+	virtual const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject,
+		FOutputDevice* ErrorText) const = 0;
+	virtual void CopyValuesInternal(void* Dest, void const* Src, int32 Count) const = 0;
+	virtual void InitializeValueInternal(void* Dest) const = 0;
+	virtual void DestroyValueInternal(void* Dest) const = 0;
+	virtual void ClearValueInternal(void* Data) const = 0;
+
+	void* ContainerVoidPtrToValuePtrInternal(void* ContainerPtr, int32 ArrayIndex) const;
+
+private:
+	int32 Offset_Internal = 0;
+};
+
+template <typename T, typename = void>
+struct THostHasEquality : std::false_type
+{
+};
+template <typename T>
+struct THostHasEquality<T, decltype((void)(std::declval<const T&>() == std::declval<const T&>()))> : std::true_type
+{
+};
+
+// =============================================================================================
+// TProperty: value handling of a property whose C++ type is TCppType.
+// =============================================================================================
+template <typename InTCppType, class TInPropertyBaseClass>
+class TProperty : public TInPropertyBaseClass
+{
+public:
+	typedef InTCppType TCppType;
+	typedef TInPropertyBaseClass Super;
+
+	// (Owner, Name, ObjectFlags) or (Owner, Name, ObjectFlags, Offset, PropertyFlags, kind arguments...).
+	template <typename... TArgs>
+	TProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, TArgs&&... Args)
+		: Super(InOwner, InName, InObjectFlags, Forward<TArgs>(Args)...)
+	{
+		this->ElementSize = sizeof(TCppType);
+	}
+
+	int32 GetMinAlignment() const override { return alignof(TCppType); }
+
+	bool Identical(const void* A, const void* B, uint32 PortFlags = 0) const override
+	{
+		(void)PortFlags;
+		if constexpr (THostHasEquality<TCppType>::value)
+		{
+			return GetPropertyValue(A) == (B ? GetPropertyValue(B) : GetDefaultPropertyValue());
+		}
+		else
+		{
+			(void)A;
+			(void)B;
+			return false; // kinds without operator== override Identical
+		}
+	}
+
+	// ---- typed access ----
+	static TCppType const* GetPropertyValuePtr(void const* A) { return static_cast<TCppType const*>(A); }
+	static TCppType* GetPropertyValuePtr(void* A) { return static_cast<TCppType*>(A); }
+	static TCppType const& GetPropertyValue(void const* A) { return *GetPropertyValuePtr(A); }
+	static TCppType GetDefaultPropertyValue() { return TCppType(); }
+	static TCppType GetOptionalPropertyValue(void const* B) { return B ? GetPropertyValue(B) : GetDefaultPropertyValue(); }
+	static void SetPropertyValue(void* A, TCppType const& Value) { *GetPropertyValuePtr(A) = Value; }
+
+	TCppType const* GetPropertyValuePtr_InContainer(void const* A, int32 ArrayIndex = 0) const
+	{
+		return GetPropertyValuePtr(this->template ContainerPtrToValuePtr<void>(A, ArrayIndex));
+	}
+	TCppType* GetPropertyValuePtr_InContainer(void* A, int32 ArrayIndex = 0) const
+	{
+		return GetPropertyValuePtr(this->template ContainerPtrToValuePtr<void>(A, ArrayIndex));
+	}
+	TCppType GetPropertyValue_InContainer(void const* A, int32 ArrayIndex = 0) const
+	{
+		return *GetPropertyValuePtr_InContainer(A, ArrayIndex);
+	}
+	void SetPropertyValue_InContainer(void* A, TCppType const& Value, int32 ArrayIndex = 0) const
+	{
+		*GetPropertyValuePtr_InContainer(A, ArrayIndex) = Value;
+	}
+
+protected:
+	void CopyValuesInternal(void* Dest, void const* Src, int32 Count) const override
+	{
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			GetPropertyValuePtr(Dest)[Index] = GetPropertyValuePtr(Src)[Index];
+		}
+	}
+	void InitializeValueInternal(void* Dest) const override
+	{
+		for (int32 Index = 0; Index < this->ArrayDim; ++Index)
+		{
+			new (GetPropertyValuePtr(Dest) + Index) TCppType();
+		}
+	}
+	void DestroyValueInternal(void* Dest) const override
+	{
+		for (int32 Index = 0; Index < this->ArrayDim; ++Index)
+		{
+			(GetPropertyValuePtr(Dest) + Index)->~TCppType();
+		}
+	}
+	void ClearValueInternal(void* Data) const override { SetPropertyValue(Data, TCppType()); }
+};
+
+// =============================================================================================
+// Numbers
+// =============================================================================================
+class COREUOBJECT_API FNumericProperty : public FProperty
+{
+	DECLARE_FIELD(FNumericProperty, FProperty, 0)
+
+public:
+	using FProperty::FProperty;
+
+	virtual bool IsFloatingPoint() const { return false; }
+	virtual bool IsInteger() const { return true; }
+	virtual bool IsEnum() const { return GetIntPropertyEnum() != nullptr; }
+	// The enum a byte property holds (TEnumAsByte), else null.
+	virtual UEnum* GetIntPropertyEnum() const { return nullptr; }
+
+	virtual void SetIntPropertyValue(void* Data, uint64 Value) const = 0;
+	virtual void SetIntPropertyValue(void* Data, int64 Value) const = 0;
+	virtual void SetFloatingPointPropertyValue(void* Data, double Value) const = 0;
+	// Parses decimal text into the value (integers truncate floating text).
+	virtual void SetNumericPropertyValueFromString(void* Data, TCHAR const* Value) const = 0;
+	virtual int64 GetSignedIntPropertyValue(void const* Data) const = 0;
+	virtual uint64 GetUnsignedIntPropertyValue(void const* Data) const = 0;
+	virtual double GetFloatingPointPropertyValue(void const* Data) const = 0;
+	virtual FString GetNumericPropertyValueToString(void const* Data) const = 0;
+	virtual bool CanHoldValue(int64 Value) const = 0;
+};
+
+template <typename InTCppType>
+class TProperty_Numeric : public TProperty<InTCppType, FNumericProperty>
+{
+public:
+	typedef TProperty<InTCppType, FNumericProperty> Super;
+	typedef InTCppType TCppType;
+	using Super::Super;
+
+	bool IsFloatingPoint() const override { return std::is_floating_point<TCppType>::value; }
+	bool IsInteger() const override { return std::is_integral<TCppType>::value; }
+	void SetIntPropertyValue(void* Data, uint64 Value) const override { *static_cast<TCppType*>(Data) = (TCppType)Value; }
+	void SetIntPropertyValue(void* Data, int64 Value) const override { *static_cast<TCppType*>(Data) = (TCppType)Value; }
+	void SetFloatingPointPropertyValue(void* Data, double Value) const override
+	{
+		*static_cast<TCppType*>(Data) = (TCppType)Value;
+	}
+	void SetNumericPropertyValueFromString(void* Data, TCHAR const* Value) const override
+	{
+		if constexpr (std::is_floating_point<TCppType>::value)
+		{
+			*static_cast<TCppType*>(Data) = (TCppType)FCString::Atod(Value);
+		}
+		else if constexpr (std::is_signed<TCppType>::value)
+		{
+			*static_cast<TCppType*>(Data) = (TCppType)FCString::Atoi64(Value);
+		}
+		else
+		{
+			*static_cast<TCppType*>(Data) = (TCppType)FCString::Strtoui64(Value, nullptr, 10);
+		}
+	}
+	int64 GetSignedIntPropertyValue(void const* Data) const override { return (int64) * static_cast<const TCppType*>(Data); }
+	uint64 GetUnsignedIntPropertyValue(void const* Data) const override
+	{
+		return (uint64) * static_cast<const TCppType*>(Data);
+	}
+	double GetFloatingPointPropertyValue(void const* Data) const override
+	{
+		return (double)*static_cast<const TCppType*>(Data);
+	}
+	FString GetNumericPropertyValueToString(void const* Data) const override
+	{
+		const TCppType Value = *static_cast<const TCppType*>(Data);
+		if constexpr (std::is_floating_point<TCppType>::value)
+		{
+			return FString::Printf(TEXT("%f"), (double)Value);
+		}
+		else if constexpr (std::is_signed<TCppType>::value)
+		{
+			return FString::Printf(TEXT("%lld"), (long long)Value);
+		}
+		else
+		{
+			return FString::Printf(TEXT("%llu"), (unsigned long long)Value);
+		}
+	}
+	bool CanHoldValue(int64 Value) const override
+	{
+		if constexpr (std::is_floating_point<TCppType>::value)
+		{
+			(void)Value;
+			return true;
+		}
+		else if constexpr (std::is_signed<TCppType>::value)
+		{
+			return Value >= (int64)std::numeric_limits<TCppType>::min() && Value <= (int64)std::numeric_limits<TCppType>::max();
+		}
+		else
+		{
+			return Value >= 0 && (uint64)Value <= (uint64)std::numeric_limits<TCppType>::max();
+		}
+	}
+};
+
+#define HOST_DECLARE_NUMERIC_PROPERTY(TClass, TCpp)                                                               \
+	class COREUOBJECT_API TClass : public TProperty_Numeric<TCpp>                                                 \
+	{                                                                                                             \
+		DECLARE_FIELD(TClass, TProperty_Numeric<TCpp>, 0)                                                         \
+                                                                                                                  \
+	public:                                                                                                       \
+		using TProperty_Numeric<TCpp>::TProperty_Numeric;                                                         \
+		FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;        \
+		void ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, \
+			int32 PortFlags, UObject* ExportRootScope = nullptr) const override;                                 \
+                                                                                                                  \
+	protected:                                                                                                    \
+		const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, \
+			FOutputDevice* ErrorText) const override;                                                             \
+	};
+
+HOST_DECLARE_NUMERIC_PROPERTY(FInt8Property, int8)
+HOST_DECLARE_NUMERIC_PROPERTY(FInt16Property, int16)
+HOST_DECLARE_NUMERIC_PROPERTY(FIntProperty, int32)
+HOST_DECLARE_NUMERIC_PROPERTY(FInt64Property, int64)
+HOST_DECLARE_NUMERIC_PROPERTY(FUInt16Property, uint16)
+HOST_DECLARE_NUMERIC_PROPERTY(FUInt32Property, uint32)
+HOST_DECLARE_NUMERIC_PROPERTY(FUInt64Property, uint64)
+HOST_DECLARE_NUMERIC_PROPERTY(FFloatProperty, float)
+HOST_DECLARE_NUMERIC_PROPERTY(FDoubleProperty, double)
+
+#undef HOST_DECLARE_NUMERIC_PROPERTY
+
+// A byte; with Enum set, a TEnumAsByte<E> (text uses the enumerator names).
+class COREUOBJECT_API FByteProperty : public TProperty_Numeric<uint8>
+{
+	DECLARE_FIELD(FByteProperty, TProperty_Numeric<uint8>, 0)
+
+public:
+	using TProperty_Numeric<uint8>::TProperty_Numeric;
+
+	UEnum* Enum = nullptr;
+
+	UEnum* GetIntPropertyEnum() const override { return Enum; }
+	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;
+	bool SameType(const FProperty* Other) const override;
+	void ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent,
+		int32 PortFlags, UObject* ExportRootScope = nullptr) const override;
+
+protected:
+	const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject,
+		FOutputDevice* ErrorText) const override;
+};
+
+// =============================================================================================
+// bool (a native bool, one byte)
+// =============================================================================================
+class COREUOBJECT_API FBoolProperty : public TProperty<bool, FProperty>
+{
+	DECLARE_FIELD(FBoolProperty, FProperty, 0)
+
+public:
+	typedef TProperty<bool, FProperty> TBoolBase;
+	using TBoolBase::TBoolBase;
+
+	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;
+	void ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent,
+		int32 PortFlags, UObject* ExportRootScope = nullptr) const override;
+
+	bool IsNativeBool() const { return true; }
+	uint8 GetFieldSize() const { return 1; }
+	uint8 GetByteOffset() const { return 0; }
+	uint8 GetByteMask() const { return 0xFF; }
+	uint8 GetFieldMask() const { return 0xFF; }
+
+protected:
+	const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject,
+		FOutputDevice* ErrorText) const override;
+};
+
+// =============================================================================================
+// enum class (a UEnum over an integer property)
+// =============================================================================================
+class COREUOBJECT_API FEnumProperty : public FProperty
+{
+	DECLARE_FIELD(FEnumProperty, FProperty, 0)
+
+public:
+	FEnumProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags);
+	FEnumProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, int32 InOffset,
+		EPropertyFlags InFlags, UEnum* InEnum);
+	~FEnumProperty() override;
+
+	UEnum* GetEnum() const { return Enum; }
+	void SetEnum(UEnum* InEnum) { Enum = InEnum; }
+	// The integer property that holds the value ("UnderlyingType"); owned by this property.
+	FNumericProperty* GetUnderlyingProperty() const { return UnderlyingProp; }
+	// Takes ownership.
+	void AddCppProperty(FNumericProperty* Inner);
+
+	int32 GetMinAlignment() const override;
+	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;
+	FString GetCPPMacroType(FString& ExtendedTypeText) const override;
+	bool SameType(const FProperty* Other) const override;
+	bool Identical(const void* A, const void* B, uint32 PortFlags = 0) const override;
+	void GetInnerFields(TArray<FField*>& OutFields) override;
+	void ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent,
+		int32 PortFlags, UObject* ExportRootScope = nullptr) const override;
+
+protected:
+	const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject,
+		FOutputDevice* ErrorText) const override;
+	void CopyValuesInternal(void* Dest, void const* Src, int32 Count) const override;
+	void InitializeValueInternal(void* Dest) const override;
+	void DestroyValueInternal(void* Dest) const override;
+	void ClearValueInternal(void* Data) const override;
+
+private:
+	FNumericProperty* UnderlyingProp = nullptr;
+	UEnum* Enum = nullptr;
+};
+
+// =============================================================================================
+// Strings, names and texts
+// =============================================================================================
+#define HOST_DECLARE_VALUE_PROPERTY(TClass, TCpp)                                                                 \
+	class COREUOBJECT_API TClass : public TProperty<TCpp, FProperty>                                              \
+	{                                                                                                             \
+		DECLARE_FIELD(TClass, FProperty, 0)                                                                       \
+                                                                                                                  \
+	public:                                                                                                       \
+		using TProperty<TCpp, FProperty>::TProperty;                                                              \
+		FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;        \
+		bool Identical(const void* A, const void* B, uint32 PortFlags = 0) const override;                        \
+		void ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, \
+			int32 PortFlags, UObject* ExportRootScope = nullptr) const override;                                 \
+                                                                                                                  \
+	protected:                                                                                                    \
+		const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, \
+			FOutputDevice* ErrorText) const override;                                                             \
+	};
+
+HOST_DECLARE_VALUE_PROPERTY(FStrProperty, FString)
+HOST_DECLARE_VALUE_PROPERTY(FNameProperty, FName)
+HOST_DECLARE_VALUE_PROPERTY(FTextProperty, FText)
+
+#undef HOST_DECLARE_VALUE_PROPERTY
+
+// =============================================================================================
+// Object references
+// =============================================================================================
+class COREUOBJECT_API FObjectPropertyBase : public FProperty
+{
+	DECLARE_FIELD(FObjectPropertyBase, FProperty, 0)
+
+public:
+	FObjectPropertyBase(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags);
+	FObjectPropertyBase(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, int32 InOffset,
+		EPropertyFlags InFlags, UClass* InClass);
+
+	// The class every referenced object must be a child of.
+	UClass* PropertyClass = nullptr;
+
+	void SetPropertyClass(UClass* NewPropertyClass) { PropertyClass = NewPropertyClass; }
+	bool SameType(const FProperty* Other) const override;
+	FString GetCPPMacroType(FString& ExtendedTypeText) const override;
+
+	virtual UObject* GetObjectPropertyValue(const void* PropertyValueAddress) const = 0;
+	virtual void SetObjectPropertyValue(void* PropertyValueAddress, UObject* Value) const = 0;
+	UObject* GetObjectPropertyValue_InContainer(const void* ContainerAddress, int32 ArrayIndex = 0) const
+	{
+		return GetObjectPropertyValue(ContainerPtrToValuePtr<void>(ContainerAddress, ArrayIndex));
+	}
+	void SetObjectPropertyValue_InContainer(void* ContainerAddress, UObject* Value, int32 ArrayIndex = 0) const
+	{
+		SetObjectPropertyValue(ContainerPtrToValuePtr<void>(ContainerAddress, ArrayIndex), Value);
+	}
+
+	void ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent,
+		int32 PortFlags, UObject* ExportRootScope = nullptr) const override;
+
+protected:
+	const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject,
+		FOutputDevice* ErrorText) const override;
+	// The class an imported reference must have (PropertyClass; the meta class for class references).
+	virtual bool AllowObjectTypeReference(UObject* Other, FOutputDevice* ErrorText) const;
+};
+
+template <typename InTCppType>
+class TFObjectPropertyBase : public TProperty<InTCppType, FObjectPropertyBase>
+{
+public:
+	typedef TProperty<InTCppType, FObjectPropertyBase> Super;
+	using Super::Super;
+};
+
+class COREUOBJECT_API FObjectProperty : public TFObjectPropertyBase<UObject*>
+{
+	DECLARE_FIELD(FObjectProperty, FObjectPropertyBase, 0)
+
+public:
+	using TFObjectPropertyBase<UObject*>::TFObjectPropertyBase;
+
+	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;
+	UObject* GetObjectPropertyValue(const void* PropertyValueAddress) const override
+	{
+		return *static_cast<UObject* const*>(PropertyValueAddress);
+	}
+	void SetObjectPropertyValue(void* PropertyValueAddress, UObject* Value) const override
+	{
+		*static_cast<UObject**>(PropertyValueAddress) = Value;
+	}
+};
+
+// A UClass* or TSubclassOf<T> (CPF_UObjectWrapper); MetaClass is the class every value must derive from.
+class COREUOBJECT_API FClassProperty : public FObjectProperty
+{
+	DECLARE_FIELD(FClassProperty, FObjectProperty, 0)
+
+public:
+	FClassProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags);
+	FClassProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, int32 InOffset,
+		EPropertyFlags InFlags, UClass* InMetaClass);
+
+	UClass* MetaClass = nullptr;
+
+	void SetMetaClass(UClass* NewMetaClass) { MetaClass = NewMetaClass; }
+	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;
+	FString GetCPPMacroType(FString& ExtendedTypeText) const override;
+	bool SameType(const FProperty* Other) const override;
+
+protected:
+	bool AllowObjectTypeReference(UObject* Other, FOutputDevice* ErrorText) const override;
+};
+
+// =============================================================================================
+// Structs
+// =============================================================================================
+class COREUOBJECT_API FStructProperty : public FProperty
+{
+	DECLARE_FIELD(FStructProperty, FProperty, 0)
+
+public:
+	FStructProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags);
+	FStructProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, int32 InOffset,
+		EPropertyFlags InFlags, UScriptStruct* InStruct);
+
+	UScriptStruct* Struct = nullptr;
+
+	int32 GetMinAlignment() const override;
+	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;
+	FString GetCPPMacroType(FString& ExtendedTypeText) const override;
+	bool SameType(const FProperty* Other) const override;
+	bool Identical(const void* A, const void* B, uint32 PortFlags = 0) const override;
+	void ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent,
+		int32 PortFlags, UObject* ExportRootScope = nullptr) const override;
+
+protected:
+	const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject,
+		FOutputDevice* ErrorText) const override;
+	void CopyValuesInternal(void* Dest, void const* Src, int32 Count) const override;
+	void InitializeValueInternal(void* Dest) const override;
+	void DestroyValueInternal(void* Dest) const override;
+	void ClearValueInternal(void* Data) const override;
+};
+
+// =============================================================================================
+// TArray
+// =============================================================================================
+
+// What an array property needs to know about its TArray<T>: the object system reaches the
+// elements through these, whatever the container's layout.
+struct FScriptArrayOps
+{
+	int32 (*Num)(const void* Array);
+	uint8* (*GetData)(void* Array);
+	// Inserts Count default-constructed elements at Index.
+	void (*InsertDefaulted)(void* Array, int32 Index, int32 Count);
+	void (*Remove)(void* Array, int32 Index, int32 Count);
+	void (*Empty)(void* Array, int32 Slack);
+	void (*Swap)(void* Array, int32 A, int32 B);
+	// Whole-container operations.
+	void (*Construct)(void* Array);
+	void (*Destruct)(void* Array);
+	void (*Assign)(void* Dest, const void* Src);
+	int32 Size;
+	int32 Alignment;
+};
+
+template <typename ElementType>
+struct TScriptArrayOps
+{
+	using ArrayType = TArray<ElementType>;
+	static int32 Num(const void* Array) { return static_cast<const ArrayType*>(Array)->Num(); }
+	static uint8* GetData(void* Array) { return reinterpret_cast<uint8*>(static_cast<ArrayType*>(Array)->GetData()); }
+	static void InsertDefaulted(void* Array, int32 Index, int32 Count)
+	{
+		static_cast<ArrayType*>(Array)->InsertDefaulted(Index, Count);
+	}
+	static void Remove(void* Array, int32 Index, int32 Count) { static_cast<ArrayType*>(Array)->RemoveAt(Index, Count); }
+	static void Empty(void* Array, int32 Slack) { static_cast<ArrayType*>(Array)->Empty(Slack); }
+	static void Swap(void* Array, int32 A, int32 B) { static_cast<ArrayType*>(Array)->Swap(A, B); }
+	static void Construct(void* Array) { new (Array) ArrayType(); }
+	static void Destruct(void* Array) { static_cast<ArrayType*>(Array)->~ArrayType(); }
+	static void Assign(void* Dest, const void* Src)
+	{
+		*static_cast<ArrayType*>(Dest) = *static_cast<const ArrayType*>(Src);
+	}
+	static const FScriptArrayOps* Get()
+	{
+		static const FScriptArrayOps Ops = { &Num, &GetData, &InsertDefaulted, &Remove, &Empty, &Swap, &Construct,
+			&Destruct, &Assign, (int32)sizeof(ArrayType), (int32)alignof(ArrayType) };
+		return &Ops;
+	}
+};
+
+class COREUOBJECT_API FArrayProperty : public FProperty
+{
+	DECLARE_FIELD(FArrayProperty, FProperty, 0)
+
+public:
+	FArrayProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags);
+	FArrayProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, int32 InOffset,
+		EPropertyFlags InFlags, const FScriptArrayOps* InArrayOps);
+	~FArrayProperty() override;
+
+	// The element property (named as the array, offset 0); owned by this property.
+	FProperty* Inner = nullptr;
+	const FScriptArrayOps* ArrayOps = nullptr;
+
+	// Takes ownership of the element property.
+	void AddCppProperty(FProperty* Property);
+
+	int32 GetMinAlignment() const override;
+	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;
+	FString GetCPPMacroType(FString& ExtendedTypeText) const override;
+	bool SameType(const FProperty* Other) const override;
+	bool Identical(const void* A, const void* B, uint32 PortFlags = 0) const override;
+	void GetInnerFields(TArray<FField*>& OutFields) override;
+	FField* GetInnerFieldByName(const FName& InName) override;
+	void ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent,
+		int32 PortFlags, UObject* ExportRootScope = nullptr) const override;
+
+protected:
+	const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject,
+		FOutputDevice* ErrorText) const override;
+	void CopyValuesInternal(void* Dest, void const* Src, int32 Count) const override;
+	void InitializeValueInternal(void* Dest) const override;
+	void DestroyValueInternal(void* Dest) const override;
+	void ClearValueInternal(void* Data) const override;
+};
+
+// Element access to one array value through its property.
+class COREUOBJECT_API FScriptArrayHelper
+{
+public:
+	FScriptArrayHelper(const FArrayProperty* InProperty, const void* InArray);
+
+	int32 Num() const { return Ops->Num(Array); }
+	bool IsValidIndex(int32 Index) const { return Index >= 0 && Index < Num(); }
+	// Pointer to element Index (Index may equal Num() for an empty array: the data start).
+	uint8* GetRawPtr(int32 Index = 0);
+	const uint8* GetRawPtr(int32 Index = 0) const { return const_cast<FScriptArrayHelper*>(this)->GetRawPtr(Index); }
+	int32 GetElementSize() const { return ElementSize; }
+
+	// New elements are default-constructed. Add* return the index of the first new element.
+	int32 AddValue() { return AddValues(1); }
+	int32 AddValues(int32 Count);
+	int32 AddUninitializedValue() { return AddValues(1); }
+	void InsertValues(int32 Index, int32 Count = 1);
+	void RemoveValues(int32 Index, int32 Count = 1);
+	void EmptyValues(int32 Slack = 0);
+	void EmptyAndAddValues(int32 Count);
+	void Resize(int32 NewNum);
+	void SwapValues(int32 A, int32 B);
+	void MoveAssign(void* InOtherArray);
+
+private:
+	const FArrayProperty* Property;
+	const FScriptArrayOps* Ops;
+	void* Array;
+	int32 ElementSize;
+};
+
+class COREUOBJECT_API FScriptArrayHelper_InContainer : public FScriptArrayHelper
+{
+public:
+	FScriptArrayHelper_InContainer(const FArrayProperty* InProperty, const void* InContainer, int32 FixedArrayIndex = 0)
+		: FScriptArrayHelper(InProperty, InProperty->ContainerPtrToValuePtr<void>(InContainer, FixedArrayIndex))
+	{
+	}
+};
+
+// =============================================================================================
+// Field iteration
+// =============================================================================================
+namespace EFieldIteratorFlags
+{
+	enum SuperClassFlags
+	{
+		ExcludeSuper = 0,
+		IncludeSuper
+	};
+	enum DeprecatedPropertyFlags
+	{
+		ExcludeDeprecated = 0,
+		IncludeDeprecated
+	};
+	enum InterfaceClassFlags
+	{
+		ExcludeInterfaces = 0,
+		IncludeInterfaces
+	};
+} // namespace EFieldIteratorFlags
+
+// Iterates the properties (T derived from FField) or the child UFields (T derived from UField,
+// such as UFunction) of a struct: its own in order, then, with IncludeSuper, its parents'.
+template <class T>
+class TFieldIterator
+{
+	static constexpr bool bIsFField = std::is_base_of<FField, T>::value;
+	using FieldBaseType = typename std::conditional<bIsFField, FField, UField>::type;
+
+public:
+	TFieldIterator(const UStruct* InStruct,
+		EFieldIteratorFlags::SuperClassFlags InSuperClassFlags = EFieldIteratorFlags::IncludeSuper,
+		EFieldIteratorFlags::DeprecatedPropertyFlags InDeprecatedFieldFlags = EFieldIteratorFlags::IncludeDeprecated,
+		EFieldIteratorFlags::InterfaceClassFlags InInterfaceFieldFlags = EFieldIteratorFlags::ExcludeInterfaces)
+		: CurrentStruct(InStruct)
+		, Field(InStruct ? FirstOf(InStruct) : nullptr)
+		, bIncludeSuper(InSuperClassFlags == EFieldIteratorFlags::IncludeSuper)
+		, bIncludeDeprecated(InDeprecatedFieldFlags == EFieldIteratorFlags::IncludeDeprecated)
+	{
+		(void)InInterfaceFieldFlags;
+		IterateToNext();
+	}
+
+	explicit operator bool() const { return Field != nullptr; }
+	bool operator!() const { return Field == nullptr; }
+	bool operator==(const TFieldIterator& Rhs) const { return Field == Rhs.Field; }
+	bool operator!=(const TFieldIterator& Rhs) const { return Field != Rhs.Field; }
+
+	TFieldIterator& operator++()
+	{
+		Field = Field->Next;
+		IterateToNext();
+		return *this;
+	}
+	T* operator*() const { return static_cast<T*>(Field); }
+	T* operator->() const { return static_cast<T*>(Field); }
+	// The struct that owns the current field.
+	const UStruct* GetStruct() const { return CurrentStruct; }
+
+private:
+	static FieldBaseType* FirstOf(const UStruct* Struct)
+	{
+		if constexpr (bIsFField)
+		{
+			return Struct->ChildProperties;
+		}
+		else
+		{
+			return Struct->Children;
+		}
+	}
+
+	bool Matches(FieldBaseType* Candidate) const
+	{
+		if constexpr (bIsFField)
+		{
+			if (!Candidate->IsA(T::StaticClass()))
+			{
+				return false;
+			}
+			if (!bIncludeDeprecated && Candidate->IsA(FProperty::StaticClass())
+				&& static_cast<FProperty*>(Candidate)->HasAnyPropertyFlags(CPF_Deprecated))
+			{
+				return false;
+			}
+			return true;
+		}
+		else
+		{
+			return Candidate->IsA(T::StaticClass());
+		}
+	}
+
+	void IterateToNext()
+	{
+		while (CurrentStruct)
+		{
+			while (Field)
+			{
+				if (Matches(Field))
+				{
+					return;
+				}
+				Field = Field->Next;
+			}
+			CurrentStruct = bIncludeSuper ? CurrentStruct->GetSuperStruct() : nullptr;
+			Field = CurrentStruct ? FirstOf(CurrentStruct) : nullptr;
+		}
+	}
+
+	const UStruct* CurrentStruct;
+	FieldBaseType* Field;
+	bool bIncludeSuper;
+	bool bIncludeDeprecated;
+};
+
+template <class T>
+struct TFieldRange
+{
+	TFieldRange(const UStruct* InStruct,
+		EFieldIteratorFlags::SuperClassFlags InSuperClassFlags = EFieldIteratorFlags::IncludeSuper,
+		EFieldIteratorFlags::DeprecatedPropertyFlags InDeprecatedFieldFlags = EFieldIteratorFlags::IncludeDeprecated,
+		EFieldIteratorFlags::InterfaceClassFlags InInterfaceFieldFlags = EFieldIteratorFlags::ExcludeInterfaces)
+		: Begin(InStruct, InSuperClassFlags, InDeprecatedFieldFlags, InInterfaceFieldFlags)
+	{
+	}
+
+	friend TFieldIterator<T> begin(const TFieldRange& Range) { return Range.Begin; }
+	friend TFieldIterator<T> end(const TFieldRange& Range)
+	{
+		(void)Range;
+		return TFieldIterator<T>(nullptr);
+	}
+
+	TFieldIterator<T> Begin;
+};
+
+// The property named FieldName of Owner or its parents, if it is a T.
+template <typename T>
+T* FindFProperty(const UStruct* Owner, FName FieldName)
+{
+	for (TFieldIterator<FProperty> It(Owner); It; ++It)
+	{
+		if (It->GetFName() == FieldName)
+		{
+			return CastField<T>(*It);
+		}
+	}
+	return nullptr;
+}
+template <typename T>
+T* FindFProperty(const UStruct* Owner, const TCHAR* FieldName)
+{
+	return FindFProperty<T>(Owner, FName(FieldName));
+}
+// The child UField (function) named FieldName of Owner or its parents, if it is a T.
+template <typename T>
+T* FindUField(const UStruct* Owner, FName FieldName)
+{
+	for (TFieldIterator<T> It(Owner); It; ++It)
+	{
+		if (It->GetFName() == FieldName)
+		{
+			return *It;
+		}
+	}
+	return nullptr;
+}
+
+// =============================================================================================
+// Edit notifications
+// =============================================================================================
+namespace EPropertyChangeType
+{
+	typedef uint32 Type;
+	const Type Unspecified = 1 << 0;
+	const Type ArrayAdd = 1 << 1;
+	const Type ArrayRemove = 1 << 2;
+	const Type ArrayClear = 1 << 3;
+	const Type ValueSet = 1 << 4;
+	const Type Duplicate = 1 << 5;
+	const Type Interactive = 1 << 6;
+	const Type Redirected = 1 << 7;
+	const Type ArrayMove = 1 << 8;
+	const Type ToggleEditable = 1 << 9;
+} // namespace EPropertyChangeType
+
+// What PostEditChangeProperty is told: the property that changed, the top-level member that holds
+// it (a struct member's owning property), and how it changed.
+struct COREUOBJECT_API FPropertyChangedEvent
+{
+	FPropertyChangedEvent(FProperty* InProperty, EPropertyChangeType::Type InChangeType = EPropertyChangeType::Unspecified,
+		const TArray<const UObject*>& InTopLevelObjects = TArray<const UObject*>());
+
+	void SetActiveMemberProperty(FProperty* InActiveMemberProperty) { MemberProperty = InActiveMemberProperty; }
+	// Index of the changed element of the array named PropertyName, INDEX_NONE when unknown.
+	int32 GetArrayIndex(const FString& PropertyName) const;
+	void SetArrayIndexPerObject(const TArray<TMap<FString, int32>>& InArrayIndices) { ArrayIndicesPerObject = InArrayIndices; }
+	int32 GetNumObjectsBeingEdited() const { return TopLevelObjects.Num(); }
+	const UObject* GetObjectBeingEdited(int32 Index) const
+	{
+		return TopLevelObjects.IsValidIndex(Index) ? TopLevelObjects[Index] : nullptr;
+	}
+	FName GetPropertyName() const;
+	FName GetMemberPropertyName() const;
+
+	FProperty* Property;
+	FProperty* MemberProperty;
+	EPropertyChangeType::Type ChangeType;
+	int32 ObjectIteratorIndex = 0;
+
+private:
+	TArray<TMap<FString, int32>> ArrayIndicesPerObject;
+	TArray<const UObject*> TopLevelObjects;
+};

@@ -1,0 +1,6 @@
+#include "Components/PrimitiveComponent.h"
+
+UPrimitiveComponent::UPrimitiveComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Components/SplineComponent.h"
+
+USplineComponent::USplineComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Curves/CurveBase.h"
+
+UCurveBase::UCurveBase(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

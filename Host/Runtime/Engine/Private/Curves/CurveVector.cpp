@@ -1,0 +1,6 @@
+#include "Curves/CurveVector.h"
+
+UCurveVector::UCurveVector(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,1 @@
+#include "Data/QueueData.h"

@@ -1,0 +1,351 @@
+// What the parser reads from declarations and what the specifier stage computes from it.
+#include "HeaderToolTestUtils.h"
+#include "Specifiers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace HeaderTool;
+using namespace HeaderToolTests;
+
+namespace
+{
+	// A class UT : public UObject with Members after "GENERATED_BODY()\npublic:\n".
+	FClassModel ParseClass(const std::string& Members, const std::string& Specifiers = "")
+	{
+		FHeaderModel Model;
+		const std::string Errors = Process(WithPrologue("UCLASS(" + Specifiers + ")\nclass TESTMODULE_API UT : public UObject\n{\n\tGENERATED_BODY()\npublic:\n"
+			+ Members + "};\n"), Model);
+		EXPECT_EQ(Errors, "");
+		return Model.Classes.empty() ? FClassModel() : Model.Classes[0];
+	}
+
+	struct FPropertyFlagCase
+	{
+		const char* Name;
+		const char* Declaration; // inside the class, after "public:"
+		uint64_t Flags;
+	};
+
+	const FPropertyFlagCase PropertyFlagCases[] = {
+		{"EditAnywhereBlueprintReadWrite", "UPROPERTY(EditAnywhere, BlueprintReadWrite) int32 P;", 0x0010000000000005ull},
+		{"EditAnywhereOnly", "UPROPERTY(EditAnywhere) float P;", 0x0010000000000001ull},
+		{"VisibleBlueprintReadOnlyComponent", "UPROPERTY(VisibleAnywhere, BlueprintReadOnly) USceneComponent* P;", 0x0010000000020015ull},
+		{"EditInstanceOnly", "UPROPERTY(EditInstanceOnly) int32 P;", 0x0010000000000801ull},
+		{"EditDefaultsOnly", "UPROPERTY(EditDefaultsOnly) int32 P;", 0x0010000000010001ull},
+		{"VisibleDefaultsOnly", "UPROPERTY(VisibleDefaultsOnly) int32 P;", 0x0010000000030001ull},
+		{"TransientConfigAdvanced", "UPROPERTY(Transient, Config, AdvancedDisplay) int32 P;", 0x0010040000006000ull},
+		{"InstancedObject", "UPROPERTY(EditAnywhere, Instanced) UObject* P;", 0x0012000000080009ull},
+		{"SaveGameNoClear", "UPROPERTY(SaveGame, NoClear) UObject* P;", 0x0010000003000000ull},
+		{"ProtectedMember", "protected:\nUPROPERTY(EditAnywhere) int32 P;", 0x0020080000000001ull},
+		{"PrivateMember", "private:\nUPROPERTY(EditAnywhere) int32 P;", 0x0040000000000001ull},
+	};
+
+	void PrintTo(const FPropertyFlagCase& Case, std::ostream* Stream)
+	{
+		*Stream << Case.Name;
+	}
+
+	class FPropertyFlagTest : public testing::TestWithParam<FPropertyFlagCase>
+	{
+	};
+
+	TEST_P(FPropertyFlagTest, ComputesFlagsFromSpecifiersAndAccess)
+	{
+		const FClassModel Class = ParseClass(std::string(GetParam().Declaration) + "\n");
+		ASSERT_EQ(Class.Properties.size(), 1u);
+		EXPECT_EQ(Class.Properties[0].Flags, GetParam().Flags);
+	}
+
+	INSTANTIATE_TEST_SUITE_P(Table, FPropertyFlagTest, testing::ValuesIn(PropertyFlagCases),
+		[](const testing::TestParamInfo<FPropertyFlagCase>& Info) { return std::string(Info.param.Name); });
+
+	struct FFunctionFlagCase
+	{
+		const char* Name;
+		const char* Declaration;
+		uint32_t Flags;
+	};
+
+	const FFunctionFlagCase FunctionFlagCases[] = {
+		{"CallableButton", "UFUNCTION(BlueprintCallable, CallInEditor) void F();", 0x04020401u},
+		{"NativeEventButton", "UFUNCTION(BlueprintNativeEvent, BlueprintCallable, CallInEditor) void F();\nvirtual void F_Implementation();", 0x0C020C00u},
+		{"NativeEventWithStructRef", "UFUNCTION(BlueprintNativeEvent, BlueprintCallable) void F(const FTransform& transform);\nvirtual void F_Implementation(const FTransform& transform);", 0x0C020C00u},
+		{"ImplementableEvent", "UFUNCTION(BlueprintImplementableEvent) void F();", 0x08020800u},
+		{"StaticCallable", "UFUNCTION(BlueprintCallable) static AActor* F(UObject* WorldContextObject, FTransform Transform);", 0x04022401u},
+		{"PureConst", "UFUNCTION(BlueprintPure) int32 F() const;", 0x54020401u},
+		{"VirtualIsNotFinal", "UFUNCTION(BlueprintCallable) virtual void F();", 0x04020400u},
+		{"OverrideIsNotFinal", "UFUNCTION(BlueprintCallable) void F() override;", 0x04020400u},
+		{"ProtectedPlain", "protected:\nUFUNCTION() void F();", 0x00080401u},
+		{"PrivatePlain", "private:\nUFUNCTION() void F();", 0x00040401u},
+		{"PureFalseIsCallable", "UFUNCTION(BlueprintPure = false) int32 F() const;", 0x44020401u},
+	};
+
+	void PrintTo(const FFunctionFlagCase& Case, std::ostream* Stream)
+	{
+		*Stream << Case.Name;
+	}
+
+	class FFunctionFlagTest : public testing::TestWithParam<FFunctionFlagCase>
+	{
+	};
+
+	TEST_P(FFunctionFlagTest, ComputesFlagsFromSpecifiersAndDeclaration)
+	{
+		const FClassModel Class = ParseClass(std::string(GetParam().Declaration) + "\n");
+		ASSERT_EQ(Class.Functions.size(), 1u);
+		EXPECT_EQ(Class.Functions[0].Flags, GetParam().Flags);
+	}
+
+	INSTANTIATE_TEST_SUITE_P(Table, FFunctionFlagTest, testing::ValuesIn(FunctionFlagCases),
+		[](const testing::TestParamInfo<FFunctionFlagCase>& Info) { return std::string(Info.param.Name); });
+
+	TEST(Parameters, PassingDecidesFlagsStorageAndMetadata)
+	{
+		const FClassModel Class = ParseClass(
+			"UFUNCTION(BlueprintCallable)\n"
+			"FVector F(int32 ByValue, const FTransform& ConstRef, FVector& OutRef, UPARAM(ref) TArray<int32>& InOut,\n"
+			"\tconst TArray<AActor*>& Actors, const AActor* ConstPointer, FTransform const& TrailingConst,\n"
+			"\tUPARAM(DisplayName=\"Class\") TSubclassOf<AActor> ActorClass);\n");
+		const FFunctionModel* Function = FindFunction(Class, "F");
+		ASSERT_NE(Function, nullptr);
+		ASSERT_EQ(Function->Params.size(), 8u);
+		struct FExpected
+		{
+			const char* Name;
+			const char* Storage;
+			uint64_t Flags;
+			const char* NativeConst;
+			const char* ReferencedClass;
+		};
+		const FExpected Expected[] = {
+			{"ByValue", "int32", 0x0010000000000080ull, "<none>", ""},
+			{"ConstRef", "FTransform", 0x0010000008000182ull, "", ""},
+			{"OutRef", "FVector", 0x0010000008000180ull, "<none>", ""},
+			{"InOut", "TArray<int32>", 0x0010000008000180ull, "<none>", ""},
+			{"Actors", "TArray<AActor*>", 0x0010000008000182ull, "", "AActor"},
+			{"ConstPointer", "const AActor*", 0x0010000000000082ull, "<none>", "AActor"},
+			{"TrailingConst", "FTransform", 0x0010000008000182ull, "", ""},
+			{"ActorClass", "TSubclassOf<AActor>", 0x0010000000000080ull, "<none>", "AActor"},
+		};
+		for (size_t Index = 0; Index < Function->Params.size(); ++Index)
+		{
+			const FParamModel& Param = Function->Params[Index];
+			SCOPED_TRACE(Expected[Index].Name);
+			EXPECT_EQ(Param.Name, Expected[Index].Name);
+			EXPECT_EQ(Param.StorageType, Expected[Index].Storage);
+			EXPECT_EQ(Param.Flags, Expected[Index].Flags);
+			EXPECT_EQ(Meta(Param.MetaData, "NativeConst"), Expected[Index].NativeConst);
+			EXPECT_EQ(Param.ReferencedClass, Expected[Index].ReferencedClass);
+		}
+		EXPECT_EQ(Meta(Function->Params[7].MetaData, "DisplayName"), "Class");
+		ASSERT_TRUE(Function->ReturnValue.has_value());
+		EXPECT_EQ(Function->ReturnValue->Name, "ReturnValue");
+		EXPECT_EQ(Function->ReturnValue->StorageType, "FVector");
+		EXPECT_EQ(Function->ReturnValue->Flags, 0x0010000000000580ull);
+	}
+
+	TEST(Parameters, DefaultArgumentsBecomeCppDefaultMetadata)
+	{
+		const FClassModel Class = ParseClass(
+			"UFUNCTION(BlueprintCallable, meta=(WorldContext=\"WorldContextObject\"))\n"
+			"static void F(UObject* WorldContextObject, bool bFlag = true, int32 Count = -3, float Scale = 1.5f,\n"
+			"\tconst FString& Name = TEXT(\"All\"), AActor* Actor = nullptr, EKind Kind = EKind::E_B,\n"
+			"\tFVector Offset = FVector(1, 2, 3));\n");
+		const FFunctionModel* Function = FindFunction(Class, "F");
+		ASSERT_NE(Function, nullptr);
+		const FMetaData& MetaData = Function->MetaData;
+		EXPECT_EQ(Meta(MetaData, "WorldContext"), "WorldContextObject");
+		EXPECT_EQ(Meta(MetaData, "CPP_Default_WorldContextObject"), "<none>");
+		EXPECT_EQ(Meta(MetaData, "CPP_Default_bFlag"), "true");
+		EXPECT_EQ(Meta(MetaData, "CPP_Default_Count"), "-3");
+		EXPECT_EQ(Meta(MetaData, "CPP_Default_Scale"), "1.500000");
+		EXPECT_EQ(Meta(MetaData, "CPP_Default_Name"), "All");
+		EXPECT_EQ(Meta(MetaData, "CPP_Default_Actor"), "None");
+		EXPECT_EQ(Meta(MetaData, "CPP_Default_Kind"), "E_B");
+		EXPECT_EQ(Meta(MetaData, "CPP_Default_Offset"), "FVector(1, 2, 3)");
+		EXPECT_EQ(Function->Params[7].DefaultValue, "FVector(1, 2, 3)");
+	}
+
+	TEST(ClassBody, AccessFollowsLabelsAndGeneratedBody)
+	{
+		FHeaderModel Model;
+		const std::string Errors = Process(WithPrologue(
+			"UCLASS()\nclass UT : public UObject\n{\n"
+			"\tUPROPERTY() int32 BeforeBody;\n"
+			"public:\n"
+			"\tGENERATED_BODY()\n"
+			"\tUPROPERTY() int32 AfterBody;\n"
+			"public:\n"
+			"\tUPROPERTY() int32 Public;\n"
+			"protected:\n"
+			"\tUPROPERTY() int32 Protected;\n"
+			"};\n"
+			"UCLASS()\nclass ULegacy : public UObject\n{\n"
+			"\tGENERATED_UCLASS_BODY()\n"
+			"\tUPROPERTY() int32 AfterLegacyBody;\n"
+			"};\n"
+			"USTRUCT()\nstruct FS\n{\n"
+			"\tGENERATED_BODY()\n"
+			"\tUPROPERTY() int32 StructDefault;\n"
+			"private:\n"
+			"\tUPROPERTY() int32 StructPrivate;\n"
+			"};\n"), Model);
+		ASSERT_EQ(Errors, "");
+		const auto AccessOf = [](const std::vector<FPropertyModel>& Properties, const char* Name) {
+			const FPropertyModel* Property = FindProperty(Properties, Name);
+			return Property != nullptr ? std::string(LexToString(Property->Access)) : std::string("missing");
+		};
+		const std::vector<FPropertyModel>& Class = Model.Classes.at(0).Properties;
+		EXPECT_EQ(AccessOf(Class, "BeforeBody"), "private");
+		EXPECT_EQ(AccessOf(Class, "AfterBody"), "private");
+		EXPECT_EQ(AccessOf(Class, "Public"), "public");
+		EXPECT_EQ(AccessOf(Class, "Protected"), "protected");
+		EXPECT_EQ(AccessOf(Model.Classes.at(1).Properties, "AfterLegacyBody"), "public");
+		EXPECT_TRUE(Model.Classes.at(1).bIsLegacyBody);
+		EXPECT_EQ(AccessOf(Model.Structs.at(0).Properties, "StructDefault"), "public");
+		EXPECT_EQ(AccessOf(Model.Structs.at(0).Properties, "StructPrivate"), "private");
+	}
+
+	TEST(ClassBody, ConstructorsAndNativeBodiesAreNoticedInUnreflectedMembers)
+	{
+		const FClassModel WithDefault = ParseClass("UT();\nvirtual ~UT();\n");
+		EXPECT_TRUE(WithDefault.bDeclaresDefaultConstructor);
+		EXPECT_FALSE(WithDefault.bDeclaresObjectInitializerConstructor);
+
+		const FClassModel WithInitializer = ParseClass("explicit UT(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());\n");
+		EXPECT_FALSE(WithInitializer.bDeclaresDefaultConstructor);
+		EXPECT_TRUE(WithInitializer.bDeclaresObjectInitializerConstructor);
+
+		const FClassModel WithOther = ParseClass("UT(int32 Value) : Value(Value) { }\nint32 Value;\n");
+		EXPECT_FALSE(WithOther.bDeclaresDefaultConstructor);
+		EXPECT_FALSE(WithOther.bDeclaresObjectInitializerConstructor);
+
+		const FClassModel WithBodies = ParseClass(
+			"virtual void Tick(float DeltaSeconds) override;\n"
+			"virtual void Spawn_Implementation(const FTransform& transform);\n"
+			"int32 Inline() const { if (Value) { return 1; } return 0; }\n"
+			"int32 Value = 0;\n");
+		EXPECT_TRUE(WithBodies.DeclaresFunction("Spawn_Implementation"));
+		EXPECT_TRUE(WithBodies.DeclaresFunction("Tick"));
+		EXPECT_TRUE(WithBodies.DeclaresFunction("Inline"));
+		EXPECT_FALSE(WithBodies.DeclaresFunction("Value"));
+	}
+
+	TEST(ClassBody, UnreflectedMembersAreSkippedWithoutLosingTheNextComment)
+	{
+		const FClassModel Class = ParseClass(
+			"struct FInner { int32 A; UObject* B; };\n"
+			"enum class EInner : uint8 { X, Y };\n"
+			"template <typename T> T Get() const { return T{}; }\n"
+			"int32 Braced{5};\n"
+			"SOME_MACRO(Arg)\n"
+			"/** After the macro */\n"
+			"UPROPERTY(EditAnywhere) int32 A;\n"
+			"TMap<FName, TArray<int32>> Unreflected;\n"
+			"UPROPERTY(EditAnywhere) TMap<FName, int32> Map;\n");
+		ASSERT_EQ(Class.Properties.size(), 2u);
+		EXPECT_EQ(Class.Properties[0].Name, "A");
+		EXPECT_EQ(Meta(Class.Properties[0].MetaData, "ToolTip"), "After the macro");
+		EXPECT_EQ(Class.Properties[1].Name, "Map");
+		EXPECT_EQ(Class.Properties[1].TypeText, "TMap<FName, int32>");
+	}
+
+	TEST(ClassBody, SpecifiersBecomeClassFlagsAndMetadata)
+	{
+		const FClassModel Class = ParseClass("",
+			"Blueprintable, config = Varo, ClassGroup = (Custom, Other), HideCategories = (Trigger, \"Physics Volume\", Shown),\n"
+			"\tShowCategories = (Shown), abstract, Transient, meta = (BlueprintSpawnableComponent, DisplayName = \"正方形阵列\")");
+		EXPECT_EQ(Class.ConfigName, "Varo");
+		EXPECT_EQ(Class.Line, 4);
+		EXPECT_EQ(Class.EndLine, 5);
+		EXPECT_EQ(Class.GetCompiledInFlags(), 0x001000ADu); // Abstract | Config | Transient | MatchedSerializers | Native | RequiredAPI
+		EXPECT_EQ(Meta(Class.MetaData, "IsBlueprintBase"), "true");
+		EXPECT_EQ(Meta(Class.MetaData, "BlueprintType"), "true");
+		EXPECT_EQ(Meta(Class.MetaData, "ClassGroupNames"), "Custom Other");
+		EXPECT_EQ(Meta(Class.MetaData, "HideCategories"), "Trigger Physics Volume");
+		EXPECT_EQ(Meta(Class.MetaData, "BlueprintSpawnableComponent"), "");
+		EXPECT_EQ(Meta(Class.MetaData, "DisplayName"), "正方形阵列");
+		EXPECT_EQ(Meta(Class.MetaData, "IncludePath"), "Test.h");
+		EXPECT_EQ(Meta(Class.MetaData, "ModuleRelativePath"), "Public/Test.h");
+
+		const FClassModel NotBlueprintable = ParseClass("", "Blueprintable, NotBlueprintable");
+		EXPECT_EQ(Meta(NotBlueprintable.MetaData, "IsBlueprintBase"), "false");
+		EXPECT_EQ(Meta(NotBlueprintable.MetaData, "BlueprintType"), "<none>");
+	}
+
+	TEST(ClassBody, PropertyCategoryDefaultsToTheOwnerNameWhenVisible)
+	{
+		const FClassModel Class = ParseClass(
+			"UPROPERTY(EditAnywhere) int32 Editable;\n"
+			"UPROPERTY(BlueprintReadOnly) int32 Readable;\n"
+			"UPROPERTY(EditAnywhere, Category = \"Own|Sub\") int32 Explicit;\n"
+			"UPROPERTY() int32 Hidden;\n");
+		EXPECT_EQ(Meta(FindProperty(Class.Properties, "Editable")->MetaData, "Category"), "T");
+		EXPECT_EQ(Meta(FindProperty(Class.Properties, "Readable")->MetaData, "Category"), "T");
+		EXPECT_EQ(Meta(FindProperty(Class.Properties, "Explicit")->MetaData, "Category"), "Own|Sub");
+		EXPECT_EQ(Meta(FindProperty(Class.Properties, "Hidden")->MetaData, "Category"), "<none>");
+	}
+
+	TEST(Enums, EnumeratorsKeepValuesAndQualifiedNames)
+	{
+		FHeaderModel Model;
+		const std::string Errors = Process(WithPrologue(
+			"UENUM()\nenum class EScoped : uint8\n{\n\tA = 2,\n\tB = A + 1 UMETA(Hidden),\n\tC\n};\n"
+			"UENUM()\nenum ERegular : int32 { R_A, R_B = (1 << 3) };\n"), Model);
+		ASSERT_EQ(Errors, "");
+		const FEnumModel& Scoped = Model.Enums.at(0);
+		EXPECT_EQ(Scoped.CppForm, ECppForm::EnumClass);
+		EXPECT_EQ(Scoped.UnderlyingType, "uint8");
+		ASSERT_EQ(Scoped.Enumerators.size(), 3u);
+		EXPECT_EQ(Scoped.Enumerators[0].Value, "2");
+		EXPECT_EQ(Scoped.Enumerators[1].Value, "A + 1");
+		EXPECT_EQ(Meta(Scoped.MetaData, "B.Hidden"), "");
+		EXPECT_EQ(Meta(Scoped.MetaData, "C.Name"), "EScoped::C");
+		const FEnumModel& Regular = Model.Enums.at(1);
+		EXPECT_EQ(Regular.CppForm, ECppForm::Regular);
+		EXPECT_EQ(Regular.Enumerators.at(1).Value, "(1 << 3)");
+		EXPECT_EQ(Meta(Regular.MetaData, "R_B.Name"), "R_B");
+	}
+
+	TEST(TypeAnalysis, ReferencedClassesOfObjectLikeTypes)
+	{
+		struct FCase
+		{
+			std::vector<std::string> Tokens;
+			const char* Expected;
+		};
+		const FCase Cases[] = {
+			{{"AActor", "*"}, "AActor"},
+			{{"class", "UStaticMesh", "*"}, "UStaticMesh"},
+			{{"const", "UObject", "*"}, "UObject"},
+			{{"UClass", "*"}, "UObject"},
+			{{"TSubclassOf", "<", "AActor", ">"}, "AActor"},
+			{{"TArray", "<", "AStaticMeshActor", "*", ">"}, "AStaticMeshActor"},
+			{{"TArray", "<", "TSubclassOf", "<", "AActor", ">", ">"}, "AActor"},
+			{{"TArray", "<", "FTransform", ">"}, ""},
+			{{"FSquareQueue"}, ""},
+			{{"FVector", "*"}, ""},
+			{{"int32"}, ""},
+		};
+		for (const FCase& Case : Cases)
+		{
+			SCOPED_TRACE(TypeText::Join(Case.Tokens));
+			EXPECT_EQ(TypeText::FindReferencedClass(Case.Tokens), Case.Expected);
+		}
+		EXPECT_EQ(TypeText::Join({"const", "TMap", "<", "FName", ",", "int32", ">", "&"}), "const TMap<FName, int32>&");
+		EXPECT_EQ(TypeText::Join({"const", "AActor", "*", "const"}), "const AActor* const");
+	}
+
+	TEST(Paths, FileIdAndIncludePath)
+	{
+		EXPECT_EQ(MakeFileId("VaroSystem", "Public/Queue/Sample.h"), "VaroSystem_Public_Queue_Sample_h");
+		EXPECT_EQ(MakeFileId("VaroSystemSlate", "Public/Define/VaroDefine.h"), "VaroSystemSlate_Public_Define_VaroDefine_h");
+		EXPECT_EQ(MakeFileId("M", "Private/My-File.v2.h"), "M_Private_My_File_v2_h");
+		EXPECT_EQ(MakeIncludePath("Public/Queue/BaseSpawn.h"), "Queue/BaseSpawn.h");
+		EXPECT_EQ(MakeIncludePath("Classes/Thing.h"), "Thing.h");
+		EXPECT_EQ(MakeIncludePath("Private/Internal/Thing.h"), "Internal/Thing.h");
+		EXPECT_EQ(MakeIncludePath("Root.h"), "Root.h");
+	}
+} // namespace

@@ -1,0 +1,86 @@
+#include "Command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace
+{
+	struct FRun
+	{
+		int ExitCode;
+		std::string Out;
+		std::string Err;
+	};
+
+	FRun Run(const std::vector<std::string>& Args)
+	{
+		std::ostringstream Out;
+		std::ostringstream Err;
+		const int ExitCode = RunVaroEditor(Args, Out, Err);
+		return {ExitCode, Out.str(), Err.str()};
+	}
+
+	bool Contains(const std::string& Text, const std::string& Part)
+	{
+		return Text.find(Part) != std::string::npos;
+	}
+} // namespace
+
+TEST(VaroEditorTypes, ListsTheVocabularyWithItsTexts)
+{
+	const FRun Result = Run({"types"});
+	ASSERT_EQ(Result.ExitCode, Exit_Success) << Result.Err;
+	EXPECT_TRUE(Result.Err.empty()) << Result.Err;
+
+	// One line from each kind of entry the listing carries.
+	const char* ExpectedLines[] = {
+		"enum EPreviewType",
+		"  tooltip \"//预览的类型\"",
+		"  2  E_Spawm_Quadr  \"四边形\"",
+		"  tooltip \"事件\\n//角色事件\"",
+		"struct FRoleAttribute (RoleAttribute)",
+		"  EvetnID: TArray<int32> = ()",
+		"    category \"RoleAttribute\"  display \"事件ID\"  tooltip \"玩家事件\"",
+		"struct FBuildInfromation_Normal (BuildInfromation_Normal)",
+		"  Rotspeed: float = 1.000000",
+		"  BuildNormaData: FBuildInfromation_Normal",
+		"    category \"VaroData|BuildData\"  display \"Build Norma Data\"",
+		"struct FSquareQueue (SquareQueue)",
+		"  SquareX: int32 = 0",
+	};
+	for (const char* Line : ExpectedLines)
+	{
+		EXPECT_TRUE(Contains(Result.Out, Line)) << "missing: " << Line;
+	}
+}
+
+TEST(VaroEditorTypes, OneTypeByEitherNameAsJson)
+{
+	for (const char* Name : {"ERoleStateCpp", "erolestatecpp"})
+	{
+		SCOPED_TRACE(Name);
+		const FRun Result = Run({"types", Name, "--json"});
+		ASSERT_EQ(Result.ExitCode, Exit_Success) << Result.Err;
+		EXPECT_EQ(Result.Out.front(), '{');
+		EXPECT_TRUE(Contains(Result.Out, "\"name\": \"ERoleStateCpp\""));
+		EXPECT_TRUE(Contains(Result.Out, "\"fullName\": \"ERoleStateCpp::E_Role_Attack\""));
+		EXPECT_TRUE(Contains(Result.Out, "\"displayName\": \"攻击\""));
+		EXPECT_FALSE(Contains(Result.Out, "RoleAnimData"));
+		EXPECT_FALSE(Contains(Result.Out, "_MAX"));
+	}
+
+	const FRun Struct = Run({"types", "FBuildDataCpp", "--json"});
+	ASSERT_EQ(Struct.ExitCode, Exit_Success) << Struct.Err;
+	EXPECT_TRUE(Contains(Struct.Out, "\"name\": \"BuildDataCpp\""));
+	EXPECT_TRUE(Contains(Struct.Out, "\"default\": \"E_Build_Normal\""));
+}
+
+TEST(VaroEditorTypes, UnknownTypeIsAnErrorNamingIt)
+{
+	const FRun Result = Run({"types", "FNoSuchThing"});
+	EXPECT_EQ(Result.ExitCode, Exit_Failure);
+	EXPECT_TRUE(Result.Out.empty());
+	EXPECT_TRUE(Contains(Result.Err, "varo-editor types: no reflected type named 'FNoSuchThing' in /Script/VaroSystem"))
+		<< Result.Err;
+}
