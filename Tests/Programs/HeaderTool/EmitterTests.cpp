@@ -57,7 +57,7 @@ namespace
 		const std::string& Header = Files.Header;
 		EXPECT_TRUE(Contains(Header, "#define TestModule_Public_Test_h_7_GENERATED_BODY \\\n"
 									 "\tfriend struct Z_Construct_UScriptStruct_FBase_Statics; \\\n"
-									 "\tstatic class UScriptStruct* StaticStruct();\n"));
+									 "\tTESTMODULE_API static class UScriptStruct* StaticStruct();\n"));
 		EXPECT_TRUE(Contains(Header, "\ttypedef FBase Super;\n"));
 		EXPECT_TRUE(Contains(Header, "template<> TESTMODULE_API UScriptStruct* StaticStruct<struct FDerived>();\n"));
 		// A UCLASS( over two lines gets a prolog macro for both, since compilers disagree on __LINE__.
@@ -176,7 +176,8 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			Root = std::filesystem::path(testing::TempDir()) / ("HeaderToolRun_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+			// One folder per test: CTest may run the tests of this suite at the same time.
+			Root = std::filesystem::path(testing::TempDir()) / (std::string("HeaderToolRun_") + testing::UnitTest::GetInstance()->current_test_info()->name());
 			std::filesystem::remove_all(Root);
 			std::filesystem::create_directories(Root / "Module" / "Public" / "Queue");
 			HeaderPath = Root / "Module" / "Public" / "Queue" / "Sample.h";

@@ -1,26 +1,8 @@
-#include "Command.h"
+#include "EditorRun.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
-
-namespace
-{
-	struct FRun
-	{
-		int ExitCode;
-		std::string Out;
-		std::string Err;
-	};
-
-	FRun Run(const std::vector<std::string>& Args)
-	{
-		std::ostringstream Out;
-		std::ostringstream Err;
-		const int ExitCode = RunVaroEditor(Args, Out, Err);
-		return {ExitCode, Out.str(), Err.str()};
-	}
-} // namespace
 
 TEST(VaroEditorCommandLine, WrongCommandLinesFailWithUsageCodeAndMessage)
 {
@@ -39,7 +21,7 @@ TEST(VaroEditorCommandLine, WrongCommandLinesFailWithUsageCodeAndMessage)
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
-		const FRun Result = Run(Case.Args);
+		const FEditorRun Result = RunEditor(Case.Args);
 		EXPECT_EQ(Result.ExitCode, Exit_Usage);
 		EXPECT_NE(Result.Err.find(Case.ExpectedError), std::string::npos) << Result.Err;
 		EXPECT_TRUE(Result.Out.empty()) << Result.Out;
@@ -48,7 +30,7 @@ TEST(VaroEditorCommandLine, WrongCommandLinesFailWithUsageCodeAndMessage)
 
 TEST(VaroEditorCommandLine, HelpWorksForTheProgramAndEveryCommand)
 {
-	const FRun Program = Run({"--help"});
+	const FEditorRun Program = RunEditor({"--help"});
 	EXPECT_EQ(Program.ExitCode, Exit_Success);
 	EXPECT_NE(Program.Out.find("commands:"), std::string::npos);
 
@@ -61,7 +43,7 @@ TEST(VaroEditorCommandLine, HelpWorksForTheProgramAndEveryCommand)
 	{
 		const std::string Name = Line.substr(2, Line.find(' ', 2) - 2);
 		SCOPED_TRACE(Name);
-		const FRun Help = Run({Name, "--help"});
+		const FEditorRun Help = RunEditor({Name, "--help"});
 		EXPECT_EQ(Help.ExitCode, Exit_Success);
 		EXPECT_EQ(Help.Out.rfind("usage: varo-editor " + Name, 0), 0u) << Help.Out;
 		++Commands;

@@ -1,26 +1,9 @@
-#include "Command.h"
+#include "EditorRun.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace
 {
-	struct FRun
-	{
-		int ExitCode;
-		std::string Out;
-		std::string Err;
-	};
-
-	FRun Run(const std::vector<std::string>& Args)
-	{
-		std::ostringstream Out;
-		std::ostringstream Err;
-		const int ExitCode = RunVaroEditor(Args, Out, Err);
-		return {ExitCode, Out.str(), Err.str()};
-	}
-
 	bool Contains(const std::string& Text, const std::string& Part)
 	{
 		return Text.find(Part) != std::string::npos;
@@ -29,7 +12,7 @@ namespace
 
 TEST(VaroEditorTypes, ListsTheVocabularyWithItsTexts)
 {
-	const FRun Result = Run({"types"});
+	const FEditorRun Result = RunEditor({"types"});
 	ASSERT_EQ(Result.ExitCode, Exit_Success) << Result.Err;
 	EXPECT_TRUE(Result.Err.empty()) << Result.Err;
 
@@ -60,7 +43,7 @@ TEST(VaroEditorTypes, OneTypeByEitherNameAsJson)
 	for (const char* Name : {"ERoleStateCpp", "erolestatecpp"})
 	{
 		SCOPED_TRACE(Name);
-		const FRun Result = Run({"types", Name, "--json"});
+		const FEditorRun Result = RunEditor({"types", Name, "--json"});
 		ASSERT_EQ(Result.ExitCode, Exit_Success) << Result.Err;
 		EXPECT_EQ(Result.Out.front(), '{');
 		EXPECT_TRUE(Contains(Result.Out, "\"name\": \"ERoleStateCpp\""));
@@ -70,7 +53,7 @@ TEST(VaroEditorTypes, OneTypeByEitherNameAsJson)
 		EXPECT_FALSE(Contains(Result.Out, "_MAX"));
 	}
 
-	const FRun Struct = Run({"types", "FBuildDataCpp", "--json"});
+	const FEditorRun Struct = RunEditor({"types", "FBuildDataCpp", "--json"});
 	ASSERT_EQ(Struct.ExitCode, Exit_Success) << Struct.Err;
 	EXPECT_TRUE(Contains(Struct.Out, "\"name\": \"BuildDataCpp\""));
 	EXPECT_TRUE(Contains(Struct.Out, "\"default\": \"E_Build_Normal\""));
@@ -78,7 +61,7 @@ TEST(VaroEditorTypes, OneTypeByEitherNameAsJson)
 
 TEST(VaroEditorTypes, UnknownTypeIsAnErrorNamingIt)
 {
-	const FRun Result = Run({"types", "FNoSuchThing"});
+	const FEditorRun Result = RunEditor({"types", "FNoSuchThing"});
 	EXPECT_EQ(Result.ExitCode, Exit_Failure);
 	EXPECT_TRUE(Result.Out.empty());
 	EXPECT_TRUE(Contains(Result.Err, "varo-editor types: no reflected type named 'FNoSuchThing' in /Script/VaroSystem"))

@@ -1,4 +1,5 @@
 #include "CoreMinimal.h"
+#include "CoreTestPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST(NameTests, ConstructionFromOtherTextForms)
 {
 	const FName FromLiteral(TEXT("NameTests_Forms"));
 	EXPECT_EQ(FName(FString(TEXT("NAMETESTS_FORMS"))), FromLiteral);
-	EXPECT_EQ(FName(8, TEXT("NameTestsXYZ")), FName(TEXT("NAMETESTS")));
+	EXPECT_EQ(FName(9, TEXT("NameTestsXYZ")), FName(TEXT("NAMETESTS")));
 	EXPECT_EQ(FName(u"NameTests_Forms"), FromLiteral);
 	EXPECT_STREQ(*FName(u"NameTests_\u4e2d\u6587").ToString(), "NameTests_中文");
 

@@ -1,4 +1,5 @@
 #include "CoreMinimal.h"
+#include "CoreTestPrinters.h"
 
 #include <gtest/gtest.h>
 

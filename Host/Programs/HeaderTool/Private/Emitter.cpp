@@ -131,7 +131,8 @@ namespace HeaderTool
 		{
 			std::vector<std::string> Lines;
 			Lines.push_back("\tfriend struct Z_Construct_UScriptStruct_" + Struct.Name + "_Statics;");
-			Lines.push_back("\tstatic class UScriptStruct* StaticStruct();");
+			// Exported with the module even when the struct is not, as the engine does.
+			Lines.push_back("\t" + Model.ApiMacro + " static class UScriptStruct* StaticStruct();");
 			if (!Struct.SuperName.empty())
 			{
 				Lines.push_back("\ttypedef " + Struct.SuperName + " Super;");
@@ -380,7 +381,7 @@ namespace HeaderTool
 				+ (Struct.SuperName.empty() ? std::string("nullptr") : "&" + Struct.SuperName + "::StaticStruct")
 				+ ", &HostCodeGen::NewStructOps<" + Struct.Name + ">, " + ToCppStringLiteral(Struct.GetNameWithoutPrefix())
 				+ ",\n\tsizeof(" + Struct.Name + "), alignof(" + Struct.Name + "), " + PropsName + ", "
-				+ std::to_string(Names.size()) + ", (EObjectFlags)0x00000045u /* RF_Public | RF_Transient | RF_MarkAsNative */,\n\t"
+				+ std::to_string(Names.size()) + ", RF_Public | RF_Transient | RF_MarkAsNative,\n\t"
 				+ Hex(Struct.Flags, 8) + "u, Struct_MetaData, " + std::to_string(Struct.MetaData.Num()) + " };\n";
 
 			std::string Out = "// ---- struct " + Struct.Name + " ----\n";

@@ -1525,6 +1525,10 @@ namespace HeaderTool
 					ThrowHeaderError(Param.Line, "Parameter '" + Param.Name + "' appears twice in function '" + Function.Name + "'");
 				}
 			}
+			if (Param.Name == "Parms")
+			{
+				ThrowHeaderError(Param.Line, "Parameter name 'Parms' of function '" + Function.Name + "' is reserved by the generated code");
+			}
 			if (Param.Name == "ReturnValue" && !Function.ReturnTypeTokens.empty())
 			{
 				ThrowHeaderError(Param.Line, "Parameter 'ReturnValue' of function '" + Function.Name + "' clashes with its return value");

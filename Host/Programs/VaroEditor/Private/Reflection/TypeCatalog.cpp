@@ -8,6 +8,7 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectHash.h"
 #include "UObject/UnrealType.h"
+#include "Templates/Casts.h"
 
 #include <algorithm>
 #include <cstring>

@@ -979,6 +979,13 @@ private:
 	void ResizeAllocation(SizeType NewMax)
 	{
 		checkSlow(NewMax >= ArrayNum);
+		if (NewMax == 0)
+		{
+			FMemory::Free(AllocatorData);
+			AllocatorData = nullptr;
+			ArrayMax = 0;
+			return;
+		}
 		ElementType* NewData = Allocate(NewMax);
 		RelocateItems(NewData, AllocatorData, ArrayNum);
 		FMemory::Free(AllocatorData);

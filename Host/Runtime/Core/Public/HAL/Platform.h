@@ -50,6 +50,8 @@ typedef std::ptrdiff_t SSIZE_T;
 typedef decltype(nullptr) TYPE_OF_NULLPTR;
 
 #define TEXT(x) x
+#define LINE_TERMINATOR TEXT("\n")
+#define LINE_TERMINATOR_ANSI "\n"
 
 // ---------------------------------------------------------------------------------------------
 // Compiler attributes

@@ -44,10 +44,7 @@ struct FLogCategory : public FLogCategoryBase
 		"Bogus default verbosity.");
 	static_assert(InCompileTimeVerbosity < ELogVerbosity::NumVerbosity, "Bogus compile time verbosity.");
 
-	enum
-	{
-		CompileTimeVerbosity = InCompileTimeVerbosity
-	};
+	static constexpr ELogVerbosity::Type CompileTimeVerbosity = InCompileTimeVerbosity;
 
 	FORCEINLINE FLogCategory(const TCHAR* InCategoryName)
 		: FLogCategoryBase(InCategoryName, InDefaultVerbosity, InCompileTimeVerbosity)

@@ -236,3 +236,9 @@ decltype(auto) get(const TTuple<Types...>& Tuple)
 {
 	return Tuple.template Get<Index>();
 }
+template <SIZE_T Index, typename... Types>
+decltype(auto) get(TTuple<Types...>&& Tuple)
+{
+	using FElementType = std::tuple_element_t<Index, std::tuple<Types...>>;
+	return static_cast<FElementType&&>(Tuple.template Get<Index>());
+}

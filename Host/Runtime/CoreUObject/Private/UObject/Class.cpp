@@ -1,4 +1,6 @@
 #include "UObject/Class.h"
+#include "UObject/Package.h"
+#include "UObject/Stack.h"
 
 #include "Templates/Casts.h"
 #include "UObject/HostCodeGen.h"

@@ -89,7 +89,7 @@ FString UEnum::GetNameStringByValue(int64 InValue) const
 
 int64 UEnum::GetValueByIndex(int32 Index) const
 {
-	return Names.IsValidIndex(Index) ? Names[Index].Value : INDEX_NONE;
+	return Names.IsValidIndex(Index) ? Names[Index].Value : (int64)INDEX_NONE;
 }
 
 int32 UEnum::GetIndexByName(const FName InName, EGetByNameFlags Flags) const
@@ -157,13 +157,13 @@ int32 UEnum::GetIndexByValue(int64 InValue) const
 int64 UEnum::GetValueByName(FName InName, EGetByNameFlags Flags) const
 {
 	const int32 Index = GetIndexByName(InName, Flags);
-	return Index == INDEX_NONE ? INDEX_NONE : Names[Index].Value;
+	return Index == INDEX_NONE ? (int64)INDEX_NONE : Names[Index].Value;
 }
 
 int64 UEnum::GetValueByNameString(const FString& SearchString, EGetByNameFlags Flags) const
 {
 	const int32 Index = GetIndexByNameString(SearchString, Flags);
-	return Index == INDEX_NONE ? INDEX_NONE : Names[Index].Value;
+	return Index == INDEX_NONE ? (int64)INDEX_NONE : Names[Index].Value;
 }
 
 int64 UEnum::GetMaxEnumValue() const

@@ -2,6 +2,8 @@
 
 #include "UObject/Class.h"
 #include "UObject/Package.h"
+#include "UObject/Stack.h"
+#include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 
 namespace

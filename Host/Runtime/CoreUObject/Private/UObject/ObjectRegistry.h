@@ -4,6 +4,7 @@
 
 #include "CoreMinimal.h"
 #include "UObject/UObjectArray.h"
+#include "UObject/UObjectBase.h"
 
 #include <unordered_map>
 #include <vector>

@@ -772,7 +772,11 @@ void CollectGarbage(EObjectFlags KeepFlags, bool bPerformFullPurge)
 	}
 
 	// Instances go before type objects (they need their class to the end), inner objects before outers.
-	std::vector<UObject*> Order(Doomed.begin(), Doomed.end());
+	std::vector<UObject*> Order;
+	for (const UObject* Object : Doomed)
+	{
+		Order.push_back(const_cast<UObject*>(Object));
+	}
 	std::vector<std::pair<int32, int32>> Keys;
 	for (UObject* Object : Order)
 	{

@@ -14,6 +14,7 @@
 
 class FField;
 class FProperty;
+class UStruct;
 class FOutputDevice;
 struct FFrame;
 
@@ -597,6 +598,19 @@ protected:
 	ECppForm CppForm = ECppForm::Regular;
 	EEnumFlags EnumFlags = EEnumFlags::None;
 };
+
+template <>
+COREUOBJECT_API UClass* StaticClass<UField>();
+template <>
+COREUOBJECT_API UClass* StaticClass<UStruct>();
+template <>
+COREUOBJECT_API UClass* StaticClass<UScriptStruct>();
+template <>
+COREUOBJECT_API UClass* StaticClass<UClass>();
+template <>
+COREUOBJECT_API UClass* StaticClass<UFunction>();
+template <>
+COREUOBJECT_API UClass* StaticClass<UEnum>();
 
 // =============================================================================================
 // TBaseStructure: the struct object of a type, also for the math types Core declares without

@@ -52,6 +52,21 @@ public:                                                                         
 	inline static uint64 StaticClassCastFlags() { return uint64(TStaticFlags); }                     \
 	FFieldClass* GetFieldClassInternal() const override { return StaticClass(); }
 
+// Makes a field of class T; abstract field classes make none.
+template <typename T>
+FField* HostConstructField(const FFieldVariant& InOwner, const FName& InName, EObjectFlags InFlags)
+{
+	if constexpr (std::is_abstract<T>::value)
+	{
+		(void)InOwner, (void)InName, (void)InFlags;
+		return nullptr;
+	}
+	else
+	{
+		return new T(InOwner, InName, InFlags);
+	}
+}
+
 #define IMPLEMENT_FIELD(TClass)                                                                                   \
 	FFieldClass* TClass::StaticClass()                                                                            \
 	{                                                                                                             \
@@ -61,7 +76,7 @@ public:                                                                         
 	}                                                                                                             \
 	FField* TClass::Construct(const FFieldVariant& InOwner, const FName& InName, EObjectFlags InFlags)            \
 	{                                                                                                             \
-		return new TClass(InOwner, InName, InFlags);                                                              \
+		return HostConstructField<TClass>(InOwner, InName, InFlags);                                              \
 	}
 
 // The owner of a field: a UObject (a struct, class or function) or another field (the inner

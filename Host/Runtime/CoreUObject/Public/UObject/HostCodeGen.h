@@ -162,5 +162,7 @@ namespace HostCodeGen
 	void* NewStructOps();
 } // namespace HostCodeGen
 
-// Runs the registration of every type queued so far (see RegisterCompiledInType).
+// Runs the registration of every type queued so far (see RegisterCompiledInType). The module
+// manager calls the second form after loading a module's library, before StartupModule.
 COREUOBJECT_API void ProcessNewlyLoadedUObjects();
+COREUOBJECT_API void ProcessNewlyLoadedUObjects(FName Package, bool bCanProcessNewlyLoadedObjects);

@@ -11,6 +11,9 @@
 
 #include <type_traits>
 
+template <class TEnum>
+class TEnumAsByte;
+
 namespace HostCodeGen
 {
 	// ---- the out-of-line builders the factories call ----

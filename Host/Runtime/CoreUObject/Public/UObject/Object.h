@@ -103,6 +103,9 @@ public:
 		bool bIsRequired, bool bIsTransient);
 };
 
+template <>
+COREUOBJECT_API UClass* StaticClass<UObject>();
+
 // Non-null and not pending kill.
 FORCEINLINE bool IsValid(const UObject* Test)
 {

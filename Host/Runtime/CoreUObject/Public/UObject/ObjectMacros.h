@@ -79,12 +79,12 @@ enum class EInternalObjectFlags : int32
 	GarbageCollectionKeepFlags = Native | Async | AsyncLoading,
 	AllFlags = Native | Async | AsyncLoading | Unreachable | PendingKill | RootSet,
 };
-inline EInternalObjectFlags operator|(EInternalObjectFlags A, EInternalObjectFlags B) { return EInternalObjectFlags(int32(A) | int32(B)); }
-inline EInternalObjectFlags operator&(EInternalObjectFlags A, EInternalObjectFlags B) { return EInternalObjectFlags(int32(A) & int32(B)); }
-inline EInternalObjectFlags operator~(EInternalObjectFlags A) { return EInternalObjectFlags(~int32(A)); }
-inline EInternalObjectFlags& operator|=(EInternalObjectFlags& A, EInternalObjectFlags B) { return A = A | B; }
-inline EInternalObjectFlags& operator&=(EInternalObjectFlags& A, EInternalObjectFlags B) { return A = A & B; }
-inline bool operator!(EInternalObjectFlags A) { return int32(A) == 0; }
+constexpr inline EInternalObjectFlags operator|(EInternalObjectFlags A, EInternalObjectFlags B) { return EInternalObjectFlags(int32(A) | int32(B)); }
+constexpr inline EInternalObjectFlags operator&(EInternalObjectFlags A, EInternalObjectFlags B) { return EInternalObjectFlags(int32(A) & int32(B)); }
+constexpr inline EInternalObjectFlags operator~(EInternalObjectFlags A) { return EInternalObjectFlags(~int32(A)); }
+constexpr inline EInternalObjectFlags& operator|=(EInternalObjectFlags& A, EInternalObjectFlags B) { return A = A | B; }
+constexpr inline EInternalObjectFlags& operator&=(EInternalObjectFlags& A, EInternalObjectFlags B) { return A = A & B; }
+constexpr inline bool operator!(EInternalObjectFlags A) { return int32(A) == 0; }
 
 // Options of UObject::Rename.
 typedef uint32 ERenameFlags;
@@ -97,11 +97,11 @@ typedef uint32 ERenameFlags;
 #define REN_ForceGlobalUnique (0x0040)
 #define REN_SkipGeneratedClasses (0x0080)
 
-inline EObjectFlags operator|(EObjectFlags A, EObjectFlags B) { return EObjectFlags(uint32(A) | uint32(B)); }
-inline EObjectFlags operator&(EObjectFlags A, EObjectFlags B) { return EObjectFlags(uint32(A) & uint32(B)); }
-inline EObjectFlags operator~(EObjectFlags A) { return EObjectFlags(~uint32(A)); }
-inline EObjectFlags& operator|=(EObjectFlags& A, EObjectFlags B) { return A = A | B; }
-inline EObjectFlags& operator&=(EObjectFlags& A, EObjectFlags B) { return A = A & B; }
+constexpr inline EObjectFlags operator|(EObjectFlags A, EObjectFlags B) { return EObjectFlags(uint32(A) | uint32(B)); }
+constexpr inline EObjectFlags operator&(EObjectFlags A, EObjectFlags B) { return EObjectFlags(uint32(A) & uint32(B)); }
+constexpr inline EObjectFlags operator~(EObjectFlags A) { return EObjectFlags(~uint32(A)); }
+constexpr inline EObjectFlags& operator|=(EObjectFlags& A, EObjectFlags B) { return A = A | B; }
+constexpr inline EObjectFlags& operator&=(EObjectFlags& A, EObjectFlags B) { return A = A & B; }
 
 // ---------------------------------------------------------------------------------------------
 // Class flags
@@ -141,11 +141,11 @@ enum EClassFlags
 	CLASS_ConfigDoNotCheckDefaults = 0x40000000u,
 	CLASS_NewerVersionExists = 0x80000000u,
 };
-inline EClassFlags operator|(EClassFlags A, EClassFlags B) { return EClassFlags(uint32(A) | uint32(B)); }
-inline EClassFlags operator&(EClassFlags A, EClassFlags B) { return EClassFlags(uint32(A) & uint32(B)); }
-inline EClassFlags operator~(EClassFlags A) { return EClassFlags(~uint32(A)); }
-inline EClassFlags& operator|=(EClassFlags& A, EClassFlags B) { return A = A | B; }
-inline EClassFlags& operator&=(EClassFlags& A, EClassFlags B) { return A = A & B; }
+constexpr inline EClassFlags operator|(EClassFlags A, EClassFlags B) { return EClassFlags(uint32(A) | uint32(B)); }
+constexpr inline EClassFlags operator&(EClassFlags A, EClassFlags B) { return EClassFlags(uint32(A) & uint32(B)); }
+constexpr inline EClassFlags operator~(EClassFlags A) { return EClassFlags(~uint32(A)); }
+constexpr inline EClassFlags& operator|=(EClassFlags& A, EClassFlags B) { return A = A | B; }
+constexpr inline EClassFlags& operator&=(EClassFlags& A, EClassFlags B) { return A = A & B; }
 
 // Flags a class hands down to every class derived from it.
 #define CLASS_Inherit                                                                                          \
@@ -167,9 +167,9 @@ enum EClassCastFlags : uint64
 {
 	CASTCLASS_None = 0x0000000000000000ull,
 };
-inline EClassCastFlags operator|(EClassCastFlags A, EClassCastFlags B) { return EClassCastFlags(uint64(A) | uint64(B)); }
-inline EClassCastFlags operator&(EClassCastFlags A, EClassCastFlags B) { return EClassCastFlags(uint64(A) & uint64(B)); }
-inline EClassCastFlags& operator|=(EClassCastFlags& A, EClassCastFlags B) { return A = A | B; }
+constexpr inline EClassCastFlags operator|(EClassCastFlags A, EClassCastFlags B) { return EClassCastFlags(uint64(A) | uint64(B)); }
+constexpr inline EClassCastFlags operator&(EClassCastFlags A, EClassCastFlags B) { return EClassCastFlags(uint64(A) & uint64(B)); }
+constexpr inline EClassCastFlags& operator|=(EClassCastFlags& A, EClassCastFlags B) { return A = A | B; }
 
 // ---------------------------------------------------------------------------------------------
 // Property flags
@@ -227,11 +227,11 @@ enum EPropertyFlags : uint64
 	CPF_NativeAccessSpecifierPrivate = 0x0040000000000000ull,
 	CPF_SkipSerialization = 0x0080000000000000ull,
 };
-inline EPropertyFlags operator|(EPropertyFlags A, EPropertyFlags B) { return EPropertyFlags(uint64(A) | uint64(B)); }
-inline EPropertyFlags operator&(EPropertyFlags A, EPropertyFlags B) { return EPropertyFlags(uint64(A) & uint64(B)); }
-inline EPropertyFlags operator~(EPropertyFlags A) { return EPropertyFlags(~uint64(A)); }
-inline EPropertyFlags& operator|=(EPropertyFlags& A, EPropertyFlags B) { return A = A | B; }
-inline EPropertyFlags& operator&=(EPropertyFlags& A, EPropertyFlags B) { return A = A & B; }
+constexpr inline EPropertyFlags operator|(EPropertyFlags A, EPropertyFlags B) { return EPropertyFlags(uint64(A) | uint64(B)); }
+constexpr inline EPropertyFlags operator&(EPropertyFlags A, EPropertyFlags B) { return EPropertyFlags(uint64(A) & uint64(B)); }
+constexpr inline EPropertyFlags operator~(EPropertyFlags A) { return EPropertyFlags(~uint64(A)); }
+constexpr inline EPropertyFlags& operator|=(EPropertyFlags& A, EPropertyFlags B) { return A = A | B; }
+constexpr inline EPropertyFlags& operator&=(EPropertyFlags& A, EPropertyFlags B) { return A = A & B; }
 
 // Flags an array property copies to its inner property.
 #define CPF_PropagateToArrayInner                                                                            \
@@ -267,8 +267,8 @@ enum EStructFlags
 	STRUCT_NetSharedSerialization = 0x00400000,
 	STRUCT_Trashed = 0x00800000,
 };
-inline EStructFlags operator|(EStructFlags A, EStructFlags B) { return EStructFlags(uint32(A) | uint32(B)); }
-inline EStructFlags operator&(EStructFlags A, EStructFlags B) { return EStructFlags(uint32(A) & uint32(B)); }
+constexpr inline EStructFlags operator|(EStructFlags A, EStructFlags B) { return EStructFlags(uint32(A) | uint32(B)); }
+constexpr inline EStructFlags operator&(EStructFlags A, EStructFlags B) { return EStructFlags(uint32(A) & uint32(B)); }
 
 // Flags a struct hands down to structs derived from it.
 #define STRUCT_Inherit (STRUCT_HasInstancedReference | STRUCT_Atomic)
@@ -289,6 +289,11 @@ template <class TStruct>
 UScriptStruct* StaticStruct();
 template <typename TEnum>
 UEnum* StaticEnum();
+
+// The export macro of generated declarations in classes without a module API macro.
+#ifndef NO_API
+#define NO_API
+#endif
 
 // Tag type for the placement new that object construction uses on pre-zeroed memory.
 enum EInternal

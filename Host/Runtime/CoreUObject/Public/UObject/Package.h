@@ -49,3 +49,6 @@ private:
 	uint32 PackageFlags = PKG_None;
 	bool bDirty = false;
 };
+
+template <>
+COREUOBJECT_API UClass* StaticClass<UPackage>();

@@ -41,11 +41,11 @@ enum EFunctionFlags : uint32
 	FUNC_NetValidate = 0x80000000,
 	FUNC_AllFlags = 0xFFFFFFFF,
 };
-inline EFunctionFlags operator|(EFunctionFlags A, EFunctionFlags B) { return EFunctionFlags(uint32(A) | uint32(B)); }
-inline EFunctionFlags operator&(EFunctionFlags A, EFunctionFlags B) { return EFunctionFlags(uint32(A) & uint32(B)); }
-inline EFunctionFlags operator~(EFunctionFlags A) { return EFunctionFlags(~uint32(A)); }
-inline EFunctionFlags& operator|=(EFunctionFlags& A, EFunctionFlags B) { return A = A | B; }
-inline EFunctionFlags& operator&=(EFunctionFlags& A, EFunctionFlags B) { return A = A & B; }
+constexpr inline EFunctionFlags operator|(EFunctionFlags A, EFunctionFlags B) { return EFunctionFlags(uint32(A) | uint32(B)); }
+constexpr inline EFunctionFlags operator&(EFunctionFlags A, EFunctionFlags B) { return EFunctionFlags(uint32(A) & uint32(B)); }
+constexpr inline EFunctionFlags operator~(EFunctionFlags A) { return EFunctionFlags(~uint32(A)); }
+constexpr inline EFunctionFlags& operator|=(EFunctionFlags& A, EFunctionFlags B) { return A = A | B; }
+constexpr inline EFunctionFlags& operator&=(EFunctionFlags& A, EFunctionFlags B) { return A = A & B; }
 
 // A native function receives its parameters in Stack.Locals, laid out as the function's parameter
 // struct (null for a parameterless function); a return value is written to Parms.ReturnValue.

@@ -132,6 +132,29 @@ struct THostHasEquality<T, decltype((void)(std::declval<const T&>() == std::decl
 {
 };
 
+template <typename T, typename = void>
+struct THostHasTypeHash : std::false_type
+{
+};
+template <typename T>
+struct THostHasTypeHash<T, decltype((void)GetTypeHash(std::declval<const T&>()))> : std::true_type
+{
+};
+
+// The property flags a C++ value type implies: computed when the property is made, never part of
+// the generated tables (as in the engine).
+template <typename T>
+struct THostComputedPropertyFlags
+{
+	static constexpr uint64 Value =
+		((TIsZeroConstructType<T>::Value || std::is_same<T, FName>::value || std::is_same<T, FString>::value)
+				? uint64(CPF_ZeroConstructor)
+				: 0)
+		| (std::is_trivially_copyable<T>::value && std::is_trivially_destructible<T>::value ? uint64(CPF_IsPlainOldData) : 0)
+		| (std::is_trivially_destructible<T>::value ? uint64(CPF_NoDestructor) : 0)
+		| (THostHasTypeHash<T>::value ? uint64(CPF_HasGetValueTypeHash) : 0);
+};
+
 // =============================================================================================
 // TProperty: value handling of a property whose C++ type is TCppType.
 // =============================================================================================
@@ -148,6 +171,7 @@ public:
 		: Super(InOwner, InName, InObjectFlags, Forward<TArgs>(Args)...)
 	{
 		this->ElementSize = sizeof(TCppType);
+		this->PropertyFlags |= EPropertyFlags(THostComputedPropertyFlags<TCppType>::Value);
 	}
 
 	int32 GetMinAlignment() const override { return alignof(TCppType); }

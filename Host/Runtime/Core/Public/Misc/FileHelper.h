@@ -1,0 +1,53 @@
+// FFileHelper: whole-file reads and writes.
+//
+// Saving is atomic: the text goes to a temporary file in the target's folder, which is flushed to
+// disk and renamed over the target; on any failure the temporary file is removed, the target is
+// left as it was and the call returns false. Missing folders are created.
+//
+// Encodings: reading accepts UTF-8 (with or without BOM) and UTF-16 with a BOM. Writing with
+// AutoDetect produces UTF-8 without BOM (the engine would choose UTF-16 for non-ASCII text).
+#pragma once
+
+#include "CoreTypes.h"
+#include "Containers/Array.h"
+#include "Containers/UnrealString.h"
+
+class IFileManager;
+
+struct CORE_API FFileHelper
+{
+	enum class EHashOptions
+	{
+		None = 0,
+		EnableVerify = 1 << 0,
+		ErrorMissingHash = 1 << 1,
+	};
+
+	enum class EEncodingOptions
+	{
+		AutoDetect,          // UTF-8 without BOM on the host
+		ForceAnsi,           // non-ASCII characters become '?'
+		ForceUnicode,        // UTF-16 little endian with BOM
+		ForceUTF8,           // UTF-8 with BOM
+		ForceUTF8WithoutBOM, // UTF-8
+	};
+
+	static bool LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename, uint32 Flags = 0);
+	static bool LoadFileToString(FString& Result, const TCHAR* Filename, EHashOptions VerifyFlags = EHashOptions::None,
+		uint32 ReadFlags = 0);
+	static bool LoadFileToStringArray(TArray<FString>& Result, const TCHAR* Filename);
+	// Converts file bytes to text (BOM handling as described above).
+	static void BufferToString(FString& Result, const uint8* Buffer, int32 Size);
+
+	static bool SaveArrayToFile(const TArray<uint8>& Array, const TCHAR* Filename, IFileManager* FileManager = nullptr,
+		uint32 WriteFlags = 0);
+	static bool SaveStringToFile(const FString& String, const TCHAR* Filename,
+		EEncodingOptions EncodingOptions = EEncodingOptions::AutoDetect, IFileManager* FileManager = nullptr,
+		uint32 WriteFlags = 0);
+	static bool SaveStringArrayToFile(const TArray<FString>& Lines, const TCHAR* Filename,
+		EEncodingOptions EncodingOptions = EEncodingOptions::AutoDetect, IFileManager* FileManager = nullptr,
+		uint32 WriteFlags = 0);
+
+	// The atomic write behind the Save functions.
+	static bool SaveBytesToFileAtomically(const uint8* Data, SIZE_T Size, const TCHAR* Filename);
+};

@@ -1,0 +1,47 @@
+#include "CompileCheckTypes.h"
+
+UCompileCheckObject::UCompileCheckObject()
+{
+}
+
+void UCompileCheckObject::ClearHistory()
+{
+	History.Empty();
+}
+
+void UCompileCheckObject::Record_Implementation(const FCompileCheckData& Entry)
+{
+	History.Add(Entry);
+}
+
+int32 UCompileCheckObject::Count_Implementation(bool bOnlyFlagged, int32& OutFlagged) const
+{
+	OutFlagged = 0;
+	for (const FCompileCheckData& Entry : History)
+	{
+		OutFlagged += Entry.bFlag ? 1 : 0;
+	}
+	return bOnlyFlagged ? OutFlagged : History.Num();
+}
+
+UObject* UCompileCheckObject::Make(UObject* WorldContextObject, TSubclassOf<UObject> ObjectClass, const FString& Name)
+{
+	(void)ObjectClass;
+	(void)Name;
+	return WorldContextObject;
+}
+
+FCompileCheckData UCompileCheckObject::GetData() const
+{
+	return Data;
+}
+
+void UCompileCheckObject::PrivateHelper(FName Key)
+{
+	Data.Tag = Key;
+}
+
+UCompileCheckLegacy::UCompileCheckLegacy(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,141 @@
+﻿// Reflected types of every shape the header tool generates code for; the module that holds them
+// exists so that the generated code is compiled (with warnings as errors) and linked.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Templates/SubclassOf.h"
+#include "UObject/Object.h"
+#include "CompileCheckTypes.generated.h"
+
+/**
+ *	事件
+ *///角色事件
+UENUM(BlueprintType)
+enum class ECompileCheckKind : uint8
+{
+	E_Kind_None UMETA(DisplayName = "啥都不做"),
+	E_Kind_Some = 3 UMETA(DisplayName = "样条线移动"),
+	E_Kind_Last
+};
+
+//角色属性
+USTRUCT(BlueprintType)
+struct HEADERTOOLCOMPILECHECK_API FCompileCheckData
+{
+	GENERATED_BODY()
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "CompileCheckData", meta = (DisplayName = "生命值"))
+	int32 Hp = 0;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	float Speed = 1.0f;
+
+	UPROPERTY(EditAnywhere)
+	bool bFlag = false;
+
+	UPROPERTY(EditAnywhere)
+	ECompileCheckKind Kind = ECompileCheckKind::E_Kind_None;
+
+	UPROPERTY(EditAnywhere)
+	FString Label;
+
+	UPROPERTY(EditAnywhere)
+	FName Tag;
+
+	UPROPERTY(EditAnywhere)
+	TArray<int32> Ids;
+
+	UPROPERTY(EditAnywhere)
+	UObject* Target = nullptr;
+
+	UPROPERTY(EditAnywhere)
+	TSubclassOf<UObject> TargetClass;
+
+	UPROPERTY(EditAnywhere)
+	TArray<UObject*> Targets;
+
+	UPROPERTY(EditAnywhere)
+	int32 Fixed[3] = {1, 2, 3};
+};
+
+USTRUCT()
+struct FCompileCheckDerived : public FCompileCheckData
+{
+	GENERATED_BODY()
+
+	UPROPERTY(EditAnywhere)
+	FCompileCheckData Nested;
+};
+
+/** 正方形阵列 */
+UCLASS(Blueprintable, BlueprintType, config = Varo,
+	meta = (DisplayName = "正方形阵列"))
+class HEADERTOOLCOMPILECHECK_API UCompileCheckObject : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UCompileCheckObject();
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Check")
+	FCompileCheckData Data;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	TArray<FCompileCheckData> History;
+
+	/** Clears the history. */
+	UFUNCTION(BlueprintCallable, CallInEditor, Category = "Varo", meta = (DisplayName = "清除预览Actor"))
+	void ClearHistory();
+
+	UFUNCTION(BlueprintNativeEvent, BlueprintCallable, Category = "Varo|Event")
+	void Record(const FCompileCheckData& Entry);
+	virtual void Record_Implementation(const FCompileCheckData& Entry);
+
+	UFUNCTION(BlueprintNativeEvent, BlueprintCallable)
+	int32 Count(bool bOnlyFlagged, int32& OutFlagged) const;
+	virtual int32 Count_Implementation(bool bOnlyFlagged, int32& OutFlagged) const;
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "Varo|Event")
+	void Recorded(UObject* Source, ECompileCheckKind Kind);
+
+	UFUNCTION(BlueprintImplementableEvent)
+	void Ping();
+
+	UFUNCTION(BlueprintCallable, Category = "Varo", meta = (WorldContext = "WorldContextObject"))
+	static UObject* Make(UObject* WorldContextObject, TSubclassOf<UObject> ObjectClass, const FString& Name = TEXT("None"));
+
+	UFUNCTION(BlueprintPure)
+	FCompileCheckData GetData() const;
+
+protected:
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
+	int32 ProtectedCount = 0;
+
+private:
+	UPROPERTY(EditAnywhere, meta = (AllowPrivateAccess = "true"))
+	float PrivateScale = 1.0f;
+
+	UFUNCTION()
+	void PrivateHelper(FName Key);
+};
+
+/** A class without a declared constructor, in the legacy body form. */
+UCLASS(Abstract, Transient)
+class UCompileCheckLegacy : public UObject
+{
+	GENERATED_UCLASS_BODY()
+
+	UPROPERTY(EditAnywhere)
+	UCompileCheckObject* Other = nullptr;
+};
+
+/** Declares no constructor: the generated body declares one taking an FObjectInitializer. */
+UCLASS()
+class HEADERTOOLCOMPILECHECK_API UCompileCheckDefault : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UPROPERTY(EditAnywhere)
+	TArray<UCompileCheckObject*> Objects;
+};
