@@ -1,9 +1,10 @@
 // Reflected types the object-system tests run against, written as a game module writes them.
-// Their .generated.h and .gen.cpp beside this file are written by hand in the header tool's
-// output shape (the macros are keyed on the line numbers of this file: keep them in step).
+// HandKept/ holds their generated files written by hand in the header tool's output shape (keyed
+// on the line numbers of this file: keep them in step); the second test program uses the tool.
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Templates/SubclassOf.h"
 #include "UObject/Object.h"
 #include "ReflectionTestTypes.generated.h"
 

@@ -61,10 +61,15 @@ namespace
 		return false;
 	}
 
-	std::unordered_map<FName, UScriptStruct::ICppStructOps*, TFunction<size_t(const FName&)>>& DeferredStructOps()
+	struct FNameHash
 	{
-		static auto* Map = new std::unordered_map<FName, UScriptStruct::ICppStructOps*, TFunction<size_t(const FName&)>>(
-			16, [](const FName& Name) { return size_t(GetTypeHash(Name)); });
+		size_t operator()(const FName& Name) const { return size_t(GetTypeHash(Name)); }
+	};
+
+	// Operations handed over by name before their struct exists (UScriptStruct::DeferCppStructOps).
+	std::unordered_map<FName, UScriptStruct::ICppStructOps*, FNameHash>& DeferredStructOps()
+	{
+		static auto* Map = new std::unordered_map<FName, UScriptStruct::ICppStructOps*, FNameHash>();
 		return *Map;
 	}
 } // namespace

@@ -1,6 +1,7 @@
 // The classes of the object system itself (Object, Field, Struct, ScriptStruct, Class, Function,
 // Enum, Package in "/Script/CoreUObject"), made by hand: the class of a class is Class, so these
 // objects must exist before the generic registration can make any other.
+#include "Templates/Casts.h"
 #include "UObject/Class.h"
 #include "UObject/ObjectRegistry.h"
 #include "UObject/Package.h"

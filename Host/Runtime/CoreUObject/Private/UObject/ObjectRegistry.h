@@ -119,8 +119,14 @@ public:
 	static void BeginConstruction(UObjectBase* Object, UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags);
 	// Called by UObjectBase's constructor; fills the fields when the record is for this object.
 	static void TakeConstructionRecord(UObjectBase* Object);
-	// Removes from the list, runs the destructor and frees the memory.
-	static void DestroyAndFree(UObjectBase* Object);
+	// Removes from the list and runs the destructor; the memory stays until FreeMemory.
+	static void Destroy(UObjectBase* Object);
+	static void FreeMemory(UObjectBase* Object);
+	static void DestroyAndFree(UObjectBase* Object)
+	{
+		Destroy(Object);
+		FreeMemory(Object);
+	}
 
 	static void SetName(UObjectBase* Object, FName NewName) { Object->NamePrivate = NewName; }
 	static void SetOuter(UObjectBase* Object, UObject* NewOuter) { Object->OuterPrivate = NewOuter; }

@@ -1,170 +1,148 @@
 // Text export and import of property values (ExportTextItem / ImportText_Internal of every
-// property kind), in the engine's syntax: numbers, True/False, enumerators by name, quoted strings
-// and names, structs "(A=1,B=2)", arrays "(1,2)", object references Class'"Path"' or None.
+// property kind), in the engine's copy-and-paste syntax:
+//
+//   numbers      42, -7, 0x2A on import; floats "%f" (1.500000), any decimal or exponent on import
+//   bool         True / False; import also Yes, No, 1, 0 in any case
+//   enums        the short enumerator name, (INVALID) for values without one; import the short or
+//                the full name (EEnum::E_X) or a valid number
+//   FName        "Name" delimited ("" for None), bare otherwise
+//   FString      "text" delimited with \" \\ \n \r \t escaped, raw otherwise
+//   FText        NSLOCTEXT("ns", "key", "source") or INVTEXT("source"); import also LOCTEXT and
+//                plain strings
+//   structs      (A=1,B="x") with the members that differ from the defaults, every member for
+//                atomic structs; C-array members as Name[i]=value
+//   arrays       (1,2,3), ((A=1),(A=2))
+//   references   Class'"/Path/To.Object"' (unquoted when not delimited), None
+//
+// Import failures are reported to the error device and return null. The outermost struct or
+// array value is parsed into a copy, so a failed import leaves the destination as it was; plain
+// values are written only after they parsed. The one exception is a reference that parses but
+// names an object of the wrong class: it is set to None (with a warning), as the engine does.
 #include "UObject/UnrealType.h"
+
+#include "PropertyTextSyntax.h"
 
 #include "Misc/OutputDevice.h"
 #include "UObject/Class.h"
+#include "UObject/ObjectReferenceResolver.h"
 #include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <limits>
+#include <type_traits>
+
+using namespace PropertyTextSyntax;
 
 namespace
 {
-	const TCHAR* SkipWhitespace(const TCHAR* Buffer)
-	{
-		while (Buffer && FChar::IsWhitespace(*Buffer))
-		{
-			++Buffer;
-		}
-		return Buffer;
-	}
+	using EDirection = FNestingScope::EDirection;
 
-	void ReportError(FOutputDevice* ErrorText, const FProperty* Property, const FString& Message)
+	// One instance of a struct in its own memory, constructed and destroyed by the struct.
+	class FStructInstance
 	{
-		if (ErrorText)
+	public:
+		explicit FStructInstance(const UScriptStruct* InStruct)
+			: Struct(InStruct)
+			, Memory(FMemory::Malloc(SIZE_T(FMath::Max(InStruct->GetStructureSize(), 1)),
+				  uint32(FMath::Max(InStruct->GetMinAlignment(), 1))))
 		{
-			ErrorText->Logf(ELogVerbosity::Warning, TEXT("%s: %s"), *Property->GetName(), *Message);
+			Struct->InitializeStruct(Memory);
 		}
-	}
+		~FStructInstance()
+		{
+			Struct->DestroyStruct(Memory);
+			FMemory::Free(Memory);
+		}
+		FStructInstance(const FStructInstance&) = delete;
+		FStructInstance& operator=(const FStructInstance&) = delete;
 
-	// "text" with \" \\ \n \t \r escaped.
-	FString QuoteString(const FString& Value)
+		void* Get() const { return Memory; }
+
+	private:
+		const UScriptStruct* Struct;
+		void* Memory;
+	};
+
+	// An empty TArray of an array property's element type, in its own memory.
+	class FArrayInstance
 	{
-		FString Result(TEXT("\""));
-		for (const TCHAR Char : Value)
+	public:
+		explicit FArrayInstance(const FScriptArrayOps* InOps)
+			: Ops(InOps)
+			, Memory(FMemory::Malloc(SIZE_T(InOps->Size), uint32(InOps->Alignment)))
 		{
-			switch (Char)
-			{
-			case TEXT('"'): Result += TEXT("\\\""); break;
-			case TEXT('\\'): Result += TEXT("\\\\"); break;
-			case TEXT('\n'): Result += TEXT("\\n"); break;
-			case TEXT('\t'): Result += TEXT("\\t"); break;
-			case TEXT('\r'): Result += TEXT("\\r"); break;
-			default: Result.AppendChar(Char);
-			}
+			Ops->Construct(Memory);
 		}
-		Result += TEXT("\"");
+		~FArrayInstance()
+		{
+			Ops->Destruct(Memory);
+			FMemory::Free(Memory);
+		}
+		FArrayInstance(const FArrayInstance&) = delete;
+		FArrayInstance& operator=(const FArrayInstance&) = delete;
+
+		void* Get() const { return Memory; }
+
+	private:
+		const FScriptArrayOps* Ops;
+		void* Memory;
+	};
+
+	// The text at Start up to End, for messages.
+	FString Quote(const TCHAR* Start, const TCHAR* End)
+	{
+		FString Result(TEXT("'"));
+		Result.AppendChars(Start, int32(End - Start));
+		Result.AppendChar(TEXT('\''));
 		return Result;
 	}
 
-	// Reads a quoted string at Buffer (which points at the opening quote); null if unterminated.
-	const TCHAR* ReadQuoted(const TCHAR* Buffer, FString& Out)
+	// After a word-like value ("True", "E_X"), a character that could continue a bare token makes
+	// the whole token the value, which is then not valid ("True.5", "E_X-Y").
+	const TCHAR* BareTokenEnd(const TCHAR* Start)
 	{
-		Out.Empty();
-		++Buffer;
-		while (*Buffer && *Buffer != TEXT('"'))
+		const TCHAR* Cursor = Start;
+		while (IsBareTokenChar(*Cursor))
 		{
-			if (*Buffer == TEXT('\\') && Buffer[1])
-			{
-				++Buffer;
-				switch (*Buffer)
-				{
-				case TEXT('n'): Out.AppendChar(TEXT('\n')); break;
-				case TEXT('t'): Out.AppendChar(TEXT('\t')); break;
-				case TEXT('r'): Out.AppendChar(TEXT('\r')); break;
-				default: Out.AppendChar(*Buffer);
-				}
-			}
-			else
-			{
-				Out.AppendChar(*Buffer);
-			}
-			++Buffer;
+			++Cursor;
 		}
-		return *Buffer == TEXT('"') ? Buffer + 1 : nullptr;
+		return Cursor;
 	}
 
-	bool IsTokenChar(TCHAR Char)
-	{
-		return Char && !FChar::IsWhitespace(Char) && Char != TEXT(',') && Char != TEXT(')') && Char != TEXT('(')
-			&& Char != TEXT('=') && Char != TEXT('"');
-	}
-
-	// A bare token up to the next delimiter.
-	const TCHAR* ReadToken(const TCHAR* Buffer, FString& Out)
-	{
-		Out.Empty();
-		while (IsTokenChar(*Buffer))
-		{
-			Out.AppendChar(*Buffer++);
-		}
-		return Buffer;
-	}
-
-	// A string value: quoted (escapes decoded), a bare token inside a delimited list, or the rest of
-	// the text otherwise.
-	const TCHAR* ReadStringValue(const TCHAR* Buffer, int32 PortFlags, FString& Out)
-	{
-		if (*Buffer == TEXT('"'))
-		{
-			return ReadQuoted(Buffer, Out);
-		}
-		if (PortFlags & PPF_Delimited)
-		{
-			return ReadToken(Buffer, Out);
-		}
-		Out = Buffer;
-		return Buffer + Out.Len();
-	}
-
-	// Skips one value (balanced parentheses and quotes) up to the ',' or ')' that ends it.
-	const TCHAR* SkipValue(const TCHAR* Buffer)
-	{
-		int32 Depth = 0;
-		while (*Buffer)
-		{
-			if (*Buffer == TEXT('"'))
-			{
-				FString Ignored;
-				const TCHAR* After = ReadQuoted(Buffer, Ignored);
-				if (!After)
-				{
-					return nullptr;
-				}
-				Buffer = After;
-				continue;
-			}
-			if (*Buffer == TEXT('('))
-			{
-				++Depth;
-			}
-			else if (*Buffer == TEXT(')'))
-			{
-				if (Depth == 0)
-				{
-					return Buffer;
-				}
-				--Depth;
-			}
-			else if (*Buffer == TEXT(',') && Depth == 0)
-			{
-				return Buffer;
-			}
-			++Buffer;
-		}
-		return Depth == 0 ? Buffer : nullptr;
-	}
-
+	// ---- numbers ----
 	template <typename T>
-	const TCHAR* ImportInteger(const FProperty* Property, const TCHAR* Buffer, void* Data, FOutputDevice* ErrorText)
+	const TCHAR* ImportIntegerText(const FProperty* Property, const TCHAR* Buffer, void* Data, FOutputDevice* ErrorText)
 	{
 		const TCHAR* Start = SkipWhitespace(Buffer);
-		TCHAR* End = nullptr;
-		errno = 0;
-		T Value;
+		const TCHAR* End = nullptr;
+		ENumberStatus Status;
+		T Value = 0;
 		if constexpr (std::is_signed<T>::value)
 		{
-			Value = (T)std::strtoll(Start, &End, 0);
+			int64 Parsed = 0;
+			Status = ParseSignedInteger(
+				Start, int64(std::numeric_limits<T>::min()), int64(std::numeric_limits<T>::max()), Parsed, End);
+			Value = T(Parsed);
 		}
 		else
 		{
-			Value = (T)std::strtoull(Start, &End, 0);
+			uint64 Parsed = 0;
+			Status = ParseUnsignedInteger(Start, uint64(std::numeric_limits<T>::max()), Parsed, End);
+			Value = T(Parsed);
 		}
-		if (End == Start)
+		if (Status == ENumberStatus::NotANumber)
 		{
-			ReportError(ErrorText, Property, FString::Printf(TEXT("'%s' is not a number"), Start));
+			Report(ErrorText, Property,
+				FString::Printf(TEXT("expected %s (decimal or 0x hex), found %s"), *Property->GetCPPType(),
+					*DescribeText(Start)));
+			return nullptr;
+		}
+		if (Status == ENumberStatus::OutOfRange)
+		{
+			Report(ErrorText, Property,
+				FString::Printf(TEXT("%s is out of range for %s (%lld to %llu)"), *Quote(Start, End),
+					*Property->GetCPPType(), (long long)std::numeric_limits<T>::min(),
+					(unsigned long long)std::numeric_limits<T>::max()));
 			return nullptr;
 		}
 		*static_cast<T*>(Data) = Value;
@@ -172,93 +150,530 @@ namespace
 	}
 
 	template <typename T>
-	const TCHAR* ImportFloat(const FProperty* Property, const TCHAR* Buffer, void* Data, FOutputDevice* ErrorText)
+	void ExportIntegerText(FString& ValueStr, const void* PropertyValue)
+	{
+		const T Value = *static_cast<const T*>(PropertyValue);
+		if constexpr (std::is_signed<T>::value)
+		{
+			ValueStr.Appendf(TEXT("%lld"), (long long)Value);
+		}
+		else
+		{
+			ValueStr.Appendf(TEXT("%llu"), (unsigned long long)Value);
+		}
+	}
+
+	template <typename T>
+	const TCHAR* ImportFloatText(const FProperty* Property, const TCHAR* Buffer, void* Data, FOutputDevice* ErrorText)
 	{
 		const TCHAR* Start = SkipWhitespace(Buffer);
-		TCHAR* End = nullptr;
-		const double Value = std::strtod(Start, &End);
-		if (End == Start)
+		const TCHAR* End = nullptr;
+		double Value = 0;
+		const ENumberStatus Status = ParseFloatingPoint(Start, double(std::numeric_limits<T>::max()), Value, End);
+		if (Status == ENumberStatus::NotANumber)
 		{
-			ReportError(ErrorText, Property, FString::Printf(TEXT("'%s' is not a number"), Start));
+			Report(ErrorText, Property,
+				FString::Printf(TEXT("expected a number for %s, found %s"), *Property->GetCPPType(), *DescribeText(Start)));
 			return nullptr;
 		}
-		if (*End == TEXT('f') || *End == TEXT('F'))
+		if (Status == ENumberStatus::OutOfRange)
 		{
-			++End;
+			Report(ErrorText, Property,
+				FString::Printf(TEXT("%s is out of range for %s"), *Quote(Start, End), *Property->GetCPPType()));
+			return nullptr;
 		}
-		*static_cast<T*>(Data) = (T)Value;
+		*static_cast<T*>(Data) = T(Value);
 		return End;
 	}
 
-	// Enumerator text for a value: the short name, "(INVALID)" for values without one and for the
-	// hidden _MAX (unless copying).
-	FString EnumValueText(const UEnum* Enum, int64 Value, int32 PortFlags)
+	// ---- enumerators ----
+	void ExportEnumeratorText(FString& ValueStr, const UEnum* Enum, int64 Value, int32 PortFlags)
 	{
+		if (PortFlags & PPF_ConsoleVariable)
+		{
+			ValueStr.Appendf(TEXT("%lld"), (long long)Value);
+			return;
+		}
+		// The hidden _MAX entry is not a value to save, except in a copy, whose text must name an
+		// entry of the enum whatever the value.
 		const bool bIsValid = Enum->IsValidEnumValue(Value);
 		const bool bIsMax = Value == Enum->GetMaxEnumValue();
 		if (bIsValid && (!bIsMax || (PortFlags & PPF_Copy)))
 		{
-			return Enum->GetNameStringByValue(Value);
+			ValueStr += Enum->GetNameStringByValue(Value);
 		}
-		return TEXT("(INVALID)");
+		else
+		{
+			ValueStr += TEXT("(INVALID)");
+		}
 	}
 
-	// An enumerator by short or full name, or a number; null and a warning for an unknown name.
-	const TCHAR* ImportEnumValue(const FProperty* Property, const UEnum* Enum, const TCHAR* Buffer, int64& OutValue,
+	const TCHAR* ImportEnumeratorText(const FProperty* Property, const UEnum* Enum, const TCHAR* Buffer, int64& OutValue,
 		FOutputDevice* ErrorText)
 	{
 		const TCHAR* Start = SkipWhitespace(Buffer);
-		FString Token;
-		const TCHAR* End = ReadToken(Start, Token);
-		if (Token.IsEmpty())
+		if (FChar::IsDigit(*Start) || *Start == TEXT('-') || *Start == TEXT('+'))
 		{
-			ReportError(ErrorText, Property, TEXT("missing enumerator"));
-			return nullptr;
-		}
-		const int64 ByName = Enum->GetValueByNameString(Token);
-		if (ByName != INDEX_NONE || Enum->GetIndexByNameString(Token) != INDEX_NONE)
-		{
-			OutValue = ByName;
-			return End;
-		}
-		TCHAR* NumberEnd = nullptr;
-		const long long Number = std::strtoll(*Token, &NumberEnd, 0);
-		if (NumberEnd && *NumberEnd == 0 && NumberEnd != *Token)
-		{
+			int64 Number = 0;
+			const TCHAR* End = nullptr;
+			const ENumberStatus Status = ParseSignedInteger(
+				Start, std::numeric_limits<int64>::min(), std::numeric_limits<int64>::max(), Number, End);
+			if (Status != ENumberStatus::Ok)
+			{
+				Report(ErrorText, Property,
+					FString::Printf(TEXT("expected an enumerator of %s or its value, found %s"), *Enum->GetName(),
+						*DescribeText(Start)));
+				return nullptr;
+			}
+			if (!Enum->IsValidEnumValue(Number))
+			{
+				Report(ErrorText, Property,
+					FString::Printf(TEXT("there is an enum property of type '%s' with an invalid value of '%lld'"),
+						*Enum->GetName(), (long long)Number));
+				return nullptr;
+			}
 			OutValue = Number;
 			return End;
 		}
-		ReportError(ErrorText, Property,
-			FString::Printf(TEXT("there is an enum property of type '%s' with an invalid value of '%s'"), *Enum->GetName(),
-				*Token));
+		FString Name;
+		const TCHAR* End = ReadIdentifier(Start, Name, true);
+		if (Name.IsEmpty() || IsBareTokenChar(*End))
+		{
+			// What export writes for a value without a name counts as a name too.
+			static const TCHAR Invalid[] = TEXT("(INVALID)");
+			const TCHAR* BadEnd = FCString::Strncmp(Start, Invalid, UE_ARRAY_COUNT(Invalid) - 1) == 0
+				? Start + UE_ARRAY_COUNT(Invalid) - 1
+				: BareTokenEnd(Start);
+			if (BadEnd == Start)
+			{
+				Report(ErrorText, Property,
+					FString::Printf(TEXT("expected an enumerator of %s, found %s"), *Enum->GetName(), *DescribeText(Start)));
+				return nullptr;
+			}
+			Name = FString(int32(BadEnd - Start), Start);
+		}
+		else
+		{
+			const int32 Index = Enum->GetIndexByNameString(Name);
+			if (Index != INDEX_NONE)
+			{
+				OutValue = Enum->GetValueByIndex(Index);
+				return End;
+			}
+		}
+		Report(ErrorText, Property,
+			FString::Printf(
+				TEXT("there is an enum property of type '%s' with an invalid value of '%s'"), *Enum->GetName(), *Name));
 		return nullptr;
 	}
 
-	FString ObjectReferenceText(const UObject* Object)
+	// ---- strings ----
+	// Delimited: a quoted string or a bare token. Otherwise the whole text, as it is.
+	const TCHAR* ImportStringText(const FProperty* Property, const TCHAR* Buffer, int32 PortFlags, FString& OutValue,
+		FOutputDevice* ErrorText)
 	{
-		if (!Object)
+		if (!(PortFlags & PPF_Delimited))
 		{
-			return TEXT("None");
+			const int32 Length = FCString::Strlen(Buffer);
+			OutValue = FString(Length, Buffer);
+			return Buffer + Length;
 		}
-		return FString::Printf(TEXT("%s'\"%s\"'"), *Object->GetClass()->GetName(), *Object->GetPathName());
+		const TCHAR* Start = SkipWhitespace(Buffer);
+		if (*Start == TEXT('"'))
+		{
+			const TCHAR* End = ReadQuoted(Start, OutValue);
+			if (!End)
+			{
+				Report(ErrorText, Property, TEXT("missing closing '\"' of a quoted string"));
+			}
+			return End;
+		}
+		const TCHAR* End = ReadBareToken(Start, OutValue);
+		if (End == Start)
+		{
+			Report(ErrorText, Property, FString::Printf(TEXT("expected a quoted string, found %s"), *DescribeText(Start)));
+			return nullptr;
+		}
+		return End;
 	}
 
-	// The object a path names: inside the import context's outers first, then as a full path, then in
-	// any package.
-	UObject* ResolveObjectPath(const FString& Path, UObject* OwnerObject)
+	// NSLOCTEXT("ns", "key", "source"), LOCTEXT("key", "source") or INVTEXT("source") after its '('.
+	const TCHAR* ImportTextMacroArguments(const FProperty* Property, const TCHAR* Macro, const TCHAR* Arguments,
+		int32 NumArguments, FString* OutArguments, FOutputDevice* ErrorText)
 	{
-		for (UObject* Scope = OwnerObject; Scope; Scope = Scope->GetOuter())
+		const TCHAR* Cursor = Arguments;
+		for (int32 Index = 0; Index < NumArguments; ++Index)
 		{
-			if (UObject* Found = StaticFindObject(nullptr, Scope, *Path))
+			Cursor = SkipWhitespace(Cursor);
+			if (*Cursor != TEXT('"'))
 			{
-				return Found;
+				Report(ErrorText, Property,
+					FString::Printf(TEXT("expected a quoted string as argument %d of %s, found %s"), Index + 1, Macro,
+						*DescribeText(Cursor)));
+				return nullptr;
+			}
+			Cursor = ReadQuoted(Cursor, OutArguments[Index]);
+			if (!Cursor)
+			{
+				Report(ErrorText, Property,
+					FString::Printf(TEXT("missing closing '\"' in argument %d of %s"), Index + 1, Macro));
+				return nullptr;
+			}
+			Cursor = SkipWhitespace(Cursor);
+			const TCHAR Expected = Index + 1 < NumArguments ? TEXT(',') : TEXT(')');
+			if (*Cursor != Expected)
+			{
+				Report(ErrorText, Property,
+					FString::Printf(TEXT("expected '%c' after argument %d of %s, found %s"), Expected, Index + 1, Macro,
+						*DescribeText(Cursor)));
+				return nullptr;
+			}
+			++Cursor;
+		}
+		return Cursor;
+	}
+
+	const TCHAR* ImportTextValue(const FProperty* Property, const TCHAR* Buffer, int32 PortFlags, FText& OutText,
+		FOutputDevice* ErrorText)
+	{
+		const TCHAR* Start = SkipWhitespace(Buffer);
+		const TCHAR* Arguments = nullptr;
+		FString Parts[3];
+		if (StartsWithCall(Start, TEXT("NSLOCTEXT"), Arguments))
+		{
+			const TCHAR* End = ImportTextMacroArguments(Property, TEXT("NSLOCTEXT"), Arguments, 3, Parts, ErrorText);
+			if (End)
+			{
+				OutText = FText::CreateLocalized(*Parts[2], *Parts[0], *Parts[1]);
+			}
+			return End;
+		}
+		if (StartsWithCall(Start, TEXT("LOCTEXT"), Arguments))
+		{
+			const TCHAR* End = ImportTextMacroArguments(Property, TEXT("LOCTEXT"), Arguments, 2, Parts, ErrorText);
+			if (End)
+			{
+				OutText = FText::CreateLocalized(*Parts[1], TEXT(""), *Parts[0]);
+			}
+			return End;
+		}
+		if (StartsWithCall(Start, TEXT("INVTEXT"), Arguments))
+		{
+			const TCHAR* End = ImportTextMacroArguments(Property, TEXT("INVTEXT"), Arguments, 1, Parts, ErrorText);
+			if (End)
+			{
+				OutText = FText::AsCultureInvariant(MoveTemp(Parts[0]));
+			}
+			return End;
+		}
+		FString Value;
+		const TCHAR* End = ImportStringText(Property, Buffer, PortFlags, Value, ErrorText);
+		if (End)
+		{
+			OutText = FText::FromString(MoveTemp(Value));
+		}
+		return End;
+	}
+
+	// ---- object references ----
+	struct FObjectReferenceText
+	{
+		FString ClassName;
+		FString Path;
+	};
+
+	// None, "Path", Path, Class'Path' or Class'"Path"'.
+	const TCHAR* ParseObjectReferenceText(
+		const FProperty* Property, const TCHAR* Buffer, FObjectReferenceText& Out, FOutputDevice* ErrorText)
+	{
+		const TCHAR* Cursor = SkipWhitespace(Buffer);
+		if (*Cursor == TEXT('"'))
+		{
+			const TCHAR* End = ReadQuoted(Cursor, Out.Path);
+			if (!End)
+			{
+				Report(ErrorText, Property, TEXT("missing closing '\"' of a quoted object path"));
+			}
+			return End;
+		}
+		FString Token;
+		const TCHAR* End = ReadBareToken(Cursor, Token);
+		if (*End != TEXT('\''))
+		{
+			if (End == Cursor)
+			{
+				Report(ErrorText, Property,
+					FString::Printf(TEXT("expected an object reference (Class'Path' or None), found %s"),
+						*DescribeText(Cursor)));
+				return nullptr;
+			}
+			Out.Path = MoveTemp(Token);
+			return End;
+		}
+		Out.ClassName = MoveTemp(Token);
+		Cursor = End + 1;
+		if (*Cursor == TEXT('"'))
+		{
+			Cursor = ReadQuoted(Cursor, Out.Path);
+			if (!Cursor)
+			{
+				Report(ErrorText, Property, TEXT("missing closing '\"' of a quoted object path"));
+				return nullptr;
 			}
 		}
-		if (UObject* Found = StaticFindObject(nullptr, nullptr, *Path))
+		else
 		{
-			return Found;
+			const TCHAR* PathStart = Cursor;
+			while (*Cursor && *Cursor != TEXT('\''))
+			{
+				++Cursor;
+			}
+			Out.Path = FString(int32(Cursor - PathStart), PathStart);
 		}
-		return StaticFindObject(nullptr, ANY_PACKAGE, *Path);
+		if (*Cursor != TEXT('\''))
+		{
+			Report(ErrorText, Property, TEXT("missing closing ''' of an object reference"));
+			return nullptr;
+		}
+		return Cursor + 1;
+	}
+
+	// The path an object reference is written with: relative to the export's root (or the parent's
+	// package) when the export asks for that and the object is inside it, else the full path.
+	FString ObjectExportPath(const UObject* Object, const UObject* Parent, const UObject* ExportRootScope, int32 PortFlags)
+	{
+		if (PortFlags & PPF_ExportsNotFullyQualified)
+		{
+			const UObject* StopOuter = ExportRootScope ? ExportRootScope : (Parent ? (const UObject*)Parent->GetOutermost() : nullptr);
+			if (StopOuter && Object != StopOuter && Object->IsIn(StopOuter))
+			{
+				return Object->GetPathName(StopOuter);
+			}
+		}
+		return Object->GetPathName();
+	}
+
+	bool IsNoneText(const FString& Path)
+	{
+		return Path.IsEmpty() || Path.Equals(TEXT("None"), ESearchCase::IgnoreCase);
+	}
+
+	// ---- structs ----
+	bool IsAtomic(const UScriptStruct* Struct)
+	{
+		return (Struct->StructFlags & STRUCT_Atomic) != 0;
+	}
+
+	// (Name=Value,...) of every member that differs from Defaults (all of them for an atomic
+	// struct). Defaults null compares with a new instance of the struct.
+	void ExportStructText(const UScriptStruct* Struct, FString& ValueStr, const void* Value, const void* Defaults,
+		UObject* Parent, int32 PortFlags, UObject* ExportRootScope)
+	{
+		FNestingScope Nesting(EDirection::Export);
+		if (Nesting.IsTooDeep())
+		{
+			UE_LOG(LogProperty, Warning, TEXT("%s value nests deeper than %d levels; written as ()"), *StructName(Struct),
+				MaxNestingDepth);
+			ValueStr += TEXT("()");
+			return;
+		}
+		if (UScriptStruct::ICppStructOps* Ops = Struct->GetCppStructOps())
+		{
+			if (Ops->HasExportTextItem() && Ops->ExportTextItem(ValueStr, Value, Defaults, Parent, PortFlags, ExportRootScope))
+			{
+				return;
+			}
+		}
+		TOptional<FStructInstance> NewInstance;
+		if (IsAtomic(Struct))
+		{
+			// Every member then compares with itself, and a value always exports.
+			Defaults = Value;
+		}
+		else if (!Defaults)
+		{
+			NewInstance.Emplace(Struct);
+			Defaults = NewInstance->Get();
+		}
+		ValueStr.AppendChar(TEXT('('));
+		bool bIsFirst = true;
+		for (TFieldIterator<FProperty> It(Struct); It; ++It)
+		{
+			const FProperty* Member = *It;
+			if (!Member->ShouldPort(uint32(PortFlags)))
+			{
+				continue;
+			}
+			for (int32 Index = 0; Index < Member->ArrayDim; ++Index)
+			{
+				const void* MemberValue = Member->ContainerPtrToValuePtr<void>(Value, Index);
+				const void* MemberDefault = Member->ContainerPtrToValuePtr<void>(Defaults, Index);
+				if (MemberValue != MemberDefault && Member->Identical(MemberValue, MemberDefault, uint32(PortFlags)))
+				{
+					continue;
+				}
+				if (!bIsFirst)
+				{
+					ValueStr.AppendChar(TEXT(','));
+				}
+				bIsFirst = false;
+				Member->GetFName().AppendString(ValueStr);
+				if (Member->ArrayDim > 1)
+				{
+					ValueStr.Appendf(TEXT("[%d]"), Index);
+				}
+				ValueStr.AppendChar(TEXT('='));
+				Member->ExportTextItem(
+					ValueStr, MemberValue, MemberDefault, Parent, PortFlags | PPF_Delimited, ExportRootScope);
+			}
+		}
+		ValueStr.AppendChar(TEXT(')'));
+	}
+
+	// Name, Name[i] or Name(i), then '='. Returns the position of the value, null on an error.
+	// OutMember is null for a name the struct does not have or an index past its end: reported,
+	// and the caller skips the value (as for unknown properties, a renamed member costs its value,
+	// not the whole struct).
+	const TCHAR* ParseMemberName(const FProperty* StructProperty, const UScriptStruct* Struct, const TCHAR* Cursor,
+		FString& OutName, FProperty*& OutMember, int32& OutIndex, FOutputDevice* ErrorText)
+	{
+		const TCHAR* NameStart = Cursor;
+		while (IsIdentifierChar(*Cursor))
+		{
+			++Cursor;
+		}
+		if (Cursor == NameStart)
+		{
+			Report(ErrorText, StructProperty,
+				FString::Printf(TEXT("expected a member name of %s, found %s"), *StructName(Struct), *DescribeText(Cursor)));
+			return nullptr;
+		}
+		OutName = FString(int32(Cursor - NameStart), NameStart);
+		// Looked up without adding to the name table: unknown text adds nothing.
+		const FName MemberName(int32(Cursor - NameStart), NameStart, FNAME_Find);
+		OutMember = MemberName.IsNone() ? nullptr : Struct->FindPropertyByName(MemberName);
+		OutIndex = 0;
+		bool bHasIndex = false;
+		int64 Index = 0;
+		Cursor = SkipWhitespace(Cursor);
+		if (*Cursor == TEXT('[') || *Cursor == TEXT('('))
+		{
+			const TCHAR Closing = *Cursor == TEXT('[') ? TEXT(']') : TEXT(')');
+			const TCHAR* IndexStart = SkipWhitespace(Cursor + 1);
+			const TCHAR* IndexEnd = nullptr;
+			if (ParseSignedInteger(IndexStart, 0, std::numeric_limits<int32>::max(), Index, IndexEnd) != ENumberStatus::Ok)
+			{
+				Report(ErrorText, StructProperty,
+					FString::Printf(TEXT("expected an index after member '%s', found %s"), *OutName, *DescribeText(IndexStart)));
+				return nullptr;
+			}
+			Cursor = SkipWhitespace(IndexEnd);
+			if (*Cursor != Closing)
+			{
+				Report(ErrorText, StructProperty,
+					FString::Printf(TEXT("expected '%c' after the index of member '%s', found %s"), Closing, *OutName,
+						*DescribeText(Cursor)));
+				return nullptr;
+			}
+			bHasIndex = true;
+			Cursor = SkipWhitespace(Cursor + 1);
+		}
+		if (*Cursor != TEXT('='))
+		{
+			Report(ErrorText, StructProperty,
+				FString::Printf(TEXT("expected '=' after member '%s', found %s"), *OutName, *DescribeText(Cursor)));
+			return nullptr;
+		}
+		if (!OutMember)
+		{
+			Report(ErrorText, StructProperty,
+				FString::Printf(TEXT("unknown member '%s' in %s; its value is ignored"), *OutName, *StructName(Struct)));
+		}
+		else if (bHasIndex && Index >= OutMember->ArrayDim)
+		{
+			Report(ErrorText, StructProperty,
+				FString::Printf(TEXT("index %lld of member '%s' is out of range (%d elements); its value is ignored"),
+					(long long)Index, *OutName, OutMember->ArrayDim));
+			OutMember = nullptr;
+		}
+		else
+		{
+			OutIndex = int32(Index);
+		}
+		return SkipWhitespace(Cursor + 1);
+	}
+
+	// (Name=Value,...) into Data: members in any order, the others keep their value.
+	const TCHAR* ImportStructMembers(const FProperty* StructProperty, const UScriptStruct* Struct, const TCHAR* Cursor,
+		void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText)
+	{
+		if (*Cursor != TEXT('('))
+		{
+			Report(ErrorText, StructProperty,
+				FString::Printf(TEXT("expected '(' to start a %s value, found %s"), *StructName(Struct), *DescribeText(Cursor)));
+			return nullptr;
+		}
+		Cursor = SkipWhitespace(Cursor + 1);
+		if (*Cursor == TEXT(')'))
+		{
+			return Cursor + 1;
+		}
+		FString Name;
+		for (;;)
+		{
+			FProperty* Member = nullptr;
+			int32 Index = 0;
+			Cursor = ParseMemberName(StructProperty, Struct, Cursor, Name, Member, Index, ErrorText);
+			if (!Cursor)
+			{
+				return nullptr;
+			}
+			if (Member)
+			{
+				FImportPath::FSegmentScope Segment(Member, Member->ArrayDim > 1 ? Index : INDEX_NONE);
+				Cursor = Member->ImportText(
+					Cursor, Member->ContainerPtrToValuePtr<void>(Data, Index), PortFlags | PPF_Delimited, OwnerObject, ErrorText);
+			}
+			else
+			{
+				const TCHAR* ValueStart = Cursor;
+				Cursor = SkipValue(Cursor);
+				if (!Cursor)
+				{
+					Report(ErrorText, StructProperty,
+						FString::Printf(TEXT("value of member '%s' is not closed: %s"), *Name, *DescribeText(ValueStart)));
+				}
+			}
+			if (!Cursor)
+			{
+				return nullptr;
+			}
+			Cursor = SkipWhitespace(Cursor);
+			if (*Cursor == TEXT(')'))
+			{
+				return Cursor + 1;
+			}
+			if (*Cursor != TEXT(','))
+			{
+				Report(ErrorText, StructProperty,
+					*Cursor ? FString::Printf(TEXT("expected ',' or ')' after member '%s' of %s, found %s"), *Name,
+								  *StructName(Struct), *DescribeText(Cursor))
+							: FString::Printf(TEXT("missing ')' at the end of the %s value"), *StructName(Struct)));
+				return nullptr;
+			}
+			Cursor = SkipWhitespace(Cursor + 1);
+		}
+	}
+
+	// The outermost value ends at its own ')': one more right after it closes nothing.
+	bool CheckNoExtraParenthesis(const FProperty* Property, const TCHAR* End, const FString& What, FOutputDevice* ErrorText)
+	{
+		if (*SkipWhitespace(End) == TEXT(')'))
+		{
+			Report(ErrorText, Property, FString::Printf(TEXT("too many ')' after the %s value"), *What));
+			return false;
+		}
+		return true;
 	}
 } // namespace
 
@@ -272,13 +687,14 @@ const TCHAR* FProperty::ImportText(const TCHAR* Buffer, void* Data, int32 PortFl
 	{
 		return nullptr;
 	}
+	FImportPath::FRootScope Root(this);
 	return ImportText_Internal(Buffer, Data, PortFlags, OwnerObject, ErrorText);
 }
 
 bool FProperty::ExportText_Direct(FString& ValueStr, const void* Data, const void* Delta, UObject* Parent, int32 PortFlags,
 	UObject* ExportRootScope) const
 {
-	if (Data == Delta || !Identical(Data, Delta, PortFlags))
+	if (Data == Delta || !Identical(Data, Delta, uint32(PortFlags)))
 	{
 		ExportTextItem(ValueStr, Data, Delta, Parent, PortFlags, ExportRootScope);
 		return true;
@@ -293,47 +709,91 @@ bool FProperty::ExportText_InContainer(int32 Index, FString& ValueStr, const voi
 		Delta ? ContainerPtrToValuePtr<void>(Delta, Index) : nullptr, Parent, PortFlags, ExportRootScope);
 }
 
+bool FProperty::ShouldPort(uint32 PortFlags) const
+{
+	if (GetSize() <= 0)
+	{
+		return false;
+	}
+	const bool bIncludesTransient = (PortFlags & (PPF_ParsingDefaultProperties | PPF_IncludeTransient)) != 0;
+	if (HasAnyPropertyFlags(CPF_Deprecated) && !(PortFlags & (PPF_ParsingDefaultProperties | PPF_UseDeprecatedProperties)))
+	{
+		return false;
+	}
+	if (HasAnyPropertyFlags(CPF_Transient) && !bIncludesTransient)
+	{
+		return false;
+	}
+	// A copy (copy and paste, duplication) also leaves out what must not be duplicated.
+	if ((PortFlags & PPF_Copy) && HasAnyPropertyFlags(CPF_DuplicateTransient | CPF_TextExportTransient)
+		&& !bIncludesTransient)
+	{
+		return false;
+	}
+	if ((PortFlags & PPF_PropertyWindow) && !HasAnyPropertyFlags(CPF_Edit))
+	{
+		return false;
+	}
+	return true;
+}
+
 // =============================================================================================
 // Numbers
 // =============================================================================================
-#define HOST_NUMERIC_TEXT(TClass, TCpp, Format, Cast, Importer)                                                    \
+#define HOST_INTEGER_TEXT(TClass, TCpp)                                                                          \
 	void TClass::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, \
 		int32 PortFlags, UObject* ExportRootScope) const                                                         \
 	{                                                                                                            \
 		(void)DefaultValue, (void)Parent, (void)PortFlags, (void)ExportRootScope;                                \
-		ValueStr += FString::Printf(TEXT(Format), (Cast)(*static_cast<const TCpp*>(PropertyValue)));             \
+		ExportIntegerText<TCpp>(ValueStr, PropertyValue);                                                        \
 	}                                                                                                            \
 	const TCHAR* TClass::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, \
 		FOutputDevice* ErrorText) const                                                                          \
 	{                                                                                                            \
 		(void)PortFlags, (void)OwnerObject;                                                                      \
-		return Importer<TCpp>(this, Buffer, Data, ErrorText);                                                    \
+		return ImportIntegerText<TCpp>(this, Buffer, Data, ErrorText);                                           \
 	}
 
-HOST_NUMERIC_TEXT(FInt8Property, int8, "%d", int, ImportInteger)
-HOST_NUMERIC_TEXT(FInt16Property, int16, "%d", int, ImportInteger)
-HOST_NUMERIC_TEXT(FIntProperty, int32, "%d", int, ImportInteger)
-HOST_NUMERIC_TEXT(FInt64Property, int64, "%lld", long long, ImportInteger)
-HOST_NUMERIC_TEXT(FUInt16Property, uint16, "%u", unsigned, ImportInteger)
-HOST_NUMERIC_TEXT(FUInt32Property, uint32, "%u", unsigned, ImportInteger)
-HOST_NUMERIC_TEXT(FUInt64Property, uint64, "%llu", unsigned long long, ImportInteger)
-HOST_NUMERIC_TEXT(FFloatProperty, float, "%f", double, ImportFloat)
-HOST_NUMERIC_TEXT(FDoubleProperty, double, "%f", double, ImportFloat)
+HOST_INTEGER_TEXT(FInt8Property, int8)
+HOST_INTEGER_TEXT(FInt16Property, int16)
+HOST_INTEGER_TEXT(FIntProperty, int32)
+HOST_INTEGER_TEXT(FInt64Property, int64)
+HOST_INTEGER_TEXT(FUInt16Property, uint16)
+HOST_INTEGER_TEXT(FUInt32Property, uint32)
+HOST_INTEGER_TEXT(FUInt64Property, uint64)
 
-#undef HOST_NUMERIC_TEXT
+#undef HOST_INTEGER_TEXT
+
+#define HOST_FLOAT_TEXT(TClass, TCpp)                                                                            \
+	void TClass::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, \
+		int32 PortFlags, UObject* ExportRootScope) const                                                         \
+	{                                                                                                            \
+		(void)DefaultValue, (void)Parent, (void)PortFlags, (void)ExportRootScope;                                \
+		AppendFloatingPoint(ValueStr, double(*static_cast<const TCpp*>(PropertyValue)));                         \
+	}                                                                                                            \
+	const TCHAR* TClass::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, \
+		FOutputDevice* ErrorText) const                                                                          \
+	{                                                                                                            \
+		(void)PortFlags, (void)OwnerObject;                                                                      \
+		return ImportFloatText<TCpp>(this, Buffer, Data, ErrorText);                                             \
+	}
+
+HOST_FLOAT_TEXT(FFloatProperty, float)
+HOST_FLOAT_TEXT(FDoubleProperty, double)
+
+#undef HOST_FLOAT_TEXT
 
 void FByteProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent,
 	int32 PortFlags, UObject* ExportRootScope) const
 {
 	(void)DefaultValue, (void)Parent, (void)ExportRootScope;
-	const uint8 Value = *static_cast<const uint8*>(PropertyValue);
 	if (Enum)
 	{
-		ValueStr += EnumValueText(Enum, Value, PortFlags);
+		ExportEnumeratorText(ValueStr, Enum, *static_cast<const uint8*>(PropertyValue), PortFlags);
 	}
 	else
 	{
-		ValueStr += FString::Printf(TEXT("%u"), unsigned(Value));
+		ExportIntegerText<uint8>(ValueStr, PropertyValue);
 	}
 }
 
@@ -343,13 +803,19 @@ const TCHAR* FByteProperty::ImportText_Internal(const TCHAR* Buffer, void* Data,
 	(void)PortFlags, (void)OwnerObject;
 	if (!Enum)
 	{
-		return ImportInteger<uint8>(this, Buffer, Data, ErrorText);
+		return ImportIntegerText<uint8>(this, Buffer, Data, ErrorText);
 	}
 	int64 Value = 0;
-	const TCHAR* End = ImportEnumValue(this, Enum, Buffer, Value, ErrorText);
+	const TCHAR* End = ImportEnumeratorText(this, Enum, Buffer, Value, ErrorText);
 	if (End)
 	{
-		*static_cast<uint8*>(Data) = (uint8)Value;
+		if (Value < 0 || Value > 0xFF)
+		{
+			Report(ErrorText, this,
+				FString::Printf(TEXT("value %lld of %s does not fit in a byte"), (long long)Value, *Enum->GetName()));
+			return nullptr;
+		}
+		*static_cast<uint8*>(Data) = uint8(Value);
 	}
 	return End;
 }
@@ -368,19 +834,32 @@ const TCHAR* FBoolProperty::ImportText_Internal(const TCHAR* Buffer, void* Data,
 	FOutputDevice* ErrorText) const
 {
 	(void)PortFlags, (void)OwnerObject;
-	FString Token;
-	const TCHAR* End = ReadToken(SkipWhitespace(Buffer), Token);
-	if (Token == TEXT("True") || Token == TEXT("Yes") || Token == TEXT("1"))
+	const TCHAR* Start = SkipWhitespace(Buffer);
+	FString Word;
+	const TCHAR* End = ReadIdentifier(Start, Word);
+	if (!IsBareTokenChar(*End))
 	{
-		SetPropertyValue(Data, true);
-		return End;
+		static const TCHAR* const TrueWords[] = {TEXT("True"), TEXT("Yes"), TEXT("1")};
+		static const TCHAR* const FalseWords[] = {TEXT("False"), TEXT("No"), TEXT("0")};
+		for (const TCHAR* TrueWord : TrueWords)
+		{
+			if (Word.Equals(TrueWord, ESearchCase::IgnoreCase))
+			{
+				SetPropertyValue(Data, true);
+				return End;
+			}
+		}
+		for (const TCHAR* FalseWord : FalseWords)
+		{
+			if (Word.Equals(FalseWord, ESearchCase::IgnoreCase))
+			{
+				SetPropertyValue(Data, false);
+				return End;
+			}
+		}
 	}
-	if (Token == TEXT("False") || Token == TEXT("No") || Token == TEXT("0"))
-	{
-		SetPropertyValue(Data, false);
-		return End;
-	}
-	ReportError(ErrorText, this, FString::Printf(TEXT("'%s' is not a bool"), *Token));
+	Report(ErrorText, this,
+		FString::Printf(TEXT("expected True, False, Yes, No, 1 or 0, found %s"), *DescribeText(Start)));
 	return nullptr;
 }
 
@@ -390,15 +869,16 @@ const TCHAR* FBoolProperty::ImportText_Internal(const TCHAR* Buffer, void* Data,
 void FEnumProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent,
 	int32 PortFlags, UObject* ExportRootScope) const
 {
-	if (!Enum || !UnderlyingProp)
+	if (!UnderlyingProp)
 	{
-		if (UnderlyingProp)
-		{
-			UnderlyingProp->ExportTextItem(ValueStr, PropertyValue, DefaultValue, Parent, PortFlags, ExportRootScope);
-		}
 		return;
 	}
-	ValueStr += EnumValueText(Enum, UnderlyingProp->GetSignedIntPropertyValue(PropertyValue), PortFlags);
+	if (!Enum)
+	{
+		UnderlyingProp->ExportTextItem(ValueStr, PropertyValue, DefaultValue, Parent, PortFlags, ExportRootScope);
+		return;
+	}
+	ExportEnumeratorText(ValueStr, Enum, UnderlyingProp->GetSignedIntPropertyValue(PropertyValue), PortFlags);
 }
 
 const TCHAR* FEnumProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject,
@@ -406,6 +886,7 @@ const TCHAR* FEnumProperty::ImportText_Internal(const TCHAR* Buffer, void* Data,
 {
 	if (!UnderlyingProp)
 	{
+		Report(ErrorText, this, TEXT("enum property without an underlying integer property"));
 		return nullptr;
 	}
 	if (!Enum)
@@ -413,9 +894,16 @@ const TCHAR* FEnumProperty::ImportText_Internal(const TCHAR* Buffer, void* Data,
 		return UnderlyingProp->ImportText(Buffer, Data, PortFlags, OwnerObject, ErrorText);
 	}
 	int64 Value = 0;
-	const TCHAR* End = ImportEnumValue(this, Enum, Buffer, Value, ErrorText);
+	const TCHAR* End = ImportEnumeratorText(this, Enum, Buffer, Value, ErrorText);
 	if (End)
 	{
+		if (!UnderlyingProp->CanHoldValue(Value))
+		{
+			Report(ErrorText, this,
+				FString::Printf(TEXT("value %lld of %s does not fit in %s"), (long long)Value, *Enum->GetName(),
+					*UnderlyingProp->GetCPPType()));
+			return nullptr;
+		}
 		UnderlyingProp->SetIntPropertyValue(Data, Value);
 	}
 	return End;
@@ -429,7 +917,14 @@ void FStrProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, 
 {
 	(void)DefaultValue, (void)Parent, (void)ExportRootScope;
 	const FString& Value = GetPropertyValue(PropertyValue);
-	ValueStr += (PortFlags & PPF_Delimited) ? QuoteString(Value) : Value;
+	if (PortFlags & PPF_Delimited)
+	{
+		AppendQuoted(ValueStr, Value);
+	}
+	else
+	{
+		ValueStr += Value;
+	}
 }
 
 const TCHAR* FStrProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject,
@@ -437,13 +932,11 @@ const TCHAR* FStrProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, 
 {
 	(void)OwnerObject;
 	FString Value;
-	const TCHAR* End = ReadStringValue(Buffer, PortFlags, Value);
-	if (!End)
+	const TCHAR* End = ImportStringText(this, Buffer, PortFlags, Value, ErrorText);
+	if (End)
 	{
-		ReportError(ErrorText, this, TEXT("unterminated string"));
-		return nullptr;
+		*GetPropertyValuePtr(Data) = MoveTemp(Value);
 	}
-	SetPropertyValue(Data, Value);
 	return End;
 }
 
@@ -452,13 +945,17 @@ void FNameProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue,
 {
 	(void)DefaultValue, (void)Parent, (void)ExportRootScope;
 	const FName& Value = GetPropertyValue(PropertyValue);
-	if (PortFlags & PPF_Delimited)
+	if (!(PortFlags & PPF_Delimited))
 	{
-		ValueStr += Value.IsNone() ? FString(TEXT("\"\"")) : QuoteString(Value.ToString());
+		Value.AppendString(ValueStr);
+	}
+	else if (Value.IsNone())
+	{
+		ValueStr += TEXT("\"\"");
 	}
 	else
 	{
-		ValueStr += Value.ToString();
+		AppendQuoted(ValueStr, Value.ToString());
 	}
 }
 
@@ -467,73 +964,51 @@ const TCHAR* FNameProperty::ImportText_Internal(const TCHAR* Buffer, void* Data,
 {
 	(void)OwnerObject;
 	FString Value;
-	const TCHAR* End = ReadStringValue(Buffer, PortFlags, Value);
-	if (!End)
+	const TCHAR* End = ImportStringText(this, Buffer, PortFlags, Value, ErrorText);
+	if (End)
 	{
-		ReportError(ErrorText, this, TEXT("unterminated name"));
-		return nullptr;
+		SetPropertyValue(Data, FName(Value));
 	}
-	SetPropertyValue(Data, FName(*Value));
 	return End;
 }
 
 void FTextProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent,
 	int32 PortFlags, UObject* ExportRootScope) const
 {
-	(void)DefaultValue, (void)Parent, (void)ExportRootScope;
-	const FString Value = GetPropertyValue(PropertyValue).ToString();
-	ValueStr += (PortFlags & PPF_Delimited) ? QuoteString(Value) : Value;
+	(void)DefaultValue, (void)Parent, (void)PortFlags, (void)ExportRootScope;
+	const FText& Value = GetPropertyValue(PropertyValue);
+	const FString& Source = FTextInspector::GetDisplayString(Value);
+	const TOptional<FString> Namespace = FTextInspector::GetNamespace(Value);
+	const TOptional<FString> Key = FTextInspector::GetKey(Value);
+	if (Namespace.IsSet() && Key.IsSet())
+	{
+		ValueStr += TEXT("NSLOCTEXT(");
+		AppendQuoted(ValueStr, Namespace.GetValue());
+		ValueStr += TEXT(", ");
+		AppendQuoted(ValueStr, Key.GetValue());
+		ValueStr += TEXT(", ");
+		AppendQuoted(ValueStr, Source);
+		ValueStr += TEXT(")");
+	}
+	else
+	{
+		// Texts without a key (culture invariant or made from a string) are not localized.
+		ValueStr += TEXT("INVTEXT(");
+		AppendQuoted(ValueStr, Source);
+		ValueStr += TEXT(")");
+	}
 }
 
 const TCHAR* FTextProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject,
 	FOutputDevice* ErrorText) const
 {
 	(void)OwnerObject;
-	const TCHAR* Start = SkipWhitespace(Buffer);
-	// NSLOCTEXT("Namespace", "Key", "Source"), LOCTEXT("Key", "Source"), INVTEXT("Source"): the
-	// last string is the text.
-	const bool bIsMacro = FCString::Strncmp(Start, TEXT("NSLOCTEXT("), 10) == 0
-		|| FCString::Strncmp(Start, TEXT("LOCTEXT("), 8) == 0 || FCString::Strncmp(Start, TEXT("INVTEXT("), 8) == 0;
-	if (bIsMacro)
+	FText Value;
+	const TCHAR* End = ImportTextValue(this, Buffer, PortFlags, Value, ErrorText);
+	if (End)
 	{
-		const TCHAR* Cursor = Start;
-		while (*Cursor != TEXT('('))
-		{
-			++Cursor;
-		}
-		++Cursor;
-		FString Last;
-		for (;;)
-		{
-			Cursor = SkipWhitespace(Cursor);
-			if (*Cursor != TEXT('"') || !(Cursor = ReadQuoted(Cursor, Last)))
-			{
-				ReportError(ErrorText, this, TEXT("malformed text literal"));
-				return nullptr;
-			}
-			Cursor = SkipWhitespace(Cursor);
-			if (*Cursor == TEXT(','))
-			{
-				++Cursor;
-				continue;
-			}
-			if (*Cursor == TEXT(')'))
-			{
-				SetPropertyValue(Data, FText::FromString(Last));
-				return Cursor + 1;
-			}
-			ReportError(ErrorText, this, TEXT("malformed text literal"));
-			return nullptr;
-		}
+		SetPropertyValue(Data, Value);
 	}
-	FString Value;
-	const TCHAR* End = ReadStringValue(Start, PortFlags, Value);
-	if (!End)
-	{
-		ReportError(ErrorText, this, TEXT("unterminated text"));
-		return nullptr;
-	}
-	SetPropertyValue(Data, FText::FromString(Value));
 	return End;
 }
 
@@ -543,8 +1018,29 @@ const TCHAR* FTextProperty::ImportText_Internal(const TCHAR* Buffer, void* Data,
 void FObjectPropertyBase::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue,
 	UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
 {
-	(void)DefaultValue, (void)Parent, (void)PortFlags, (void)ExportRootScope;
-	ValueStr += ObjectReferenceText(GetObjectPropertyValue(PropertyValue));
+	(void)DefaultValue;
+	const UObject* Object = GetObjectPropertyValue(PropertyValue);
+	if (!Object)
+	{
+		ValueStr += TEXT("None");
+		return;
+	}
+	// A default subobject of the object being exported goes by its name: it is recreated inside
+	// the object on import, and found there.
+	const bool bIsOwnSubobject = Parent && !Parent->HasAnyFlags(RF_ClassDefaultObject)
+		&& Object->HasAnyFlags(RF_DefaultSubObject) && Object->GetOuter() == Parent;
+	const FString Path = bIsOwnSubobject ? Object->GetName() : ObjectExportPath(Object, Parent, ExportRootScope, PortFlags);
+	Object->GetClass()->GetFName().AppendString(ValueStr);
+	ValueStr.AppendChar(TEXT('\''));
+	if (PortFlags & PPF_Delimited)
+	{
+		AppendQuoted(ValueStr, Path);
+	}
+	else
+	{
+		ValueStr += Path;
+	}
+	ValueStr.AppendChar(TEXT('\''));
 }
 
 bool FObjectPropertyBase::AllowObjectTypeReference(UObject* Other, FOutputDevice* ErrorText) const
@@ -553,8 +1049,9 @@ bool FObjectPropertyBase::AllowObjectTypeReference(UObject* Other, FOutputDevice
 	{
 		return true;
 	}
-	ReportError(ErrorText, this,
-		FString::Printf(TEXT("%s is not a %s"), *Other->GetFullName(), *PropertyClass->GetName()));
+	Report(ErrorText, this,
+		FString::Printf(TEXT("'%s' is a %s, not a %s: reference set to None"), *Other->GetPathName(),
+			*Other->GetClass()->GetName(), *PropertyClass->GetName()));
 	return false;
 }
 
@@ -567,8 +1064,9 @@ bool FClassProperty::AllowObjectTypeReference(UObject* Other, FOutputDevice* Err
 	const UClass* OtherClass = static_cast<const UClass*>(Other);
 	if (Other && MetaClass && !OtherClass->IsChildOf(MetaClass))
 	{
-		ReportError(ErrorText, this,
-			FString::Printf(TEXT("%s is not a child class of %s"), *Other->GetPathName(), *MetaClass->GetName()));
+		Report(ErrorText, this,
+			FString::Printf(TEXT("class '%s' is not a child of %s: reference set to None"), *Other->GetPathName(),
+				*MetaClass->GetName()));
 		return false;
 	}
 	return true;
@@ -577,69 +1075,49 @@ bool FClassProperty::AllowObjectTypeReference(UObject* Other, FOutputDevice* Err
 const TCHAR* FObjectPropertyBase::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags,
 	UObject* OwnerObject, FOutputDevice* ErrorText) const
 {
-	const TCHAR* Cursor = SkipWhitespace(Buffer);
-	FString Path;
-	if (*Cursor == TEXT('"'))
+	FObjectReferenceText Reference;
+	const TCHAR* End = ParseObjectReferenceText(this, Buffer, Reference, ErrorText);
+	if (!End)
 	{
-		Cursor = ReadQuoted(Cursor, Path);
-	}
-	else
-	{
-		// A path token may hold '.', ':', '/' and a quoted part after Class'.
-		FString Token;
-		while (*Cursor && !FChar::IsWhitespace(*Cursor) && *Cursor != TEXT(',') && *Cursor != TEXT(')')
-			&& *Cursor != TEXT('\''))
-		{
-			Token.AppendChar(*Cursor++);
-		}
-		if (*Cursor == TEXT('\''))
-		{
-			// Class'Path' or Class'"Path"'.
-			++Cursor;
-			if (*Cursor == TEXT('"'))
-			{
-				Cursor = ReadQuoted(Cursor, Path);
-			}
-			else
-			{
-				while (*Cursor && *Cursor != TEXT('\''))
-				{
-					Path.AppendChar(*Cursor++);
-				}
-			}
-			if (!Cursor || *Cursor != TEXT('\''))
-			{
-				ReportError(ErrorText, this, TEXT("unterminated object reference"));
-				return nullptr;
-			}
-			++Cursor;
-		}
-		else
-		{
-			Path = Token;
-		}
-	}
-	if (!Cursor)
-	{
-		ReportError(ErrorText, this, TEXT("unterminated object reference"));
 		return nullptr;
 	}
-	if (Path.IsEmpty() || Path == TEXT("None"))
+	if (IsNoneText(Reference.Path))
 	{
 		SetObjectPropertyValue(Data, nullptr);
-		return Cursor;
+		return End;
 	}
-	UObject* Found = ResolveObjectPath(Path, OwnerObject);
-	if (Found && !AllowObjectTypeReference(Found, ErrorText))
+	// The class written before the path, when it is one we know ("StaticMesh", "/Script/Engine.StaticMesh").
+	UClass* WrittenClass = nullptr;
+	if (!Reference.ClassName.IsEmpty())
+	{
+		WrittenClass = static_cast<UClass*>(StaticFindObject(UClass::StaticClass(), ANY_PACKAGE, *Reference.ClassName));
+	}
+	FObjectReferenceRequest Request;
+	Request.Path = Reference.Path;
+	Request.ClassName = Reference.ClassName;
+	Request.RequiredClass =
+		WrittenClass && (!PropertyClass || WrittenClass->IsChildOf(PropertyClass)) ? WrittenClass : PropertyClass;
+	Request.OwnerObject = OwnerObject;
+	Request.PortFlags = PortFlags;
+	Request.Property = this;
+	UObject* Found = FObjectReferenceResolver::Resolve(Request);
+	if (Found && WrittenClass && !Found->IsA(WrittenClass))
+	{
+		Report(ErrorText, this,
+			FString::Printf(TEXT("'%s' is a %s, not a %s: reference set to None"), *Found->GetPathName(),
+				*Found->GetClass()->GetName(), *WrittenClass->GetName()));
+		Found = nullptr;
+	}
+	else if (Found && !AllowObjectTypeReference(Found, ErrorText))
 	{
 		Found = nullptr;
 	}
-	if (!Found && (PortFlags & PPF_CheckReferences))
+	else if (!Found && (PortFlags & PPF_CheckReferences))
 	{
-		ReportError(ErrorText, this, FString::Printf(TEXT("unresolved reference to '%s'"), *Path));
+		Report(ErrorText, this, FString::Printf(TEXT("unresolved reference to '%s'"), *Reference.Path));
 	}
 	SetObjectPropertyValue(Data, Found);
-	return Cursor;
+	return End;
 }
 
 // =============================================================================================
@@ -650,37 +1128,10 @@ void FStructProperty::ExportTextItem(FString& ValueStr, const void* PropertyValu
 {
 	if (!Struct)
 	{
+		ValueStr += TEXT("()");
 		return;
 	}
-	UScriptStruct::ICppStructOps* Ops = Struct->GetCppStructOps();
-	if (Ops && Ops->HasExportTextItem()
-		&& Ops->ExportTextItem(ValueStr, PropertyValue, DefaultValue, Parent, PortFlags, ExportRootScope))
-	{
-		return;
-	}
-	// Atomic structs are written whole: comparing each member with itself exports it.
-	const void* Defaults = (Struct->StructFlags & STRUCT_Atomic) ? PropertyValue : DefaultValue;
-	int32 Count = 0;
-	for (TFieldIterator<FProperty> It(Struct); It; ++It)
-	{
-		if (It->HasAnyPropertyFlags(CPF_Transient) && !(PortFlags & PPF_IncludeTransient))
-		{
-			continue;
-		}
-		for (int32 Index = 0; Index < It->ArrayDim; ++Index)
-		{
-			FString InnerValue;
-			if (It->ExportText_InContainer(Index, InnerValue, PropertyValue, Defaults, Parent, PortFlags | PPF_Delimited,
-					ExportRootScope))
-			{
-				ValueStr += Count++ == 0 ? TEXT("(") : TEXT(",");
-				ValueStr += It->ArrayDim == 1 ? FString::Printf(TEXT("%s="), *It->GetName())
-											  : FString::Printf(TEXT("%s[%d]="), *It->GetName(), Index);
-				ValueStr += InnerValue;
-			}
-		}
-	}
-	ValueStr += Count > 0 ? TEXT(")") : TEXT("()");
+	ExportStructText(Struct, ValueStr, PropertyValue, DefaultValue, Parent, PortFlags, ExportRootScope);
 }
 
 const TCHAR* FStructProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject,
@@ -688,78 +1139,58 @@ const TCHAR* FStructProperty::ImportText_Internal(const TCHAR* Buffer, void* Dat
 {
 	if (!Struct)
 	{
+		Report(ErrorText, this, TEXT("struct property without a struct"));
 		return nullptr;
 	}
+	FNestingScope Nesting(EDirection::Import);
+	if (Nesting.IsTooDeep())
+	{
+		Report(ErrorText, this, FString::Printf(TEXT("values nest deeper than %d levels"), MaxNestingDepth));
+		return nullptr;
+	}
+	// The outermost value is read into a copy that replaces the destination once all of it parsed;
+	// values inside it are already inside that copy.
+	TOptional<FStructInstance> Copy;
+	void* Target = Data;
+	if (Nesting.IsOutermost())
+	{
+		Copy.Emplace(Struct);
+		Struct->CopyScriptStruct(Copy->Get(), Data);
+		Target = Copy->Get();
+	}
+	const TCHAR* Start = SkipWhitespace(Buffer);
+	const TCHAR* End = nullptr;
 	UScriptStruct::ICppStructOps* Ops = Struct->GetCppStructOps();
 	if (Ops && Ops->HasImportTextItem())
 	{
-		const TCHAR* Cursor = Buffer;
-		if (Ops->ImportTextItem(Cursor, Data, PortFlags, OwnerObject, ErrorText))
+		// The struct's own syntax first; the member syntax when it declines.
+		const TCHAR* Cursor = Start;
+		if (Ops->ImportTextItem(Cursor, Target, PortFlags, OwnerObject, ErrorText) && Cursor)
 		{
-			return Cursor;
+			End = Cursor;
+		}
+		else if (Copy.IsSet())
+		{
+			Struct->CopyScriptStruct(Target, Data);
 		}
 	}
-	const TCHAR* Cursor = SkipWhitespace(Buffer);
-	if (*Cursor != TEXT('('))
+	if (!End)
 	{
-		ReportError(ErrorText, this, TEXT("missing opening parenthesis"));
+		End = ImportStructMembers(this, Struct, Start, Target, PortFlags, OwnerObject, ErrorText);
+	}
+	if (!End)
+	{
 		return nullptr;
 	}
-	++Cursor;
-	for (;;)
+	if (Copy.IsSet())
 	{
-		Cursor = SkipWhitespace(Cursor);
-		if (*Cursor == TEXT(')'))
-		{
-			return Cursor + 1;
-		}
-		if (!*Cursor)
-		{
-			ReportError(ErrorText, this, TEXT("missing closing parenthesis"));
-			return nullptr;
-		}
-		FString MemberName;
-		Cursor = ReadToken(Cursor, MemberName);
-		int32 ArrayIndex = 0;
-		int32 Bracket = INDEX_NONE;
-		if (MemberName.FindChar(TEXT('['), Bracket))
-		{
-			ArrayIndex = FCString::Atoi(*MemberName + Bracket + 1);
-			MemberName.LeftInline(Bracket);
-		}
-		Cursor = SkipWhitespace(Cursor);
-		if (MemberName.IsEmpty() || *Cursor != TEXT('='))
-		{
-			ReportError(ErrorText, this, TEXT("expected Name=Value"));
-			return nullptr;
-		}
-		Cursor = SkipWhitespace(Cursor + 1);
-		FProperty* Member = Struct->FindPropertyByName(FName(*MemberName));
-		if (!Member || ArrayIndex < 0 || ArrayIndex >= Member->ArrayDim)
-		{
-			ReportError(ErrorText, this, FString::Printf(TEXT("unknown property '%s' in %s"), *MemberName, *Struct->GetName()));
-			Cursor = SkipValue(Cursor);
-		}
-		else
-		{
-			Cursor = Member->ImportText(Cursor, Member->ContainerPtrToValuePtr<void>(Data, ArrayIndex),
-				PortFlags | PPF_Delimited, OwnerObject, ErrorText);
-		}
-		if (!Cursor)
+		if (!CheckNoExtraParenthesis(this, End, StructName(Struct), ErrorText))
 		{
 			return nullptr;
 		}
-		Cursor = SkipWhitespace(Cursor);
-		if (*Cursor == TEXT(','))
-		{
-			++Cursor;
-		}
-		else if (*Cursor != TEXT(')'))
-		{
-			ReportError(ErrorText, this, TEXT("missing comma"));
-			return nullptr;
-		}
+		Struct->CopyScriptStruct(Data, Target);
 	}
+	return End;
 }
 
 // =============================================================================================
@@ -768,76 +1199,119 @@ const TCHAR* FStructProperty::ImportText_Internal(const TCHAR* Buffer, void* Dat
 void FArrayProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent,
 	int32 PortFlags, UObject* ExportRootScope) const
 {
-	FScriptArrayHelper Array(this, PropertyValue);
-	const int32 DefaultNum = DefaultValue ? FScriptArrayHelper(this, DefaultValue).Num() : 0;
-	const FStructProperty* StructInner = CastField<FStructProperty>(Inner);
-	// Struct elements without a default counterpart compare with a default instance.
-	uint8* StructDefaults = nullptr;
-	if (StructInner && StructInner->Struct)
+	FNestingScope Nesting(EDirection::Export);
+	if (!Inner || Nesting.IsTooDeep())
 	{
-		StructDefaults = static_cast<uint8*>(
-			FMemory::Malloc(StructInner->Struct->GetStructureSize(), StructInner->Struct->GetMinAlignment()));
-		StructInner->InitializeValue(StructDefaults);
+		if (Inner)
+		{
+			UE_LOG(LogProperty, Warning, TEXT("%s: array value nests deeper than %d levels; written as ()"), *GetName(),
+				MaxNestingDepth);
+		}
+		ValueStr += TEXT("()");
+		return;
 	}
-	ValueStr += TEXT("(");
-	for (int32 Index = 0; Index < Array.Num(); ++Index)
+	FScriptArrayHelper Array(this, PropertyValue);
+	const int32 Num = Array.Num();
+	// Struct elements compare with a new instance (the state import starts each element from);
+	// other elements with the default array's element at the same index.
+	TOptional<FScriptArrayHelper> DefaultArray;
+	if (DefaultValue)
+	{
+		DefaultArray.Emplace(this, DefaultValue);
+	}
+	const FStructProperty* StructInner = CastField<FStructProperty>(Inner);
+	TOptional<FStructInstance> StructDefaults;
+	if (StructInner && StructInner->Struct && Num > 0)
+	{
+		StructDefaults.Emplace(StructInner->Struct);
+	}
+	ValueStr.AppendChar(TEXT('('));
+	for (int32 Index = 0; Index < Num; ++Index)
 	{
 		if (Index > 0)
 		{
-			ValueStr += TEXT(",");
+			ValueStr.AppendChar(TEXT(','));
 		}
-		const void* ElementDefault =
-			Index < DefaultNum ? FScriptArrayHelper(this, DefaultValue).GetRawPtr(Index) : (const void*)StructDefaults;
+		const void* ElementDefault = StructDefaults.IsSet() ? StructDefaults->Get()
+			: (DefaultArray.IsSet() && Index < DefaultArray->Num()) ? (const void*)DefaultArray->GetRawPtr(Index)
+																	: nullptr;
 		Inner->ExportTextItem(ValueStr, Array.GetRawPtr(Index), ElementDefault, Parent, PortFlags | PPF_Delimited,
 			ExportRootScope);
 	}
-	ValueStr += TEXT(")");
-	if (StructDefaults)
-	{
-		StructInner->DestroyValue(StructDefaults);
-		FMemory::Free(StructDefaults);
-	}
+	ValueStr.AppendChar(TEXT(')'));
 }
 
 const TCHAR* FArrayProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject,
 	FOutputDevice* ErrorText) const
 {
+	if (!Inner || !ArrayOps)
+	{
+		Report(ErrorText, this, TEXT("array property without an element property"));
+		return nullptr;
+	}
+	FNestingScope Nesting(EDirection::Import);
+	if (Nesting.IsTooDeep())
+	{
+		Report(ErrorText, this, FString::Printf(TEXT("values nest deeper than %d levels"), MaxNestingDepth));
+		return nullptr;
+	}
 	const TCHAR* Cursor = SkipWhitespace(Buffer);
 	if (*Cursor != TEXT('('))
 	{
-		ReportError(ErrorText, this, TEXT("missing opening parenthesis"));
+		Report(ErrorText, this, FString::Printf(TEXT("expected '(' to start an array value, found %s"), *DescribeText(Cursor)));
 		return nullptr;
 	}
-	++Cursor;
-	FScriptArrayHelper Array(this, Data);
-	Array.EmptyValues();
-	for (;;)
+	TOptional<FArrayInstance> Copy;
+	void* Target = Data;
+	if (Nesting.IsOutermost())
 	{
-		Cursor = SkipWhitespace(Cursor);
-		if (*Cursor == TEXT(')'))
+		Copy.Emplace(ArrayOps);
+		Target = Copy->Get();
+	}
+	FScriptArrayHelper Array(this, Target);
+	Array.EmptyValues();
+	Cursor = SkipWhitespace(Cursor + 1);
+	if (*Cursor == TEXT(')'))
+	{
+		++Cursor;
+	}
+	else
+	{
+		for (;;)
 		{
-			return Cursor + 1;
-		}
-		if (!*Cursor)
-		{
-			ReportError(ErrorText, this, TEXT("missing closing parenthesis"));
-			return nullptr;
-		}
-		const int32 Index = Array.AddValue();
-		Cursor = Inner->ImportText(Cursor, Array.GetRawPtr(Index), PortFlags | PPF_Delimited, OwnerObject, ErrorText);
-		if (!Cursor)
-		{
-			return nullptr;
-		}
-		Cursor = SkipWhitespace(Cursor);
-		if (*Cursor == TEXT(','))
-		{
-			++Cursor;
-		}
-		else if (*Cursor != TEXT(')'))
-		{
-			ReportError(ErrorText, this, TEXT("missing comma"));
-			return nullptr;
+			const int32 Index = Array.AddValue();
+			{
+				FImportPath::FSegmentScope Segment(nullptr, Index);
+				Cursor = Inner->ImportText(Cursor, Array.GetRawPtr(Index), PortFlags | PPF_Delimited, OwnerObject, ErrorText);
+			}
+			if (!Cursor)
+			{
+				return nullptr;
+			}
+			Cursor = SkipWhitespace(Cursor);
+			if (*Cursor == TEXT(')'))
+			{
+				++Cursor;
+				break;
+			}
+			if (*Cursor != TEXT(','))
+			{
+				Report(ErrorText, this,
+					*Cursor ? FString::Printf(TEXT("expected ',' or ')' after element %d of the array, found %s"), Index,
+								  *DescribeText(Cursor))
+							: FString(TEXT("missing ')' at the end of the array value")));
+				return nullptr;
+			}
+			Cursor = SkipWhitespace(Cursor + 1);
 		}
 	}
+	if (Copy.IsSet())
+	{
+		if (!CheckNoExtraParenthesis(this, Cursor, TEXT("array"), ErrorText))
+		{
+			return nullptr;
+		}
+		ArrayOps->Assign(Data, Target);
+	}
+	return Cursor;
 }

@@ -59,11 +59,15 @@ void FUObjectAllocator::TakeConstructionRecord(UObjectBase* Object)
 	}
 }
 
-void FUObjectAllocator::DestroyAndFree(UObjectBase* Object)
+void FUObjectAllocator::Destroy(UObjectBase* Object)
 {
 	FObjectRegistry::Get().Remove(FObjectRegistry::Get().IndexOf(Object));
 	Object->InternalIndex = INDEX_NONE;
 	Object->~UObjectBase();
+}
+
+void FUObjectAllocator::FreeMemory(UObjectBase* Object)
+{
 	FMemory::Free(Object);
 }
 

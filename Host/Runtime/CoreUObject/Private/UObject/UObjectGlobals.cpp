@@ -56,15 +56,19 @@ namespace
 	}
 
 	// Copies every property of Class from Source to Dest, except references to per-instance
-	// subobjects (the constructor made those for Dest).
-	void CopyPropertiesFrom(UObject* Dest, const UObject* Source, const UClass* Class)
+	// subobjects (the constructor made those for Dest). With TransientSource, transient properties
+	// come from there instead (a duplicate takes them from the class defaults, not the original).
+	void CopyPropertiesFrom(UObject* Dest, const UObject* Source, const UClass* Class, const UObject* TransientSource = nullptr)
 	{
+		constexpr uint64 TransientFlags = CPF_Transient | CPF_DuplicateTransient | CPF_NonPIEDuplicateTransient;
 		for (FProperty* Property = Class->PropertyLink; Property; Property = Property->PropertyLinkNext)
 		{
-			if (!HoldsInstancedReference(Property))
+			if (HoldsInstancedReference(Property))
 			{
-				Property->CopyCompleteValue_InContainer(Dest, Source);
+				continue;
 			}
+			const bool bFromTransientSource = TransientSource && Property->HasAnyPropertyFlags(TransientFlags);
+			Property->CopyCompleteValue_InContainer(Dest, bFromTransientSource ? TransientSource : Source);
 		}
 	}
 
@@ -331,7 +335,8 @@ void FObjectInitializer::PostConstructInit()
 			// An explicit template, or the default object of a script class: start from all its values.
 			if (Class->IsChildOf(ArchetypeClass))
 			{
-				CopyPropertiesFrom(Obj, ObjectArchetype, ArchetypeClass);
+				const UObject* ClassDefaults = bCopyTransientsFromClassDefaults ? Class->GetDefaultObject(false) : nullptr;
+				CopyPropertiesFrom(Obj, ObjectArchetype, ArchetypeClass, ClassDefaults == Obj ? nullptr : ClassDefaults);
 			}
 			else
 			{
@@ -441,8 +446,9 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
 	}
 
 	EObjectFlags Flags = Params.SetFlags | RF_NeedInitialization;
-	UObject* Obj = AsObject(FUObjectAllocator::AllocateAndRegister(Class, Outer, Name, Flags, Class->GetPropertiesSize(),
-		Class->GetMinAlignment(), Params.InternalSetFlags));
+	// Not constructed yet: only the address is wanted (UObjectBase sits at the start of every object).
+	UObject* Obj = reinterpret_cast<UObject*>(FUObjectAllocator::AllocateAndRegister(Class, Outer, Name, Flags,
+		Class->GetPropertiesSize(), Class->GetMinAlignment(), Params.InternalSetFlags));
 	if (bIsDefaultObject)
 	{
 		// Visible as the default object while its own constructor runs.
@@ -771,7 +777,9 @@ void CollectGarbage(EObjectFlags KeepFlags, bool bPerformFullPurge)
 		}
 	}
 
-	// Instances go before type objects (they need their class to the end), inner objects before outers.
+	// Inner objects before their outers; at one depth, instances before type objects (an instance
+	// needs its class until its destructor has run). Memory is freed only after every destructor,
+	// so no destructor meets freed memory through an outer or class pointer.
 	std::vector<UObject*> Order;
 	for (const UObject* Object : Doomed)
 	{
@@ -780,14 +788,14 @@ void CollectGarbage(EObjectFlags KeepFlags, bool bPerformFullPurge)
 	std::vector<std::pair<int32, int32>> Keys;
 	for (UObject* Object : Order)
 	{
-		Keys.emplace_back(IsTypeObject(Object) ? 1 : 0, -DepthOf(Object));
+		Keys.emplace_back(-DepthOf(Object), IsTypeObject(Object) ? 1 : 0);
 	}
 	std::vector<size_t> Permutation(Order.size());
 	for (size_t Index = 0; Index < Permutation.size(); ++Index)
 	{
 		Permutation[Index] = Index;
 	}
-	std::stable_sort(Permutation.begin(), Permutation.end(), [&](size_t A, size_t B) {
+	std::sort(Permutation.begin(), Permutation.end(), [&](size_t A, size_t B) {
 		if (Keys[A] != Keys[B])
 		{
 			return Keys[A] < Keys[B];
@@ -807,7 +815,7 @@ void CollectGarbage(EObjectFlags KeepFlags, bool bPerformFullPurge)
 	{
 		UObject* Object = Order[Index];
 		UClass* Class = Object->GetClass();
-		if (Object->HasAnyFlags(RF_ClassDefaultObject) && Class && Class->ClassDefaultObject == Object)
+		if (Object->HasAnyFlags(RF_ClassDefaultObject) && Class && !Doomed.count(Class) && Class->ClassDefaultObject == Object)
 		{
 			Class->ClassDefaultObject = nullptr;
 		}
@@ -815,7 +823,11 @@ void CollectGarbage(EObjectFlags KeepFlags, bool bPerformFullPurge)
 		{
 			ForEachNonNativeProperty(Class, [Object](FProperty* Property) { Property->DestroyValue_InContainer(Object); });
 		}
-		FUObjectAllocator::DestroyAndFree(Object);
+		FUObjectAllocator::Destroy(Object);
+	}
+	for (UObject* Object : Order)
+	{
+		FUObjectAllocator::FreeMemory(Object);
 	}
 	UE_LOG(LogGarbage, Verbose, TEXT("Collected %d objects"), (int32)Order.size());
 	GIsCollectingGarbage = false;

@@ -17,8 +17,14 @@ COREUOBJECT_API DECLARE_LOG_CATEGORY_EXTERN(LogProperty, Log, All);
 COREUOBJECT_API DECLARE_LOG_CATEGORY_EXTERN(LogGarbage, Log, All);
 COREUOBJECT_API DECLARE_LOG_CATEGORY_EXTERN(LogScript, Log, All);
 
-// Passed as an outer to the find functions: search every package.
-#define ANY_PACKAGE ((UPackage*)(PTRINT)-1)
+// Passed as an outer to the find functions: search every package. It converts to UObject* and to
+// UPackage* alike, so it can be passed where only the forward declaration of UPackage is seen.
+struct FAnyPackageOuter
+{
+	operator UObject*() const { return (UObject*)(PTRINT)-1; }
+	operator UPackage*() const { return (UPackage*)(PTRINT)-1; }
+};
+#define ANY_PACKAGE (FAnyPackageOuter())
 
 // Load flags accepted (and ignored beyond LOAD_NoWarn / LOAD_Quiet) by the load functions.
 enum ELoadFlags

@@ -108,6 +108,8 @@ public:
 		UObject* ExportRootScope = nullptr) const;
 	bool ExportText_InContainer(int32 Index, FString& ValueStr, const void* Data, const void* Delta, UObject* Parent,
 		int32 PortFlags, UObject* ExportRootScope = nullptr) const;
+	// False for properties text export leaves out under PortFlags (transient, deprecated, ...).
+	bool ShouldPort(uint32 PortFlags = 0) const;
 
 protected:
 	virtual const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject,

@@ -7,28 +7,28 @@
 #endif
 #define COREUOBJECTTESTS_ReflectionTestTypes_generated_h
 
-#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_24_GENERATED_BODY \
+#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_25_GENERATED_BODY \
 	friend struct Z_Construct_UScriptStruct_FTestPair_Statics; \
 	static class UScriptStruct* StaticStruct();
 template<> COREUOBJECTTESTS_API UScriptStruct* StaticStruct<struct FTestPair>();
 
-#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_38_GENERATED_BODY \
+#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_39_GENERATED_BODY \
 	friend struct Z_Construct_UScriptStruct_FTestPlain_Statics; \
 	static class UScriptStruct* StaticStruct();
 template<> COREUOBJECTTESTS_API UScriptStruct* StaticStruct<struct FTestPlain>();
 
-#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_51_GENERATED_BODY \
+#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_52_GENERATED_BODY \
 	friend struct Z_Construct_UScriptStruct_FTestHolder_Statics; \
 	static class UScriptStruct* StaticStruct();
 template<> COREUOBJECTTESTS_API UScriptStruct* StaticStruct<struct FTestHolder>();
 
-#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_60_GENERATED_BODY \
+#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_61_GENERATED_BODY \
 	friend struct Z_Construct_UScriptStruct_FTestNested_Statics; \
 	static class UScriptStruct* StaticStruct();
 template<> COREUOBJECTTESTS_API UScriptStruct* StaticStruct<struct FTestNested>();
 
-#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_66_PROLOG
-#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_69_GENERATED_BODY \
+#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_67_PROLOG
+#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_70_GENERATED_BODY \
 public: \
 	DECLARE_CLASS(UTestComponent, UObject, COMPILED_IN_FLAGS(0 | CLASS_DefaultToInstanced | CLASS_EditInlineNew), CASTCLASS_None, TEXT("/Script/CoreUObjectTests"), NO_API) \
 	friend struct Z_Construct_UClass_UTestComponent_Statics; \
@@ -38,8 +38,8 @@ public: \
 	UTestComponent(const UTestComponent&) = delete; \
 private:
 
-#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_75_PROLOG
-#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_78_GENERATED_BODY \
+#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_76_PROLOG
+#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_79_GENERATED_BODY \
 public: \
 	DECLARE_CLASS(UTestSubComponent, UTestComponent, COMPILED_IN_FLAGS(0), CASTCLASS_None, TEXT("/Script/CoreUObjectTests"), NO_API) \
 	friend struct Z_Construct_UClass_UTestSubComponent_Statics; \
@@ -49,8 +49,8 @@ public: \
 	UTestSubComponent(const UTestSubComponent&) = delete; \
 private:
 
-#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_81_PROLOG
-#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_84_GENERATED_BODY \
+#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_82_PROLOG
+#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_85_GENERATED_BODY \
 public: \
 	DECLARE_FUNCTION(execCompute); \
 	DECLARE_FUNCTION(execReset); \
@@ -63,8 +63,8 @@ public: \
 	UTestBaseObject(const UTestBaseObject&) = delete; \
 private:
 
-#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_153_PROLOG
-#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_156_GENERATED_BODY \
+#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_154_PROLOG
+#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_157_GENERATED_BODY \
 public: \
 	DECLARE_CLASS(UTestDerivedObject, UTestBaseObject, COMPILED_IN_FLAGS(0), CASTCLASS_None, TEXT("/Script/CoreUObjectTests"), NO_API) \
 	friend struct Z_Construct_UClass_UTestDerivedObject_Statics; \
@@ -74,8 +74,8 @@ public: \
 	UTestDerivedObject(const UTestDerivedObject&) = delete; \
 private:
 
-#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_162_PROLOG
-#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_165_GENERATED_BODY \
+#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_163_PROLOG
+#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_166_GENERATED_BODY \
 public: \
 	DECLARE_CLASS(UTestPlainObject, UObject, COMPILED_IN_FLAGS(0), CASTCLASS_None, TEXT("/Script/CoreUObjectTests"), NO_API) \
 	friend struct Z_Construct_UClass_UTestPlainObject_Statics; \
@@ -84,8 +84,8 @@ public: \
 	UTestPlainObject(const UTestPlainObject&) = delete; \
 private:
 
-#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_174_PROLOG
-#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_177_GENERATED_BODY \
+#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_175_PROLOG
+#define CoreUObjectTests_TestTypes_ReflectionTestTypes_h_178_GENERATED_BODY \
 public: \
 	DECLARE_CLASS(UTestAbstractObject, UObject, COMPILED_IN_FLAGS(0 | CLASS_Abstract), CASTCLASS_None, TEXT("/Script/CoreUObjectTests"), NO_API) \
 	friend struct Z_Construct_UClass_UTestAbstractObject_Statics; \

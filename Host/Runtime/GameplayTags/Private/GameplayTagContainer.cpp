@@ -1,0 +1,378 @@
+#include "GameplayTagContainer.h"
+
+#include "GameplayTagNames.h"
+#include "GameplayTagsManager.h"
+#include "Misc/Char.h"
+
+DEFINE_LOG_CATEGORY(LogGameplayTags);
+
+const FGameplayTag FGameplayTag::EmptyTag;
+const FGameplayTagContainer FGameplayTagContainer::EmptyContainer;
+
+// =============================================================================================
+// FGameplayTag
+// =============================================================================================
+FGameplayTag::FGameplayTag(const FName& InTagName)
+	: TagName(InTagName)
+{
+}
+
+FGameplayTag FGameplayTag::RequestGameplayTag(const FName& TagName, bool ErrorIfNotFound)
+{
+	return UGameplayTagsManager::Get().RequestGameplayTag(TagName, ErrorIfNotFound);
+}
+
+bool FGameplayTag::MatchesTag(const FGameplayTag& TagToCheck) const
+{
+	return GameplayTagNames::IsSelfOrBelow(TagName, TagToCheck.TagName);
+}
+
+int32 FGameplayTag::MatchesTagDepth(const FGameplayTag& TagToCheck) const
+{
+	return GameplayTagNames::CountSharedSegments(TagName, TagToCheck.TagName);
+}
+
+bool FGameplayTag::MatchesAny(const FGameplayTagContainer& ContainerToCheck) const
+{
+	for (const FGameplayTag& Tag : ContainerToCheck)
+	{
+		if (MatchesTag(Tag))
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+bool FGameplayTag::MatchesAnyExact(const FGameplayTagContainer& ContainerToCheck) const
+{
+	return ContainerToCheck.HasTagExact(*this);
+}
+
+FGameplayTagContainer FGameplayTag::GetSingleTagContainer() const
+{
+	return FGameplayTagContainer(*this);
+}
+
+FGameplayTag FGameplayTag::RequestDirectParent() const
+{
+	return FGameplayTag(GameplayTagNames::GetParentName(TagName));
+}
+
+FGameplayTagContainer FGameplayTag::GetGameplayTagParents() const
+{
+	FGameplayTagContainer Parents;
+	for (FGameplayTag Tag = *this; Tag.IsValid(); Tag = Tag.RequestDirectParent())
+	{
+		Parents.AddTagFast(Tag);
+	}
+	return Parents;
+}
+
+namespace
+{
+	// A double-quoted name after its opening quote, with \" and \\ (and the other C escapes)
+	// decoded. Null when the closing quote is missing.
+	const TCHAR* ReadQuotedName(const TCHAR* Cursor, FString& OutName)
+	{
+		FString Raw;
+		for (; *Cursor && *Cursor != TEXT('"'); ++Cursor)
+		{
+			if (*Cursor == TEXT('\\') && Cursor[1])
+			{
+				Raw.AppendChar(*Cursor++);
+			}
+			Raw.AppendChar(*Cursor);
+		}
+		if (*Cursor != TEXT('"'))
+		{
+			return nullptr;
+		}
+		OutName = Raw.ReplaceEscapedCharWithChar();
+		return Cursor + 1;
+	}
+
+	bool IsBareNameEnd(TCHAR Char)
+	{
+		return Char == 0 || FChar::IsWhitespace(Char) || Char == TEXT(',') || Char == TEXT(')') || Char == TEXT('(');
+	}
+} // namespace
+
+bool FGameplayTag::ImportTextItem(const TCHAR*& Buffer, int32 PortFlags, UObject* Parent, FOutputDevice* ErrorText)
+{
+	(void)PortFlags, (void)Parent, (void)ErrorText;
+	const TCHAR* Cursor = Buffer;
+	while (FChar::IsWhitespace(*Cursor))
+	{
+		++Cursor;
+	}
+	FString Name;
+	if (*Cursor == TEXT('"'))
+	{
+		Cursor = ReadQuotedName(Cursor + 1, Name);
+		if (!Cursor)
+		{
+			return false;
+		}
+	}
+	else
+	{
+		// "(TagName=...)" and anything else that is not a name goes to the struct import.
+		const TCHAR* Start = Cursor;
+		while (!IsBareNameEnd(*Cursor))
+		{
+			++Cursor;
+		}
+		if (Cursor == Start)
+		{
+			return false;
+		}
+		Name = FString(int32(Cursor - Start), Start);
+	}
+	TagName = FName(*Name);
+	Buffer = Cursor;
+	return true;
+}
+
+// =============================================================================================
+// FGameplayTagContainer
+// =============================================================================================
+FGameplayTagContainer::FGameplayTagContainer(const FGameplayTag& Tag)
+{
+	AddTag(Tag);
+}
+
+bool FGameplayTagContainer::operator==(const FGameplayTagContainer& Other) const
+{
+	return GameplayTags.Num() == Other.GameplayTags.Num() && HasAllExact(Other);
+}
+
+bool FGameplayTagContainer::HasTag(const FGameplayTag& TagToCheck) const
+{
+	if (!TagToCheck.IsValid())
+	{
+		return false;
+	}
+	for (const FGameplayTag& Tag : GameplayTags)
+	{
+		if (Tag.MatchesTag(TagToCheck))
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+bool FGameplayTagContainer::HasTagExact(const FGameplayTag& TagToCheck) const
+{
+	return TagToCheck.IsValid() && GameplayTags.Contains(TagToCheck);
+}
+
+bool FGameplayTagContainer::HasAny(const FGameplayTagContainer& ContainerToCheck) const
+{
+	for (const FGameplayTag& Tag : ContainerToCheck.GameplayTags)
+	{
+		if (HasTag(Tag))
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+bool FGameplayTagContainer::HasAnyExact(const FGameplayTagContainer& ContainerToCheck) const
+{
+	for (const FGameplayTag& Tag : ContainerToCheck.GameplayTags)
+	{
+		if (HasTagExact(Tag))
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+bool FGameplayTagContainer::HasAll(const FGameplayTagContainer& ContainerToCheck) const
+{
+	for (const FGameplayTag& Tag : ContainerToCheck.GameplayTags)
+	{
+		if (!HasTag(Tag))
+		{
+			return false;
+		}
+	}
+	return true;
+}
+
+bool FGameplayTagContainer::HasAllExact(const FGameplayTagContainer& ContainerToCheck) const
+{
+	for (const FGameplayTag& Tag : ContainerToCheck.GameplayTags)
+	{
+		if (!HasTagExact(Tag))
+		{
+			return false;
+		}
+	}
+	return true;
+}
+
+FGameplayTagContainer FGameplayTagContainer::GetGameplayTagParents() const
+{
+	FGameplayTagContainer Result;
+	for (const FGameplayTag& Tag : GameplayTags)
+	{
+		for (FGameplayTag Parent = Tag; Parent.IsValid(); Parent = Parent.RequestDirectParent())
+		{
+			Result.AddTag(Parent);
+		}
+	}
+	return Result;
+}
+
+FGameplayTagContainer FGameplayTagContainer::Filter(const FGameplayTagContainer& OtherContainer) const
+{
+	FGameplayTagContainer Result;
+	for (const FGameplayTag& Tag : GameplayTags)
+	{
+		if (Tag.MatchesAny(OtherContainer))
+		{
+			Result.AddTagFast(Tag);
+		}
+	}
+	return Result;
+}
+
+FGameplayTagContainer FGameplayTagContainer::FilterExact(const FGameplayTagContainer& OtherContainer) const
+{
+	FGameplayTagContainer Result;
+	for (const FGameplayTag& Tag : GameplayTags)
+	{
+		if (Tag.MatchesAnyExact(OtherContainer))
+		{
+			Result.AddTagFast(Tag);
+		}
+	}
+	return Result;
+}
+
+void FGameplayTagContainer::AppendTags(const FGameplayTagContainer& Other)
+{
+	GameplayTags.Reserve(GameplayTags.Num() + Other.GameplayTags.Num());
+	for (const FGameplayTag& Tag : Other.GameplayTags)
+	{
+		AddTag(Tag);
+	}
+}
+
+void FGameplayTagContainer::AppendMatchingTags(const FGameplayTagContainer& OtherA, const FGameplayTagContainer& OtherB)
+{
+	for (const FGameplayTag& Tag : OtherA.GameplayTags)
+	{
+		if (Tag.MatchesAny(OtherB))
+		{
+			AddTag(Tag);
+		}
+	}
+}
+
+void FGameplayTagContainer::AddTag(const FGameplayTag& TagToAdd)
+{
+	if (TagToAdd.IsValid())
+	{
+		GameplayTags.AddUnique(TagToAdd);
+	}
+}
+
+void FGameplayTagContainer::AddTagFast(const FGameplayTag& TagToAdd)
+{
+	GameplayTags.Add(TagToAdd);
+}
+
+bool FGameplayTagContainer::AddLeafTag(const FGameplayTag& TagToAdd)
+{
+	if (!TagToAdd.IsValid())
+	{
+		return false;
+	}
+	if (HasTagExact(TagToAdd))
+	{
+		return true;
+	}
+	if (HasTag(TagToAdd))
+	{
+		// TagToAdd is the parent of a tag here: it is not a leaf.
+		return false;
+	}
+	for (FGameplayTag Parent = TagToAdd.RequestDirectParent(); Parent.IsValid(); Parent = Parent.RequestDirectParent())
+	{
+		GameplayTags.RemoveSingle(Parent);
+	}
+	GameplayTags.Add(TagToAdd);
+	return true;
+}
+
+bool FGameplayTagContainer::RemoveTag(const FGameplayTag& TagToRemove, bool bDeferParentTags)
+{
+	(void)bDeferParentTags;
+	return GameplayTags.RemoveSingle(TagToRemove) > 0;
+}
+
+void FGameplayTagContainer::RemoveTags(const FGameplayTagContainer& TagsToRemove)
+{
+	for (const FGameplayTag& Tag : TagsToRemove.GameplayTags)
+	{
+		GameplayTags.RemoveSingle(Tag);
+	}
+}
+
+void FGameplayTagContainer::Reset(int32 Slack)
+{
+	GameplayTags.Reset(Slack);
+}
+
+FString FGameplayTagContainer::ToString() const
+{
+	// The struct's own export text, every member written: the form config files and level files use.
+	FString Result = TEXT("(GameplayTags=(");
+	for (int32 Index = 0; Index < GameplayTags.Num(); ++Index)
+	{
+		if (Index > 0)
+		{
+			Result += TEXT(",");
+		}
+		if (GameplayTags[Index].IsValid())
+		{
+			Result += TEXT("(TagName=\"");
+			Result += GameplayTags[Index].ToString().ReplaceCharWithEscapedChar();
+			Result += TEXT("\")");
+		}
+		else
+		{
+			Result += TEXT("()");
+		}
+	}
+	Result += TEXT("))");
+	return Result;
+}
+
+FString FGameplayTagContainer::ToStringSimple(bool bQuoted) const
+{
+	FString Result;
+	for (int32 Index = 0; Index < GameplayTags.Num(); ++Index)
+	{
+		if (Index > 0)
+		{
+			Result += TEXT(", ");
+		}
+		if (bQuoted)
+		{
+			Result += TEXT("\"");
+		}
+		Result += GameplayTags[Index].ToString();
+		if (bQuoted)
+		{
+			Result += TEXT("\"");
+		}
+	}
+	return Result;
+}
