@@ -29,7 +29,7 @@
 // ---------------------------------------------------------------------------------------------
 // Object flags
 // ---------------------------------------------------------------------------------------------
-enum EObjectFlags
+enum EObjectFlags : uint32
 {
 	RF_NoFlags = 0x00000000,
 	RF_Public = 0x00000001,
@@ -106,7 +106,7 @@ constexpr inline EObjectFlags& operator&=(EObjectFlags& A, EObjectFlags B) { ret
 // ---------------------------------------------------------------------------------------------
 // Class flags
 // ---------------------------------------------------------------------------------------------
-enum EClassFlags
+enum EClassFlags : uint32
 {
 	CLASS_None = 0x00000000u,
 	CLASS_Abstract = 0x00000001u,
@@ -241,7 +241,7 @@ constexpr inline EPropertyFlags& operator&=(EPropertyFlags& A, EPropertyFlags B)
 // ---------------------------------------------------------------------------------------------
 // Struct flags
 // ---------------------------------------------------------------------------------------------
-enum EStructFlags
+enum EStructFlags : uint32
 {
 	STRUCT_NoFlags = 0x00000000,
 	STRUCT_Native = 0x00000001,
