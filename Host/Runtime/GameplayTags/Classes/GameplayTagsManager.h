@@ -105,9 +105,6 @@ public:
 	 */
 	FGameplayTag AddNativeGameplayTag(FName TagName, const FString& TagDevComment = TEXT("(Native)"));
 
-	/** Marks the end of native registration (kept for the engine's start-up sequence). */
-	void DoneAddingNativeTags();
-
 	/**
 	 * Checks the engine's rules for a tag name: not empty, no '.' at either end, no empty segment
 	 * ("A..B"), no space at either end, none of the characters  " ' , and no control characters.
@@ -160,7 +157,7 @@ private:
 	/** Validates a listed tag name and adds it; warns, naming Where, and skips it when it is not valid. */
 	void AddListedTag(const FString& TagString, const FString& DevComment, FName SourceName, const FString& Where);
 
-	/** Reads DefaultGameplayTags.ini and Tags/*.ini under ConfigDir into the dictionary. */
+	/** Reads DefaultGameplayTags.ini and the .ini files of Tags/ under ConfigDir into the dictionary. */
 	void AddTagsFromConfig(const FString& ConfigDir);
 
 	static UGameplayTagsManager* SingletonManager;
@@ -171,5 +168,4 @@ private:
 	/** Unknown names already warned about. */
 	mutable TSet<FName> MissingTagNames;
 	bool bIsTreeConstructed = false;
-	bool bDoneAddingNativeTags = false;
 };

@@ -144,7 +144,8 @@ FGameplayTagContainer::FGameplayTagContainer(const FGameplayTag& Tag)
 
 bool FGameplayTagContainer::operator==(const FGameplayTagContainer& Other) const
 {
-	return GameplayTags.Num() == Other.GameplayTags.Num() && HasAllExact(Other);
+	// Both ways, so that duplicates (which text import can bring in) cannot make it one-sided.
+	return GameplayTags.Num() == Other.GameplayTags.Num() && HasAllExact(Other) && Other.HasAllExact(*this);
 }
 
 bool FGameplayTagContainer::HasTag(const FGameplayTag& TagToCheck) const

@@ -1,0 +1,74 @@
+#include "GameplayTagsTestFixture.h"
+
+#include "Misc/Paths.h"
+#include "UObject/HostCodeGen.h"
+
+namespace GameplayTagsTest
+{
+	FString FixtureDir(const TCHAR* Name)
+	{
+		return FString(TEXT(GAMEPLAYTAGS_TEST_FIXTURES_DIR)) + Name + TEXT("/");
+	}
+
+	FString GameProjectDir()
+	{
+		return FString(TEXT(GAMEPLAYTAGS_TEST_GAME_PROJECT_DIR));
+	}
+} // namespace GameplayTagsTest
+
+void FGameplayTagsTest::SetUpTestSuite()
+{
+	ProcessNewlyLoadedUObjects();
+}
+
+void FGameplayTagsTest::SetUp()
+{
+	UGameplayTagsManager::ResetManager();
+	FPaths::SetProjectDir(GameplayTagsTest::FixtureDir(TEXT("Project")));
+}
+
+void FGameplayTagsTest::TearDown()
+{
+	UGameplayTagsManager::ResetManager();
+	FPaths::SetProjectDir(FString());
+	EXPECT_EQ(Log.Count(ELogVerbosity::Warning) + Log.Count(ELogVerbosity::Error), 0)
+		<< "messages no check expected:\n" << *Log.ToString();
+}
+
+void FGameplayTagsTest::UseFixtureProject(const TCHAR* Name)
+{
+	UGameplayTagsManager::ResetManager();
+	FPaths::SetProjectDir(GameplayTagsTest::FixtureDir(Name));
+	UGameplayTagsManager::Get();
+}
+
+std::vector<std::string> FGameplayTagsTest::TakeWarnings()
+{
+	std::vector<std::string> Warnings;
+	for (const FOutputDeviceCapture::FLine& Line : Log.GetLines())
+	{
+		if (Line.Verbosity == ELogVerbosity::Warning)
+		{
+			Warnings.push_back(GameplayTagsTest::Str(Line.Message));
+		}
+	}
+	Log.Clear();
+	return Warnings;
+}
+
+FGameplayTag FGameplayTagsTest::Tag(const TCHAR* Name)
+{
+	const FGameplayTag Result = UGameplayTagsManager::Get().RequestGameplayTag(FName(Name));
+	EXPECT_TRUE(Result.IsValid()) << Name << " is not a tag of the fixture";
+	return Result;
+}
+
+FGameplayTagContainer FGameplayTagsTest::Tags(const std::vector<const TCHAR*>& Names)
+{
+	FGameplayTagContainer Container;
+	for (const TCHAR* Name : Names)
+	{
+		Container.AddTag(Tag(Name));
+	}
+	return Container;
+}
