@@ -5,15 +5,19 @@
 
 // The name table is shared by the whole process, so each test uses spellings no other test uses.
 
-TEST(NameTests, TableKeepsTheFirstSpellingAndComparesIgnoringCase)
+TEST(NameTests, NamesKeepTheirSpellingAndCompareIgnoringCase)
 {
 	const FName Upper(TEXT("NameTests_FIRSTSpelling"));
 	const FName Lower(TEXT("nametests_firstspelling"));
 
 	EXPECT_EQ(Upper, Lower);
 	EXPECT_EQ(GetTypeHash(Upper), GetTypeHash(Lower));
-	EXPECT_STREQ(*Lower.ToString(), "NameTests_FIRSTSpelling");
-	EXPECT_TRUE(Lower.IsEqual(Upper, ENameCase::CaseSensitive));
+	EXPECT_STREQ(*Upper.ToString(), "NameTests_FIRSTSpelling");
+	EXPECT_STREQ(*Lower.ToString(), "nametests_firstspelling");
+	EXPECT_STREQ(*FName(TEXT("nametests_firstspelling")).ToString(), "nametests_firstspelling");
+	EXPECT_FALSE(Lower.IsEqual(Upper, ENameCase::CaseSensitive));
+	EXPECT_TRUE(Lower.IsEqual(FName(TEXT("nametests_firstspelling")), ENameCase::CaseSensitive));
+	EXPECT_TRUE(Lower.IsEqual(Upper, ENameCase::IgnoreCase));
 	EXPECT_TRUE(Lower == TEXT("NAMETESTS_firstspelling"));
 	EXPECT_TRUE(TEXT("nametests_FirstSpelling") == Lower);
 	EXPECT_FALSE(Lower == TEXT("NameTests_FirstSpellin"));
@@ -87,7 +91,8 @@ TEST(NameTests, WorksAsMapKeyIgnoringCase)
 	Map.Add(TEXT("NAMETESTS_KEY"), 2);
 	ASSERT_EQ(Map.Num(), 1);
 	EXPECT_EQ(Map.FindRef(TEXT("nametests_key")), 2);
-	EXPECT_STREQ(*Map.begin()->Key.ToString(), "NameTests_Key");
+	// Adding an equal key replaces the whole pair, key spelling included, as the engine's map does.
+	EXPECT_STREQ(*Map.begin()->Key.ToString(), "NAMETESTS_KEY");
 }
 
 struct FDisplayNameCase

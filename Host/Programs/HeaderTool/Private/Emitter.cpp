@@ -278,6 +278,35 @@ namespace HeaderTool
 			Out += "#endif\n";
 			Out += "#define " + Guard + "\n\n";
 
+			// Classes named in function signatures, declared ahead as the engine's tool does, so a header
+			// may use them in a UFUNCTION without including their own headers.
+			std::set<std::string> SignatureClasses;
+			for (const FClassModel& Class : Model.Classes)
+			{
+				for (const FFunctionModel& Function : Class.Functions)
+				{
+					for (const FParamModel& Param : Function.Params)
+					{
+						if (!Param.ReferencedClass.empty())
+						{
+							SignatureClasses.insert(Param.ReferencedClass);
+						}
+					}
+					if (Function.ReturnValue && !Function.ReturnValue->ReferencedClass.empty())
+					{
+						SignatureClasses.insert(Function.ReturnValue->ReferencedClass);
+					}
+				}
+			}
+			for (const std::string& ClassName : SignatureClasses)
+			{
+				Out += "class " + ClassName + ";\n";
+			}
+			if (!SignatureClasses.empty())
+			{
+				Out += "\n";
+			}
+
 			const std::vector<FTypeRef> Types = TypesInFileOrder(Model);
 			for (const FTypeRef& Type : Types)
 			{

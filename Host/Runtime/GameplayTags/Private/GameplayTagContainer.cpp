@@ -101,23 +101,19 @@ namespace
 bool FGameplayTag::ImportTextItem(const TCHAR*& Buffer, int32 PortFlags, UObject* Parent, FOutputDevice* ErrorText)
 {
 	(void)PortFlags, (void)Parent, (void)ErrorText;
-	const TCHAR* Cursor = Buffer;
-	while (FChar::IsWhitespace(*Cursor))
-	{
-		++Cursor;
-	}
-	FString Name;
-	if (*Cursor == TEXT('"'))
-	{
-		Cursor = ReadQuotedName(Cursor + 1, Name);
-		if (!Cursor)
+	auto SkipWhitespace = [](const TCHAR* Cursor) {
+		while (FChar::IsWhitespace(*Cursor))
 		{
-			return false;
+			++Cursor;
 		}
-	}
-	else
-	{
-		// "(TagName=...)" and anything else that is not a name goes to the struct import.
+		return Cursor;
+	};
+	// A quoted or bare name at Cursor; null when there is none.
+	auto ReadName = [](const TCHAR* Cursor, FString& OutName) -> const TCHAR* {
+		if (*Cursor == TEXT('"'))
+		{
+			return ReadQuotedName(Cursor + 1, OutName);
+		}
 		const TCHAR* Start = Cursor;
 		while (!IsBareNameEnd(*Cursor))
 		{
@@ -125,11 +121,54 @@ bool FGameplayTag::ImportTextItem(const TCHAR*& Buffer, int32 PortFlags, UObject
 		}
 		if (Cursor == Start)
 		{
+			return nullptr;
+		}
+		OutName = FString(int32(Cursor - Start), Start);
+		return Cursor;
+	};
+
+	const TCHAR* Cursor = SkipWhitespace(Buffer);
+	FString Name;
+	if (*Cursor == TEXT('('))
+	{
+		// The struct form "(TagName="A.B")"; anything else goes to the generic struct import.
+		static const TCHAR MemberName[] = TEXT("TagName");
+		const int32 MemberLength = int32(UE_ARRAY_COUNT(MemberName) - 1);
+		Cursor = SkipWhitespace(Cursor + 1);
+		if (FCString::Strnicmp(Cursor, MemberName, MemberLength) != 0)
+		{
 			return false;
 		}
-		Name = FString(int32(Cursor - Start), Start);
+		Cursor = SkipWhitespace(Cursor + MemberLength);
+		if (*Cursor != TEXT('='))
+		{
+			return false;
+		}
+		Cursor = ReadName(SkipWhitespace(Cursor + 1), Name);
+		if (!Cursor)
+		{
+			return false;
+		}
+		Cursor = SkipWhitespace(Cursor);
+		if (*Cursor != TEXT(')'))
+		{
+			return false;
+		}
+		++Cursor;
 	}
-	TagName = FName(*Name);
+	else
+	{
+		Cursor = ReadName(Cursor, Name);
+		if (!Cursor)
+		{
+			return false;
+		}
+	}
+
+	// A tag the project lists takes the dictionary's spelling, as the engine's import does.
+	const FName Imported(*Name);
+	const FGameplayTag Known = UGameplayTagsManager::Get().RequestGameplayTag(Imported, false);
+	TagName = Known.IsValid() ? Known.GetTagName() : Imported;
 	Buffer = Cursor;
 	return true;
 }

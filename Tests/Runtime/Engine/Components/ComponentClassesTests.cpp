@@ -1,9 +1,26 @@
+#include "Animation/SkeletalMeshActor.h"
 #include "Components/ActorComponent.h"
+#include "Components/LineBatchComponent.h"
+#include "Components/MeshComponent.h"
 #include "Components/PrimitiveComponent.h"
 #include "Components/SceneComponent.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "Components/SkinnedMeshComponent.h"
 #include "Components/SplineComponent.h"
+#include "Components/StaticMeshComponent.h"
 #include "Curves/CurveBase.h"
 #include "Curves/CurveVector.h"
+#include "Engine/Engine.h"
+#include "Engine/Level.h"
+#include "Engine/SkeletalMesh.h"
+#include "Engine/StaticMesh.h"
+#include "Engine/StaticMeshActor.h"
+#include "Engine/World.h"
+#include "GameFramework/Actor.h"
+#include "GameFramework/Pawn.h"
+#include "Kismet/BlueprintFunctionLibrary.h"
+#include "Kismet/GameplayStatics.h"
+#include "Kismet/KismetSystemLibrary.h"
 #include "UObject/HostCodeGen.h"
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
@@ -11,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -45,6 +63,23 @@ TEST_F(FEngineClassesTest, ClassesHaveTheirNamesBasesAndFlags)
 		{USplineComponent::StaticClass(), "SplineComponent", UPrimitiveComponent::StaticClass(), false, true, "Engine"},
 		{UCurveBase::StaticClass(), "CurveBase", UObject::StaticClass(), true, false, nullptr},
 		{UCurveVector::StaticClass(), "CurveVector", UCurveBase::StaticClass(), false, false, nullptr},
+		{UMeshComponent::StaticClass(), "MeshComponent", UPrimitiveComponent::StaticClass(), true, true, "Engine"},
+		{UStaticMeshComponent::StaticClass(), "StaticMeshComponent", UMeshComponent::StaticClass(), false, true, "Engine"},
+		{USkinnedMeshComponent::StaticClass(), "SkinnedMeshComponent", UMeshComponent::StaticClass(), true, true, "Engine"},
+		{USkeletalMeshComponent::StaticClass(), "SkeletalMeshComponent", USkinnedMeshComponent::StaticClass(), false, true, "Engine"},
+		{ULineBatchComponent::StaticClass(), "LineBatchComponent", UPrimitiveComponent::StaticClass(), false, true, "Engine"},
+		{AActor::StaticClass(), "Actor", UObject::StaticClass(), false, false, "Engine"},
+		{APawn::StaticClass(), "Pawn", AActor::StaticClass(), false, false, "Game"},
+		{AStaticMeshActor::StaticClass(), "StaticMeshActor", AActor::StaticClass(), false, false, "Engine"},
+		{ASkeletalMeshActor::StaticClass(), "SkeletalMeshActor", AActor::StaticClass(), false, false, "Engine"},
+		{UStaticMesh::StaticClass(), "StaticMesh", UStreamableRenderAsset::StaticClass(), false, false, "Engine"},
+		{USkeletalMesh::StaticClass(), "SkeletalMesh", UStreamableRenderAsset::StaticClass(), false, false, nullptr},
+		{UWorld::StaticClass(), "World", UObject::StaticClass(), false, false, "Engine"},
+		{ULevel::StaticClass(), "Level", UObject::StaticClass(), false, false, nullptr},
+		{UEngine::StaticClass(), "Engine", UObject::StaticClass(), true, false, "Engine"},
+		{UBlueprintFunctionLibrary::StaticClass(), "BlueprintFunctionLibrary", UObject::StaticClass(), true, false, nullptr},
+		{UGameplayStatics::StaticClass(), "GameplayStatics", UBlueprintFunctionLibrary::StaticClass(), false, false, nullptr},
+		{UKismetSystemLibrary::StaticClass(), "KismetSystemLibrary", UBlueprintFunctionLibrary::StaticClass(), false, false, nullptr},
 	};
 	for (const FClassRow& Row : Rows)
 	{
@@ -80,4 +115,83 @@ TEST_F(FEngineClassesTest, SceneComponentStartsAtTheIdentityTransform)
 		EXPECT_TRUE(Property->HasAllPropertyFlags(CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly));
 		EXPECT_EQ(ToUtf8(Property->GetMetaData(TEXT("Category"))), "Transform");
 	}
+}
+
+// The reflected functions the game modules and Blueprints call: flags, parameters, metadata.
+TEST_F(FEngineClassesTest, EngineFunctionsAreReflected)
+{
+	struct FFunctionRow
+	{
+		UClass* Class;
+		const char* Name;
+		EFunctionFlags Flags;
+		std::vector<std::string> Params; // in order, ReturnValue last
+		const char* WorldContext;        // WorldContext metadata, or null for none
+	};
+	const FFunctionRow Rows[] = {
+		{UGameplayStatics::StaticClass(), "BeginDeferredActorSpawnFromClass", FUNC_Static | FUNC_BlueprintCallable | FUNC_Native,
+			{"WorldContextObject", "ActorClass", "SpawnTransform", "CollisionHandlingOverride", "Owner", "ReturnValue"},
+			"WorldContextObject"},
+		{UGameplayStatics::StaticClass(), "FinishSpawningActor", FUNC_Static | FUNC_BlueprintCallable | FUNC_Native,
+			{"Actor", "SpawnTransform", "ReturnValue"}, nullptr},
+		{UKismetSystemLibrary::StaticClass(), "FlushPersistentDebugLines", FUNC_Static | FUNC_BlueprintCallable | FUNC_Native,
+			{"WorldContextObject"}, "WorldContextObject"},
+		{UStaticMeshComponent::StaticClass(), "SetStaticMesh", FUNC_BlueprintCallable | FUNC_Native, {"NewMesh", "ReturnValue"},
+			nullptr},
+		{USkinnedMeshComponent::StaticClass(), "SetSkeletalMesh", FUNC_BlueprintCallable | FUNC_Native,
+			{"NewMesh", "bReinitPose"}, nullptr},
+		{UPrimitiveComponent::StaticClass(), "SetGenerateOverlapEvents", FUNC_BlueprintCallable | FUNC_Native,
+			{"bInGenerateOverlapEvents"}, nullptr},
+		{AActor::StaticClass(), "UserConstructionScript", FUNC_Event | FUNC_BlueprintEvent, {}, nullptr},
+	};
+	for (const FFunctionRow& Row : Rows)
+	{
+		SCOPED_TRACE(Row.Name);
+		const UFunction* Function = Row.Class->FindFunctionByName(FName(Row.Name), EIncludeSuperFlag::ExcludeSuper);
+		ASSERT_NE(Function, nullptr);
+		EXPECT_TRUE(Function->HasAllFunctionFlags(Row.Flags));
+		std::vector<std::string> Params;
+		for (TFieldIterator<FProperty> It(Function); It; ++It)
+		{
+			Params.push_back(ToUtf8(It->GetName()));
+		}
+		EXPECT_EQ(Params, Row.Params);
+		EXPECT_EQ(Function->HasMetaData(TEXT("WorldContext")), Row.WorldContext != nullptr);
+		if (Row.WorldContext)
+		{
+			EXPECT_EQ(ToUtf8(Function->GetMetaData(TEXT("WorldContext"))), Row.WorldContext);
+		}
+	}
+	// The skeletal component overrides the function in C++ only.
+	EXPECT_EQ(USkeletalMeshComponent::StaticClass()->FindFunctionByName(FName(TEXT("SetSkeletalMesh")), EIncludeSuperFlag::ExcludeSuper),
+		nullptr);
+}
+
+// Spawn collision handling and mobility are reflected enums with the engine's names.
+TEST_F(FEngineClassesTest, EngineEnumsAndDefaultsAreReflected)
+{
+	UEnum* Handling = StaticEnum<ESpawnActorCollisionHandlingMethod>();
+	ASSERT_NE(Handling, nullptr);
+	EXPECT_EQ(ToUtf8(Handling->GetName()), "ESpawnActorCollisionHandlingMethod");
+	EXPECT_EQ(ToUtf8(Handling->GetNameStringByValue((int64)ESpawnActorCollisionHandlingMethod::DontSpawnIfColliding)),
+		"DontSpawnIfColliding");
+	EXPECT_EQ(ToUtf8(Handling->GetDisplayNameTextByValue((int64)ESpawnActorCollisionHandlingMethod::Undefined).ToString()), "Default");
+
+	UEnum* Mobility = StaticEnum<EComponentMobility::Type>();
+	ASSERT_NE(Mobility, nullptr);
+	EXPECT_EQ(ToUtf8(Mobility->GetPathName()), "/Script/Engine.EComponentMobility");
+	EXPECT_EQ(ToUtf8(Mobility->GetNameByValue(EComponentMobility::Movable).ToString()), "EComponentMobility::Movable");
+	EXPECT_EQ(ToUtf8(Mobility->GetNameStringByValue(EComponentMobility::Static)), "Static");
+	const FByteProperty* MobilityProperty = FindFProperty<FByteProperty>(USceneComponent::StaticClass(), TEXT("Mobility"));
+	ASSERT_NE(MobilityProperty, nullptr);
+	EXPECT_EQ(MobilityProperty->Enum, Mobility);
+
+	const AActor* ActorDefaults = GetDefault<AActor>();
+	EXPECT_EQ(ActorDefaults->SpawnCollisionHandlingMethod, ESpawnActorCollisionHandlingMethod::AlwaysSpawn);
+	EXPECT_FALSE(ActorDefaults->PrimaryActorTick.bCanEverTick);
+	const FStructProperty* TickProperty = FindFProperty<FStructProperty>(AActor::StaticClass(), TEXT("PrimaryActorTick"));
+	ASSERT_NE(TickProperty, nullptr);
+	EXPECT_EQ(ToUtf8(TickProperty->Struct->GetName()), "ActorTickFunction");
+	EXPECT_EQ(TickProperty->Struct->GetSuperStruct(), FTickFunction::StaticStruct());
+	EXPECT_NE(FindFProperty<FProperty>(FTickFunction::StaticStruct(), TEXT("TickInterval")), nullptr);
 }

@@ -42,25 +42,42 @@ namespace
 #undef REGISTER_NAME
 		}
 
-		uint32 FindOrAdd(std::string_view Text, bool bAdd)
+		// Finds or adds the entry spelled exactly Text. Returns {comparison entry, display entry}:
+		// the comparison entry is the first spelling of the name ignoring case, shared by every
+		// spelling; the display entry keeps this spelling.
+		FNameIndices FindOrAdd(std::string_view Text, bool bAdd)
 		{
 			if (Text.empty())
 			{
-				return 0;
+				return {0, 0};
 			}
 			std::lock_guard<std::mutex> Lock(Mutex);
-			const auto Found = Lookup.find(Text);
-			if (Found != Lookup.end())
+			const auto Exact = ExactLookup.find(Text);
+			if (Exact != ExactLookup.end())
 			{
-				return Found->second;
+				return {GetEntry(Exact->second).Comparison, Exact->second};
 			}
-			return bAdd ? Add(Text) : 0;
+			const auto Found = Lookup.find(Text);
+			if (Found == Lookup.end())
+			{
+				if (!bAdd)
+				{
+					return {0, 0};
+				}
+				const uint32 Index = Add(Text, InvalidComparison);
+				return {Index, Index};
+			}
+			if (!bAdd)
+			{
+				return {Found->second, Found->second};
+			}
+			const uint32 Display = Add(Text, Found->second);
+			return {Found->second, Display};
 		}
 
 		const TCHAR* Get(uint32 Index) const
 		{
-			const TCHAR* const* Chunk = Chunks[Index >> ChunkShift].load(std::memory_order_acquire);
-			return Chunk[Index & ChunkMask];
+			return GetEntry(Index).Text;
 		}
 
 		bool IsValidIndex(uint32 Index) const { return Index < NumEntries.load(std::memory_order_acquire); }
@@ -72,30 +89,53 @@ namespace
 		static constexpr uint32 ChunkMask = ChunkSize - 1;
 		static constexpr uint32 MaxChunks = 4096;
 
-		// Caller holds the lock (or is the constructor).
-		uint32 Add(std::string_view Text)
+		static constexpr uint32 InvalidComparison = ~0u;
+
+		struct FEntry
+		{
+			const TCHAR* Text;
+			uint32 Comparison;
+		};
+
+		const FEntry& GetEntry(uint32 Index) const
+		{
+			const FEntry* Chunk = Chunks[Index >> ChunkShift].load(std::memory_order_acquire);
+			return Chunk[Index & ChunkMask];
+		}
+
+		// Caller holds the lock (or is the constructor). Comparison is the entry this spelling
+		// compares as, or InvalidComparison for a new name (which then compares as itself).
+		uint32 Add(std::string_view Text, uint32 Comparison = InvalidComparison)
 		{
 			const uint32 Index = NumEntries.load(std::memory_order_relaxed);
 			checkf(Index < MaxChunks * ChunkSize, TEXT("Name table is full"));
 			const uint32 ChunkIndex = Index >> ChunkShift;
-			const TCHAR** Chunk = const_cast<const TCHAR**>(Chunks[ChunkIndex].load(std::memory_order_relaxed));
+			FEntry* Chunk = Chunks[ChunkIndex].load(std::memory_order_relaxed);
 			if (Chunk == nullptr)
 			{
-				Chunk = new const TCHAR*[ChunkSize]();
+				Chunk = new FEntry[ChunkSize]();
 				Chunks[ChunkIndex].store(Chunk, std::memory_order_release);
 			}
 			TCHAR* Copy = new TCHAR[Text.size() + 1];
 			std::memcpy(Copy, Text.data(), Text.size());
 			Copy[Text.size()] = 0;
-			Chunk[Index & ChunkMask] = Copy;
-			Lookup.emplace(std::string_view(Copy, Text.size()), Index);
+			const std::string_view Stored(Copy, Text.size());
+			const bool bIsNewName = Comparison == InvalidComparison;
+			Chunk[Index & ChunkMask] = FEntry{Copy, bIsNewName ? Index : Comparison};
+			if (bIsNewName)
+			{
+				Lookup.emplace(Stored, Index);
+			}
+			ExactLookup.emplace(Stored, Index);
 			NumEntries.store(Index + 1, std::memory_order_release);
 			return Index;
 		}
 
 		std::mutex Mutex;
+		// Case-insensitive: a name's first spelling. Exact: every spelling seen.
 		std::unordered_map<std::string_view, uint32, FCaseInsensitiveHash, FCaseInsensitiveEqual> Lookup;
-		std::atomic<const TCHAR**> Chunks[MaxChunks] = {};
+		std::unordered_map<std::string_view, uint32> ExactLookup;
+		std::atomic<FEntry*> Chunks[MaxChunks] = {};
 		std::atomic<uint32> NumEntries{0};
 	};
 
@@ -111,11 +151,11 @@ namespace
 		return Text.empty() || (Text.size() == 4 && FCString::Strnicmp(Text.data(), "None", 4) == 0);
 	}
 
-	uint32 LookupName(std::string_view Text, EFindName FindType)
+	FNameIndices LookupName(std::string_view Text, EFindName FindType)
 	{
 		if (IsNoneText(Text))
 		{
-			return 0;
+			return {0, 0};
 		}
 		return GetNameTable().FindOrAdd(Text, FindType != FNAME_Find);
 	}
@@ -132,23 +172,25 @@ namespace
 } // namespace
 
 FName::FName(const ANSICHAR* Name, EFindName FindType)
-	: Index(LookupName(Name ? std::string_view(Name) : std::string_view(), FindType))
+	: FName(LookupName(Name ? std::string_view(Name) : std::string_view(), FindType))
 {
 }
 
 FName::FName(const WIDECHAR* Name, EFindName FindType)
 {
 	const std::string Utf8 = Name ? UE::Core::Utf16ToUtf8(Name) : std::string();
-	Index = LookupName(Utf8, FindType);
+	const FNameIndices Indices = LookupName(Utf8, FindType);
+	Index = Indices.Comparison;
+	DisplayIndex = Indices.Display;
 }
 
 FName::FName(int32 Len, const TCHAR* Name, EFindName FindType)
-	: Index(LookupName(BoundedView(Name, Len > 0 ? SIZE_T(Len) : 0), FindType))
+	: FName(LookupName(BoundedView(Name, Len > 0 ? SIZE_T(Len) : 0), FindType))
 {
 }
 
 FName::FName(const FString& Name, EFindName FindType)
-	: Index(LookupName(Name.ToView(), FindType))
+	: FName(LookupName(Name.ToView(), FindType))
 {
 }
 
@@ -175,7 +217,7 @@ void FName::AppendString(FString& Out) const
 
 const TCHAR* FName::GetPlainNameCStr() const
 {
-	return GetNameTable().Get(Index);
+	return GetNameTable().Get(DisplayIndex);
 }
 
 bool FName::IsValid() const

@@ -1,8 +1,9 @@
 // FName: an interned, case-insensitive name.
 //
 // Every FName refers to one entry of a single process-wide name table (owned by Core, shared by
-// every library). Comparison and hashing ignore case (ASCII letters), and the table keeps the first
-// spelling it saw: after FName("ABC"), FName("abc") compares equal and prints "ABC".
+// every library). Comparison and hashing ignore case (ASCII letters); each name keeps the spelling
+// it was made with, as the engine's editor builds do: FName("abc") and FName("ABC") compare equal,
+// and each prints as written.
 //
 // Unlike the engine, a name has no separate number part: "Actor_3" is one plain entry, so
 // GetNumber() is always 0 (NAME_NO_NUMBER_INTERNAL) and names compare as whole strings.
@@ -42,12 +43,20 @@ struct FNameEntryId
 	friend uint32 GetTypeHash(FNameEntryId Id) { return Id.Value; }
 };
 
+// The two table entries behind a name: the one it compares as and the one it prints as.
+struct FNameIndices
+{
+	uint32 Comparison;
+	uint32 Display;
+};
+
 class CORE_API FName
 {
 public:
 	FName() = default;
 	FName(EName Name)
 		: Index(uint32(Name))
+		, DisplayIndex(uint32(Name))
 	{
 	}
 	FName(const ANSICHAR* Name, EFindName FindType = FNAME_Add);
@@ -70,16 +79,15 @@ public:
 	FORCEINLINE int32 GetNumber() const { return NAME_NO_NUMBER_INTERNAL; }
 	FORCEINLINE void SetNumber(int32) {}
 	FORCEINLINE FNameEntryId GetComparisonIndex() const { return FNameEntryId{Index}; }
-	FORCEINLINE FNameEntryId GetDisplayIndex() const { return FNameEntryId{Index}; }
+	FORCEINLINE FNameEntryId GetDisplayIndex() const { return FNameEntryId{DisplayIndex}; }
 
-	// Two names share an entry exactly when they are equal ignoring case, so a case-sensitive
-	// comparison only has to look further when the entries differ (they never spell the same).
+	// Two names share a comparison entry exactly when they are equal ignoring case, and a display
+	// entry exactly when they are spelled the same.
 	FORCEINLINE bool IsEqual(const FName& Other, const ENameCase CompareMethod = ENameCase::IgnoreCase,
 		const bool bCompareNumber = true) const
 	{
-		(void)CompareMethod;
 		(void)bCompareNumber;
-		return Index == Other.Index;
+		return CompareMethod == ENameCase::CaseSensitive ? DisplayIndex == Other.DisplayIndex : Index == Other.Index;
 	}
 	FORCEINLINE bool operator==(const FName& Other) const { return Index == Other.Index; }
 	FORCEINLINE bool operator!=(const FName& Other) const { return Index != Other.Index; }
@@ -106,7 +114,14 @@ public:
 	static int32 GetNameTableSize();
 
 private:
-	uint32 Index = 0;
+	explicit FName(FNameIndices Indices)
+		: Index(Indices.Comparison)
+		, DisplayIndex(Indices.Display)
+	{
+	}
+
+	uint32 Index = 0;        // the entry of the name's first spelling: equality and hashing
+	uint32 DisplayIndex = 0; // the entry of this spelling: text
 };
 
 inline bool operator==(const TCHAR* Lhs, const FName& Rhs)

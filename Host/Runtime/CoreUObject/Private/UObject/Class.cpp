@@ -643,6 +643,12 @@ void UFunction::Link(bool bRelinkExistingProperties)
 		{
 			FunctionFlags |= FUNC_HasOutParms;
 		}
+		// A struct parameter or result must be initialised before the call, as the header tool of
+		// the engine marks it.
+		if (CastField<FStructProperty>(*It))
+		{
+			FunctionFlags |= FUNC_HasDefaults;
+		}
 	}
 	if (!bHasNativeLayout)
 	{

@@ -1,0 +1,6 @@
+#include "Components/MeshComponent.h"
+
+UMeshComponent::UMeshComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

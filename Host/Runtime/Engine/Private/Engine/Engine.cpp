@@ -1,0 +1,75 @@
+#include "Engine/Engine.h"
+
+#include "Engine/GameEngine.h"
+#include "Engine/World.h"
+#include "UObject/Package.h"
+
+UEngine* GEngine = nullptr;
+
+UEngine::UEngine(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+UWorld* GetWorldFromContextObjectHelper(const UObject* Object, EGetWorldErrorMode ErrorMode)
+{
+	if (!Object)
+	{
+		switch (ErrorMode)
+		{
+		case EGetWorldErrorMode::Assert:
+			checkf(false, TEXT("A null object was passed as a world context object"));
+			break;
+		case EGetWorldErrorMode::LogAndReturnNull:
+			UE_LOG(LogScript, Warning, TEXT("A null object was passed as a world context object"));
+			break;
+		case EGetWorldErrorMode::ReturnNull:
+			break;
+		}
+		return nullptr;
+	}
+	UWorld* World = Object->GetWorld();
+	if (!World)
+	{
+		switch (ErrorMode)
+		{
+		case EGetWorldErrorMode::Assert:
+			checkf(false, TEXT("No world was found for the world context object %s"), *Object->GetFullName());
+			break;
+		case EGetWorldErrorMode::LogAndReturnNull:
+			UE_LOG(LogScript, Warning, TEXT("No world was found for the world context object %s"), *Object->GetFullName());
+			break;
+		case EGetWorldErrorMode::ReturnNull:
+			break;
+		}
+	}
+	return World;
+}
+
+UWorld* UEngine::GetWorldFromContextObject(const UObject* Object, EGetWorldErrorMode ErrorMode) const
+{
+	return GetWorldFromContextObjectHelper(Object, ErrorMode);
+}
+
+void UEngine::WorldAdded(UWorld* World)
+{
+	if (World)
+	{
+		Worlds.AddUnique(World);
+	}
+}
+
+void UEngine::WorldDestroyed(UWorld* World)
+{
+	Worlds.RemoveSingle(World);
+}
+
+UEngine* UEngine::GetOrCreateEngine()
+{
+	if (!GEngine)
+	{
+		GEngine = NewObject<UGameEngine>(GetTransientPackage(), FName(TEXT("GameEngine")), RF_Transient);
+		GEngine->AddToRoot();
+	}
+	return GEngine;
+}

@@ -1,0 +1,6 @@
+#include "Engine/GameEngine.h"
+
+UGameEngine::UGameEngine(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

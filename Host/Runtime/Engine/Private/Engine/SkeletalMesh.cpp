@@ -1,0 +1,6 @@
+#include "Engine/SkeletalMesh.h"
+
+USkeletalMesh::USkeletalMesh(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Engine/StaticMesh.h"
+
+UStaticMesh::UStaticMesh(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

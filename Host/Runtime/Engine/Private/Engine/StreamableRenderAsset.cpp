@@ -1,0 +1,6 @@
+#include "Engine/StreamableRenderAsset.h"
+
+UStreamableRenderAsset::UStreamableRenderAsset(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

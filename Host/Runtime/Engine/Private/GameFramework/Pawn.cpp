@@ -1,0 +1,6 @@
+#include "GameFramework/Pawn.h"
+
+APawn::APawn(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

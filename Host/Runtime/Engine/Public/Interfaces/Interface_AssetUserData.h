@@ -1,0 +1,11 @@
+// IInterface_AssetUserData: objects that can carry extra user data records (components, levels).
+// The host keeps no user data; the interface is there so the class hierarchy matches.
+#pragma once
+
+#include "CoreMinimal.h"
+
+class ENGINE_API IInterface_AssetUserData
+{
+public:
+	virtual ~IInterface_AssetUserData() = default;
+};

@@ -1,0 +1,5 @@
+#include "Queue/SquareSpawn.h"
+
+ASquareSpawn::ASquareSpawn()
+{
+}

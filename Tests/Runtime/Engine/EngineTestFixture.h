@@ -1,0 +1,61 @@
+// A fixture that makes worlds and in-memory assets and frees all of them after each test, so no
+// test leaves objects behind.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Engine/InMemoryAssets.h"
+#include "Engine/World.h"
+#include "UObject/HostCodeGen.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+class FEngineTest : public ::testing::Test
+{
+protected:
+	static void SetUpTestSuite() { ProcessNewlyLoadedUObjects(); }
+
+	void TearDown() override
+	{
+		for (UWorld* World : Worlds)
+		{
+			if (!World->IsPendingKill())
+			{
+				World->DestroyWorld(false);
+			}
+		}
+		Worlds.Empty();
+		for (UObject* Asset : Assets)
+		{
+			Asset->GetOutermost()->MarkPendingKill();
+		}
+		Assets.Empty();
+		CollectGarbage(RF_NoFlags);
+	}
+
+	UWorld* MakeWorld(EWorldType::Type WorldType = EWorldType::Game)
+	{
+		UWorld* World = UWorld::CreateWorld(WorldType, false);
+		Worlds.Add(World);
+		return World;
+	}
+
+	template <class T>
+	T* MakeAsset(const TCHAR* PackageName)
+	{
+		T* Asset = CreateInMemoryAsset<T>(PackageName);
+		if (Asset)
+		{
+			Assets.Add(Asset);
+		}
+		return Asset;
+	}
+
+	static std::string ToUtf8(const FString& Text) { return std::string(TCHAR_TO_UTF8(*Text)); }
+
+	TArray<UWorld*> Worlds;
+	TArray<UObject*> Assets;
+};

@@ -1,0 +1,74 @@
+// Tests that make script classes build them through Make(), which removes them again after the
+// test, and make their objects in a package of their own that is freed afterwards. The log is
+// captured: a test that expects errors checks and clears them; any other error fails the test.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Engine/BlueprintGeneratedClass.h"
+#include "Engine/ScriptClassBuilder.h"
+#include "Misc/OutputDeviceCapture.h"
+#include "ScriptTestActor.h"
+#include "UObject/HostCodeGen.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
+
+#include <gtest/gtest.h>
+
+class FScriptClassTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		ProcessNewlyLoadedUObjects();
+		static int32 PackageCount = 0;
+		Package = CreatePackage(*FString::Printf(TEXT("/Temp/ScriptClassTest_%d"), PackageCount++));
+		ASSERT_NE(Package, nullptr);
+	}
+
+	void TearDown() override
+	{
+		// By path: a test may have removed a class (and with it the classes derived from it).
+		for (int32 Index = ClassPaths.Num() - 1; Index >= 0; --Index)
+		{
+			if (UBlueprintGeneratedClass* Class = FScriptClassBuilder::FindScriptClass(*ClassPaths[Index]))
+			{
+				FScriptClassBuilder::RemoveScriptClass(Class);
+			}
+		}
+		Package->MarkPendingKill();
+		CollectGarbage(RF_NoFlags);
+		EXPECT_EQ(Log.Count(ELogVerbosity::Error), 0) << *Log.ToString();
+	}
+
+	// Builds and remembers the class for removal; fails the test when nothing was made.
+	UBlueprintGeneratedClass* Make(FScriptClassBuilder& Builder)
+	{
+		UBlueprintGeneratedClass* Class = Builder.Build();
+		EXPECT_NE(Class, nullptr) << *Log.ToString();
+		if (Class)
+		{
+			ClassPaths.Add(Class->GetPathName());
+		}
+		return Class;
+	}
+	UBlueprintGeneratedClass* Make(FScriptClassBuilder&& Builder) { return Make(Builder); }
+
+	// A new object of Class in the test's package (not in a world).
+	template <class T = AScriptTestActor>
+	T* NewInstance(UClass* Class)
+	{
+		return NewObject<T>(Package, Class);
+	}
+
+	// The errors logged to LogScriptClass so far; clears the log.
+	int32 TakeScriptClassErrors()
+	{
+		const int32 Count = Log.Count(FName(TEXT("LogScriptClass")), ELogVerbosity::Error);
+		Log.Clear();
+		return Count;
+	}
+
+	FOutputDeviceCapture Log;
+	UPackage* Package = nullptr;
+	TArray<FString> ClassPaths;
+};
