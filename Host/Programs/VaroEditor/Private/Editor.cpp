@@ -1,4 +1,5 @@
 #include "Command.h"
+#include "Commands/DemoCommand.h"
 #include "Commands/TypesCommand.h"
 #include "EditorSession.h"
 
@@ -12,6 +13,7 @@ namespace
 	{
 		std::vector<std::unique_ptr<ICommand>> Commands;
 		Commands.push_back(std::make_unique<FTypesCommand>());
+		Commands.push_back(std::make_unique<FDemoCommand>());
 		return Commands;
 	}
 

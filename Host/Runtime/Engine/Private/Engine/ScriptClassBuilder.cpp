@@ -6,7 +6,6 @@
 #include "UObject/PropertyPortFlags.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UObjectHash.h"
-#include "UObject/UObjectIterator.h"
 
 DEFINE_LOG_CATEGORY(LogScriptClass);
 
@@ -97,11 +96,13 @@ namespace
 		}
 		return true;
 	}
+
 	// The class among Removed that Property's type names (object and class references, arrays of them).
 	const UClass* FindReferencedRemovedClass(const FProperty* Property, const TArray<UBlueprintGeneratedClass*>& Removed)
 	{
 		auto IsRemoved = [&Removed](const UClass* Class) {
-			return Class && Removed.ContainsByPredicate([Class](const UBlueprintGeneratedClass* Candidate) { return Candidate == Class; });
+			return Class
+				&& Removed.ContainsByPredicate([Class](const UBlueprintGeneratedClass* Candidate) { return Candidate == Class; });
 		};
 		if (const FClassProperty* ClassProperty = CastField<FClassProperty>(Property))
 		{
