@@ -172,7 +172,9 @@ void FObjectRegistry::AddNameKeys(int32 Index, const UObjectBase* Outer)
 {
 	const FName Name = Items[Index].Name;
 	ByOuterAndName.emplace(FOuterAndName{Outer, Name}, Index);
-	ByName.emplace(Name, Index);
+	std::vector<int32>& Named = ByName[Name];
+	Items[Index].ByNameSlot = (int32)Named.size();
+	Named.push_back(Index);
 }
 
 void FObjectRegistry::RemoveNameKeys(int32 Index, const UObjectBase* Outer)
@@ -183,13 +185,21 @@ void FObjectRegistry::RemoveNameKeys(int32 Index, const UObjectBase* Outer)
 	{
 		ByOuterAndName.erase(Found);
 	}
-	auto Range = ByName.equal_range(Name);
-	for (auto It = Range.first; It != Range.second; ++It)
+	auto Named = ByName.find(Name);
+	const int32 Slot = Items[Index].ByNameSlot;
+	if (Named == ByName.end() || Slot < 0 || Slot >= (int32)Named->second.size() || Named->second[Slot] != Index)
 	{
-		if (It->second == Index)
-		{
-			ByName.erase(It);
-			break;
-		}
+		return;
+	}
+	// Swap-remove: the last object of this name takes the freed position.
+	std::vector<int32>& List = Named->second;
+	const int32 Moved = List.back();
+	List[Slot] = Moved;
+	Items[Moved].ByNameSlot = Slot;
+	List.pop_back();
+	Items[Index].ByNameSlot = INDEX_NONE;
+	if (List.empty())
+	{
+		ByName.erase(Named);
 	}
 }

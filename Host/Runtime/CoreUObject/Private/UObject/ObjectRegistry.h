@@ -22,6 +22,7 @@ struct FObjectRegistryItem : public FUObjectItem
 	int32 PrevSibling = INDEX_NONE;
 	int32 NextSibling = INDEX_NONE;
 	int32 NextFree = INDEX_NONE;
+	int32 ByNameSlot = INDEX_NONE; // position in the by-name list of Name
 };
 
 class FObjectRegistry
@@ -54,10 +55,14 @@ public:
 	template <typename FVisit>
 	void ForEachNamed(FName Name, FVisit&& Visit) const
 	{
-		auto Range = ByName.equal_range(Name);
-		for (auto It = Range.first; It != Range.second; ++It)
+		auto Found = ByName.find(Name);
+		if (Found == ByName.end())
 		{
-			Visit(Items[It->second].Object);
+			return;
+		}
+		for (const int32 Index : Found->second)
+		{
+			Visit(Items[Index].Object);
 		}
 	}
 	// The slots of the objects directly inside the object in slot OuterIndex, oldest first.
@@ -92,7 +97,9 @@ private:
 	int32 NumLive = 0;
 	int32 NextSerialNumber = 1;
 	std::unordered_map<FOuterAndName, int32, FOuterAndNameHash> ByOuterAndName;
-	std::unordered_multimap<FName, int32, FNameHash> ByName;
+	// The slots of the objects of each name. Many objects share a name (every actor's component
+	// "StaticMeshComponent0"), so each item knows its position in its list and leaves it in O(1).
+	std::unordered_map<FName, std::vector<int32>, FNameHash> ByName;
 };
 
 // The record the allocator leaves for UObjectBase's constructor: the fields of the object about to
