@@ -65,13 +65,9 @@ UWorld* UActorComponent::GetWorld_Uncached() const
 	{
 		return OwnerPrivate->GetWorld();
 	}
-	// Components without an owner (a world's line batchers) live directly in their world.
+	// Components without an owner (a world's line batchers) find the world among their outers.
 	for (UObject* Outer = GetOuter(); Outer; Outer = Outer->GetOuter())
 	{
-		if (UWorld* World = Cast<UWorld>(Outer))
-		{
-			return World;
-		}
 		if (UWorld* World = Outer->GetWorld())
 		{
 			return World;

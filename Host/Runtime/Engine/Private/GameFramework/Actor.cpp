@@ -37,11 +37,6 @@ void AActor::InitializeActorDefaults()
 	bRunningUserConstructionScript = false;
 }
 
-void AActor::PostInitProperties()
-{
-	Super::PostInitProperties();
-}
-
 void AActor::BeginDestroy()
 {
 	// Freed without DestroyActor (its world was collected): drop out of the level's lists.

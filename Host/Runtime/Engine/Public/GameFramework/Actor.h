@@ -225,7 +225,6 @@ public:
 #endif
 
 	// ---- UObject ----
-	virtual void PostInitProperties() override;
 	virtual void BeginDestroy() override;
 
 protected:
