@@ -31,6 +31,13 @@ TEST(VaroEditorTypes, ListsTheVocabularyWithItsTexts)
 		"    category \"VaroData|BuildData\"  display \"Build Norma Data\"",
 		"struct FSquareQueue (SquareQueue)",
 		"  SquareX: int32 = 0",
+		"class ABaseSpawn (BaseSpawn) : /Script/Engine.Actor",
+		"  function SpawnPreviewActor(FTransform transform)",
+		"      category \"Varo|Event\"  display \"生成预览Actor\"  tooltip \"生成预览模型\"",
+		"class ASquareSpawn (SquareSpawn) : /Script/VaroSystem.BaseSpawn",
+		"  display \"正方形阵列\"",
+		"class UVaroArrowComponent (VaroArrowComponent) : /Script/Engine.SceneComponent",
+		"  function BeginSpawnActor(UObject* WorldContextObject, TSubclassOf<AActor> actor, FTransform Transform) -> AActor*",
 	};
 	for (const char* Line : ExpectedLines)
 	{
