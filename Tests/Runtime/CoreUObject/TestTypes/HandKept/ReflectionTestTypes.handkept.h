@@ -1,5 +1,6 @@
-// Generated from TestTypes/ReflectionTestTypes.h by the header tool. Do not edit.
-// (Kept by hand in the tool's output shape, so the object-system tests need no tool.)
+// The reflection code of TestTypes/ReflectionTestTypes.h, written by hand in the header tool's
+// output shape, so the object-system tests need no tool. Copied into the build tree as
+// ReflectionTestTypes.generated.h.
 #include "UObject/ObjectMacros.h"
 #include "UObject/Script.h"
 #ifdef COREUOBJECTTESTS_ReflectionTestTypes_generated_h
