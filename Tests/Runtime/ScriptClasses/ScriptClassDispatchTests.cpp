@@ -19,11 +19,6 @@ namespace
 		};
 	}
 
-	FString JoinTrace(const AScriptTestActor* Actor)
-	{
-		return FString::Join(Actor->Trace, TEXT(","));
-	}
-
 	UFunction* NativeFunction(const TCHAR* Name)
 	{
 		return AScriptTestActor::StaticClass()->FindFunctionByName(FName(Name));
@@ -81,13 +76,7 @@ TEST_F(ScriptClassDispatchTest, NativeEventRunsTheMostDerivedBody)
 									 .Override(TEXT("Layout"), RecordLayout(TEXT("Grandchild"), true)));
 	ASSERT_FALSE(HasFailure());
 
-	struct FRow
-	{
-		const char* Name;
-		UClass* Class;
-		const TCHAR* Expected;
-	};
-	const FRow Rows[] = {
+	const FTraceCase Rows[] = {
 		{"native class: native body", Native, TEXT("Native")},
 		{"script class without override: native body", Plain, TEXT("Native")},
 		{"override without parent call replaces the native body", Replace, TEXT("Script")},
@@ -97,7 +86,7 @@ TEST_F(ScriptClassDispatchTest, NativeEventRunsTheMostDerivedBody)
 		{"child override without parent call runs alone", ChildOnly, TEXT("ChildOnly")},
 		{"override over an inherited override reaches it", OverInherited, TEXT("Grandchild,Script,Native")},
 	};
-	for (const FRow& Row : Rows)
+	for (const FTraceCase& Row : Rows)
 	{
 		SCOPED_TRACE(Row.Name);
 		AScriptTestActor* Actor = NewInstance(Row.Class);
@@ -191,19 +180,13 @@ TEST_F(ScriptClassDispatchTest, ImplementableEventRunsOnlyWhenImplemented)
 	ASSERT_FALSE(HasFailure());
 
 	AScriptTestActor* Slot = NewObject<AScriptTestActor>(Package, Native, TEXT("Slot"));
-	struct FRow
-	{
-		const char* Name;
-		UClass* Class;
-		const TCHAR* Expected;
-	};
-	const FRow Rows[] = {
+	const FTraceCase Rows[] = {
 		{"native class: nothing", Native, TEXT("")},
 		{"script class without override: nothing", Silent, TEXT("")},
 		{"override receives the parameters", Listening, TEXT("Slot@3")},
 		{"inherited override", ListeningChild, TEXT("Slot@3")},
 	};
-	for (const FRow& Row : Rows)
+	for (const FTraceCase& Row : Rows)
 	{
 		SCOPED_TRACE(Row.Name);
 		AScriptTestActor* Actor = NewInstance(Row.Class);

@@ -11,11 +11,6 @@
 
 namespace
 {
-	FString JoinTrace(const AScriptTestActor* Actor)
-	{
-		return FString::Join(Actor->Trace, TEXT(","));
-	}
-
 	// Records "<Tag>:<Label>" on the actor being constructed.
 	FScriptConstructionScript RecordConstruction(const TCHAR* Tag)
 	{
@@ -167,20 +162,14 @@ TEST_F(ScriptClassSpawnTest, ConstructionScriptsRunParentFirst)
 		FScriptClassBuilder(TEXT("/Game/Spawn/BP_LateScript"), Unscripted).SetConstructionScript(RecordConstruction(TEXT("Late"))));
 	ASSERT_FALSE(HasFailure());
 
-	struct FRow
-	{
-		const char* Name;
-		UClass* Class;
-		const TCHAR* Expected;
-	};
-	const FRow Rows[] = {
+	const FTraceCase Rows[] = {
 		{"one script", Base, TEXT("Base:native label")},
 		{"parent's script first", Derived, TEXT("Base:derived,Derived:derived")},
 		{"inherited scripts", Quiet, TEXT("Base:derived,Derived:derived")},
 		{"no script", Unscripted, TEXT("")},
 		{"script below a class without one", LateScript, TEXT("Late:native label")},
 	};
-	for (const FRow& Row : Rows)
+	for (const FTraceCase& Row : Rows)
 	{
 		SCOPED_TRACE(Row.Name);
 		AScriptTestActor* Actor = Spawn(Row.Class);

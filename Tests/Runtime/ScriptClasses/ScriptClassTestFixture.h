@@ -17,6 +17,20 @@
 class FScriptClassTest : public ::testing::Test
 {
 protected:
+	// One row of a table test: what an object of Class is expected to record in its trace.
+	struct FTraceCase
+	{
+		const char* Name;
+		UClass* Class;
+		const TCHAR* Expected;
+	};
+
+	// The actor's trace as one comma-separated string.
+	static FString JoinTrace(const AScriptTestActor* Actor)
+	{
+		return FString::Join(Actor->Trace, TEXT(","));
+	}
+
 	void SetUp() override
 	{
 		ProcessNewlyLoadedUObjects();

@@ -153,6 +153,34 @@ namespace HeaderTool
 			std::vector<FLevel> Levels;
 		};
 
+		// "Flags" as fixed-width hex, then the names of the set flags.
+		void WriteFlags(FJsonWriter& Writer, uint64_t Flags, int Digits, const std::vector<std::string>& FlagNames)
+		{
+			Writer.Raw("Flags", Hex(Flags, Digits));
+			Writer.StringArray("FlagNames", FlagNames);
+		}
+
+		// The members a property and a function parameter end with, in this order.
+		template <typename TPropertyOrParam>
+		void WritePropertyTail(FJsonWriter& Writer, const TPropertyOrParam& Property)
+		{
+			WriteFlags(Writer, Property.Flags, 16, Flags::PropertyFlagNames(Property.Flags));
+			Writer.OptionalString("ReferencedClass", Property.ReferencedClass);
+			Writer.MetaData(Property.MetaData);
+		}
+
+		// One array member, each item written by WriteItem.
+		template <typename TItem, typename TWriteItem>
+		void WriteArray(FJsonWriter& Writer, const char* Key, const std::vector<TItem>& Items, TWriteItem WriteItem)
+		{
+			Writer.BeginArray(Key);
+			for (const TItem& Item : Items)
+			{
+				WriteItem(Writer, Item);
+			}
+			Writer.EndArray();
+		}
+
 		void WriteProperty(FJsonWriter& Writer, const FPropertyModel& Property)
 		{
 			Writer.BeginObject();
@@ -162,10 +190,7 @@ namespace HeaderTool
 			Writer.OptionalString("ArrayDim", Property.ArrayDim);
 			Writer.OptionalString("Default", Property.DefaultValue);
 			Writer.String("Access", LexToString(Property.Access));
-			Writer.Raw("Flags", Hex(Property.Flags, 16));
-			Writer.StringArray("FlagNames", Flags::PropertyFlagNames(Property.Flags));
-			Writer.OptionalString("ReferencedClass", Property.ReferencedClass);
-			Writer.MetaData(Property.MetaData);
+			WritePropertyTail(Writer, Property);
 			Writer.EndObject();
 		}
 
@@ -176,10 +201,7 @@ namespace HeaderTool
 			Writer.String("Type", Param.TypeText);
 			Writer.String("StorageType", Param.StorageType);
 			Writer.OptionalString("Default", Param.DefaultValue);
-			Writer.Raw("Flags", Hex(Param.Flags, 16));
-			Writer.StringArray("FlagNames", Flags::PropertyFlagNames(Param.Flags));
-			Writer.OptionalString("ReferencedClass", Param.ReferencedClass);
-			Writer.MetaData(Param.MetaData);
+			WritePropertyTail(Writer, Param);
 			Writer.EndObject();
 		}
 
@@ -198,8 +220,7 @@ namespace HeaderTool
 			{
 				Writer.Bool("CustomThunk", true);
 			}
-			Writer.Raw("Flags", Hex(Function.Flags, 8));
-			Writer.StringArray("FlagNames", Flags::FunctionFlagNames(Function.Flags));
+			WriteFlags(Writer, Function.Flags, 8, Flags::FunctionFlagNames(Function.Flags));
 			Writer.BeginArray("Params");
 			for (const FParamModel& Param : Function.Params)
 			{
@@ -250,15 +271,9 @@ namespace HeaderTool
 			Writer.Number("GeneratedBodyLine", Struct.GeneratedBodyLine);
 			Writer.OptionalString("Api", Struct.ApiMacro);
 			Writer.OptionalString("Super", Struct.SuperName);
-			Writer.Raw("Flags", Hex(Struct.Flags, 8));
-			Writer.StringArray("FlagNames", Flags::StructFlagNames(Struct.Flags));
+			WriteFlags(Writer, Struct.Flags, 8, Flags::StructFlagNames(Struct.Flags));
 			Writer.MetaData(Struct.MetaData);
-			Writer.BeginArray("Properties");
-			for (const FPropertyModel& Property : Struct.Properties)
-			{
-				WriteProperty(Writer, Property);
-			}
-			Writer.EndArray();
+			WriteArray(Writer, "Properties", Struct.Properties, WriteProperty);
 			Writer.EndObject();
 		}
 
@@ -281,21 +296,10 @@ namespace HeaderTool
 					: Class.bDeclaresObjectInitializerConstructor          ? "ObjectInitializer"
 																		   : "Generated");
 			Writer.Raw("OwnFlags", Hex(Class.OwnFlags, 8));
-			Writer.Raw("Flags", Hex(Class.GetCompiledInFlags(), 8));
-			Writer.StringArray("FlagNames", Flags::ClassFlagNames(Class.GetCompiledInFlags()));
+			WriteFlags(Writer, Class.GetCompiledInFlags(), 8, Flags::ClassFlagNames(Class.GetCompiledInFlags()));
 			Writer.MetaData(Class.MetaData);
-			Writer.BeginArray("Properties");
-			for (const FPropertyModel& Property : Class.Properties)
-			{
-				WriteProperty(Writer, Property);
-			}
-			Writer.EndArray();
-			Writer.BeginArray("Functions");
-			for (const FFunctionModel& Function : Class.Functions)
-			{
-				WriteFunction(Writer, Function);
-			}
-			Writer.EndArray();
+			WriteArray(Writer, "Properties", Class.Properties, WriteProperty);
+			WriteArray(Writer, "Functions", Class.Functions, WriteFunction);
 			Writer.EndObject();
 		}
 	} // namespace
@@ -309,24 +313,9 @@ namespace HeaderTool
 		Writer.String("IncludePath", Model.IncludePath);
 		Writer.String("FileId", Model.FileId);
 		Writer.Number("GeneratedIncludeLine", Model.GeneratedIncludeLine);
-		Writer.BeginArray("Enums");
-		for (const FEnumModel& Enum : Model.Enums)
-		{
-			WriteEnum(Writer, Enum);
-		}
-		Writer.EndArray();
-		Writer.BeginArray("Structs");
-		for (const FStructModel& Struct : Model.Structs)
-		{
-			WriteStruct(Writer, Struct);
-		}
-		Writer.EndArray();
-		Writer.BeginArray("Classes");
-		for (const FClassModel& Class : Model.Classes)
-		{
-			WriteClass(Writer, Class);
-		}
-		Writer.EndArray();
+		WriteArray(Writer, "Enums", Model.Enums, WriteEnum);
+		WriteArray(Writer, "Structs", Model.Structs, WriteStruct);
+		WriteArray(Writer, "Classes", Model.Classes, WriteClass);
 		Writer.EndObject();
 		return Writer.Finish();
 	}

@@ -517,6 +517,74 @@ namespace HeaderTool
 		}
 	}
 
+	FToken FParser::ReadTypeName(const FToken& Macro, const std::string& Keyword, std::string& OutApiMacro)
+	{
+		FToken Token = Tokenizer.Next();
+		if (!Token.IsIdentifier(Keyword))
+		{
+			ThrowHeaderError(Token.IsEnd() ? Macro.Line : Token.Line, "Expected '" + Keyword + "' after " + Macro.Text + "(...)");
+		}
+		Token = Tokenizer.Next();
+		if (IsApiMacro(Token))
+		{
+			OutApiMacro = Token.Text;
+			Token = Tokenizer.Next();
+		}
+		if (!Token.IsIdentifier())
+		{
+			ThrowHeaderError(Token.Line, "Expected the " + Keyword + " name after '" + Keyword + "'");
+		}
+		return Token;
+	}
+
+	std::string FParser::ReadBaseType(FToken& Token, const std::string& Keyword, const std::string& TypeName)
+	{
+		Token = Tokenizer.Next();
+		while (IsAccessKeyword(Token) || Token.IsIdentifier("virtual"))
+		{
+			Token = Tokenizer.Next();
+		}
+		std::vector<std::string> BaseTokens;
+		int Angle = 0;
+		while (!Token.IsEnd() && !(Angle == 0 && (Token.IsSymbol(",") || Token.IsSymbol("{"))) && !Token.IsSymbol(";"))
+		{
+			if (Token.IsSymbol("<"))
+			{
+				++Angle;
+			}
+			else if (Token.IsSymbol(">"))
+			{
+				--Angle;
+			}
+			BaseTokens.push_back(Token.Text);
+			Token = Tokenizer.Next();
+		}
+		if (BaseTokens.empty())
+		{
+			ThrowHeaderError(Token.Line, "Expected a base " + Keyword + " after ':' in " + Keyword + " '" + TypeName + "'");
+		}
+		return TypeText::Join(BaseTokens);
+	}
+
+	void FParser::ParseTypeBody(FBodyContext& Body, const FToken& OpenBrace, int NameLine)
+	{
+		const bool bIsClass = Body.Class != nullptr;
+		Body.OpenLine = OpenBrace.Line;
+		ParseBody(Body);
+
+		const FToken Token = Tokenizer.Next();
+		if (!Token.IsSymbol(";"))
+		{
+			ThrowHeaderError(Token.Line, std::string("Expected ';' after the body of ") + (bIsClass ? "class '" : "struct '")
+				+ Body.TypeName + "'");
+		}
+		const int GeneratedBodyLine = bIsClass ? Body.Class->GeneratedBodyLine : Body.Struct->GeneratedBodyLine;
+		if (GeneratedBodyLine == 0)
+		{
+			ThrowHeaderError(NameLine, std::string(bIsClass ? "Class '" : "Struct '") + Body.TypeName + "' has no GENERATED_BODY()");
+		}
+	}
+
 	void FParser::ParseClass(const FToken& Macro)
 	{
 		const FMacroArgs Args = ReadMacroArgs(Macro);
@@ -528,21 +596,7 @@ namespace HeaderTool
 		Class.Comment = CaptureComment(Class.Specifiers.HasMetaKey("ToolTip"));
 		RejectStrayParenthesis(Macro);
 
-		FToken Token = Tokenizer.Next();
-		if (!Token.IsIdentifier("class"))
-		{
-			ThrowHeaderError(Token.IsEnd() ? Macro.Line : Token.Line, "Expected 'class' after UCLASS(...)");
-		}
-		Token = Tokenizer.Next();
-		if (IsApiMacro(Token))
-		{
-			Class.ApiMacro = Token.Text;
-			Token = Tokenizer.Next();
-		}
-		if (!Token.IsIdentifier())
-		{
-			ThrowHeaderError(Token.Line, "Expected the class name after 'class'");
-		}
+		FToken Token = ReadTypeName(Macro, "class", Class.ApiMacro);
 		Class.Name = Token.Text;
 		const int NameLine = Token.Line;
 		if (!TypeText::IsObjectClassName(Class.Name))
@@ -559,33 +613,10 @@ namespace HeaderTool
 			bool bIsFirstBase = true;
 			while (true)
 			{
-				Token = Tokenizer.Next();
-				while (IsAccessKeyword(Token) || Token.IsIdentifier("virtual"))
-				{
-					Token = Tokenizer.Next();
-				}
-				std::vector<std::string> BaseTokens;
-				int Angle = 0;
-				while (!Token.IsEnd() && !(Angle == 0 && (Token.IsSymbol(",") || Token.IsSymbol("{"))) && !Token.IsSymbol(";"))
-				{
-					if (Token.IsSymbol("<"))
-					{
-						++Angle;
-					}
-					else if (Token.IsSymbol(">"))
-					{
-						--Angle;
-					}
-					BaseTokens.push_back(Token.Text);
-					Token = Tokenizer.Next();
-				}
-				if (BaseTokens.empty())
-				{
-					ThrowHeaderError(Token.Line, "Expected a base class after ':' in class '" + Class.Name + "'");
-				}
+				std::string BaseName = ReadBaseType(Token, "class", Class.Name);
 				if (bIsFirstBase)
 				{
-					Class.SuperName = TypeText::Join(BaseTokens);
+					Class.SuperName = std::move(BaseName);
 					bIsFirstBase = false;
 				}
 				if (!Token.IsSymbol(","))
@@ -607,18 +638,7 @@ namespace HeaderTool
 		Body.TypeName = Class.Name;
 		Body.Access = EAccess::Private;
 		Body.Class = &Class;
-		Body.OpenLine = Token.Line;
-		ParseBody(Body);
-
-		Token = Tokenizer.Next();
-		if (!Token.IsSymbol(";"))
-		{
-			ThrowHeaderError(Token.Line, "Expected ';' after the body of class '" + Class.Name + "'");
-		}
-		if (Class.GeneratedBodyLine == 0)
-		{
-			ThrowHeaderError(NameLine, "Class '" + Class.Name + "' has no GENERATED_BODY()");
-		}
+		ParseTypeBody(Body, Token, NameLine);
 		Model.Classes.push_back(std::move(Class));
 	}
 
@@ -630,21 +650,7 @@ namespace HeaderTool
 		Struct.Specifiers = ParseSpecifierList(Args, "USTRUCT", false);
 		RejectStrayParenthesis(Macro);
 
-		FToken Token = Tokenizer.Next();
-		if (!Token.IsIdentifier("struct"))
-		{
-			ThrowHeaderError(Token.IsEnd() ? Macro.Line : Token.Line, "Expected 'struct' after USTRUCT(...)");
-		}
-		Token = Tokenizer.Next();
-		if (IsApiMacro(Token))
-		{
-			Struct.ApiMacro = Token.Text;
-			Token = Tokenizer.Next();
-		}
-		if (!Token.IsIdentifier())
-		{
-			ThrowHeaderError(Token.Line, "Expected the struct name after 'struct'");
-		}
+		FToken Token = ReadTypeName(Macro, "struct", Struct.ApiMacro);
 		Struct.Name = Token.Text;
 		const int NameLine = Token.Line;
 		if (Struct.Name.size() < 2 || Struct.Name[0] != 'F')
@@ -658,35 +664,12 @@ namespace HeaderTool
 		}
 		if (Token.IsSymbol(":"))
 		{
-			Token = Tokenizer.Next();
-			while (IsAccessKeyword(Token) || Token.IsIdentifier("virtual"))
-			{
-				Token = Tokenizer.Next();
-			}
-			std::vector<std::string> BaseTokens;
-			int Angle = 0;
-			while (!Token.IsEnd() && !(Angle == 0 && (Token.IsSymbol(",") || Token.IsSymbol("{"))) && !Token.IsSymbol(";"))
-			{
-				if (Token.IsSymbol("<"))
-				{
-					++Angle;
-				}
-				else if (Token.IsSymbol(">"))
-				{
-					--Angle;
-				}
-				BaseTokens.push_back(Token.Text);
-				Token = Tokenizer.Next();
-			}
-			if (BaseTokens.empty())
-			{
-				ThrowHeaderError(Token.Line, "Expected a base struct after ':' in struct '" + Struct.Name + "'");
-			}
+			std::string BaseName = ReadBaseType(Token, "struct", Struct.Name);
 			if (Token.IsSymbol(","))
 			{
 				ThrowHeaderError(Token.Line, "Struct '" + Struct.Name + "' may have one base struct only");
 			}
-			Struct.SuperName = TypeText::Join(BaseTokens);
+			Struct.SuperName = std::move(BaseName);
 		}
 		if (!Token.IsSymbol("{"))
 		{
@@ -699,18 +682,7 @@ namespace HeaderTool
 		Body.TypeName = Struct.Name;
 		Body.Access = EAccess::Public;
 		Body.Struct = &Struct;
-		Body.OpenLine = Token.Line;
-		ParseBody(Body);
-
-		Token = Tokenizer.Next();
-		if (!Token.IsSymbol(";"))
-		{
-			ThrowHeaderError(Token.Line, "Expected ';' after the body of struct '" + Struct.Name + "'");
-		}
-		if (Struct.GeneratedBodyLine == 0)
-		{
-			ThrowHeaderError(NameLine, "Struct '" + Struct.Name + "' has no GENERATED_BODY()");
-		}
+		ParseTypeBody(Body, Token, NameLine);
 		Model.Structs.push_back(std::move(Struct));
 	}
 

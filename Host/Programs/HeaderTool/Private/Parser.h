@@ -41,6 +41,13 @@ namespace HeaderTool
 		void ParseStruct(const FToken& Macro);
 		void ParseEnum(const FToken& Macro);
 		void ParseBody(FBodyContext& Body);
+		// The shared pieces of a class or struct declaration. ReadTypeName reads the keyword after Macro
+		// and the optional *_API macro, and returns the name token. ReadBaseType starts at the ':' or ','
+		// in Token, returns one base type and leaves Token on what ends it. ParseTypeBody parses the body
+		// that opens at OpenBrace and checks the ';' and the GENERATED_BODY() after it.
+		FToken ReadTypeName(const FToken& Macro, const std::string& Keyword, std::string& OutApiMacro);
+		std::string ReadBaseType(FToken& Token, const std::string& Keyword, const std::string& TypeName);
+		void ParseTypeBody(FBodyContext& Body, const FToken& OpenBrace, int NameLine);
 		void ParseGeneratedBody(const FToken& Macro, FBodyContext& Body);
 		void ParseProperty(const FToken& Macro, FBodyContext& Body);
 		void ParseFunction(const FToken& Macro, FBodyContext& Body);
