@@ -198,6 +198,7 @@ TEST(VaroArrowComponent, IsASpawnableCustomSceneComponentThatTicks)
 	EXPECT_EQ(ToUtf8(Class->GetSuperClass()->GetName()), "SceneComponent");
 	EXPECT_EQ(ToUtf8(Class->GetMetaData(TEXT("ClassGroupNames"))), "Custom");
 	EXPECT_TRUE(Class->HasMetaData(TEXT("BlueprintSpawnableComponent")));
+	EXPECT_EQ(ToUtf8(Class->GetMetaData(TEXT("HideCategories"))), "Trigger PhysicsVolume") << "inherited from its base";
 	EXPECT_EQ(ToUtf8(Class->ClassConfigName.ToString()), "Engine");
 	EXPECT_EQ(Class->GetPropertiesSize(), USceneComponent::StaticClass()->GetPropertiesSize());
 	EXPECT_TRUE(OwnPropertyNames(Class).empty());

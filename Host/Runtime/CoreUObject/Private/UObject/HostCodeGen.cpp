@@ -177,6 +177,31 @@ namespace HostCodeGen
 		}
 	}
 
+	// A class hides its parents' hidden categories too: the parent's list first, then its own
+	// additions ("Trigger PhysicsVolume" reaches every scene component).
+	void InheritHiddenCategories(UClass* Class)
+	{
+		const UClass* Super = Class->GetSuperClass();
+		if (!Super || !Super->HasMetaData(TEXT("HideCategories")))
+		{
+			return;
+		}
+		TArray<FString> Categories;
+		Super->GetMetaData(TEXT("HideCategories")).ParseIntoArray(Categories, TEXT(" "), true);
+		TArray<FString> Own;
+		Class->GetMetaData(TEXT("HideCategories")).ParseIntoArray(Own, TEXT(" "), true);
+		for (const FString& Category : Own)
+		{
+			Categories.AddUnique(Category);
+		}
+		FString Merged;
+		for (const FString& Category : Categories)
+		{
+			Merged += Merged.IsEmpty() ? Category : FString(TEXT(" ")) + Category;
+		}
+		Class->SetMetaData(TEXT("HideCategories"), *Merged);
+	}
+
 	void ConstructUClass(UClass*& OutClass, const FClassParams& Params)
 	{
 		if (OutClass && OutClass->HasAnyClassFlags(CLASS_Constructed))
@@ -201,6 +226,7 @@ namespace HostCodeGen
 			NewClass->ClassConfigName = NameFromUTF8(Params.ClassConfigNameUTF8);
 		}
 		ApplyMetaData(NewClass, Params.MetaDataArray, Params.NumMetaData);
+		InheritHiddenCategories(NewClass);
 
 		for (int32 Index = 0; Index < Params.NumFunctions; ++Index)
 		{
