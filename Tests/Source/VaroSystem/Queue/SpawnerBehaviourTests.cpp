@@ -7,7 +7,9 @@
 
 #include "Animation/SkeletalMeshActor.h"
 #include "Components/SkeletalMeshComponent.h"
+#include "Components/LineBatchComponent.h"
 #include "Components/StaticMeshComponent.h"
+#include "DrawDebugHelpers.h"
 #include "Engine/InMemoryAssets.h"
 #include "Engine/Level.h"
 #include "Engine/ScriptClassBuilder.h"
@@ -339,4 +341,13 @@ TEST_F(FSpawnerTest, ArrowComponentTicksWithoutChangingAnything)
 	EXPECT_TRUE(Arrow->IsComponentTickEnabled());
 	EXPECT_TRUE(Arrow->GetComponentTransform().Equals(Before));
 	EXPECT_TRUE(Spawner->GetActorTransform().Equals(OwnerBefore));
+}
+
+TEST_F(FSpawnerTest, ClearDebugLineFlushesTheWorldsPersistentLines)
+{
+	DrawDebugLine(World, FVector(0.f, 0.f, 0.f), FVector(100.f, 0.f, 0.f), FColor::Red, true);
+	DrawDebugLine(World, FVector(0.f, 0.f, 0.f), FVector(0.f, 100.f, 0.f), FColor::Green, true);
+	ASSERT_EQ(World->PersistentLineBatcher->BatchedLines.Num(), 2);
+	Spawner->ClearDebugLine();
+	EXPECT_EQ(World->PersistentLineBatcher->BatchedLines.Num(), 0);
 }
