@@ -1,6 +1,7 @@
 // ProcessEvent: native thunks, events nobody implemented, static functions, and a class made at
 // run time whose script bodies override an event and call the parent's body.
 #include "ObjectTestFixture.h"
+#include "UObject/StructOnScope.h"
 #include "TestTypes/ReflectionTestTypes.h"
 
 #include "UObject/Class.h"
@@ -10,23 +11,16 @@
 
 namespace
 {
-	// A parameter block for Function, built from its properties (as script callers do).
-	class FParms
+	// A parameter block for Function laid out from its properties, as a script caller builds one.
+	class FParms : public FStructOnScope
 	{
 	public:
 		explicit FParms(UFunction* InFunction)
-			: Function(InFunction)
+			: FStructOnScope(InFunction)
+			, Function(InFunction)
+			, Memory(GetStructMemory())
 		{
-			Memory = static_cast<uint8*>(FMemory::Malloc(Function->ParmsSize ? Function->ParmsSize : 1, 16));
-			Function->InitializeStruct(Memory);
 		}
-		~FParms()
-		{
-			Function->DestroyStruct(Memory);
-			FMemory::Free(Memory);
-		}
-		FParms(const FParms&) = delete;
-		FParms& operator=(const FParms&) = delete;
 
 		template <typename T>
 		T& Get(const TCHAR* Name)
@@ -37,7 +31,7 @@ namespace
 		}
 
 		UFunction* Function;
-		uint8* Memory = nullptr;
+		uint8* Memory;
 	};
 } // namespace
 

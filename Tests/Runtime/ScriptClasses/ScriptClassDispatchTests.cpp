@@ -1,6 +1,7 @@
 // Which body an event runs on instances of native and script classes: the most derived override,
 // else the native body, else nothing; overrides reach their parameters and their parent's body.
 #include "ScriptClassTestFixture.h"
+#include "UObject/StructOnScope.h"
 
 #include "UObject/UnrealType.h"
 
@@ -25,22 +26,15 @@ namespace
 	}
 
 	// A parameter block for Function laid out from its properties, as a script caller builds one.
-	class FParms
+	class FParms : public FStructOnScope
 	{
 	public:
 		explicit FParms(UFunction* InFunction)
-			: Function(InFunction)
+			: FStructOnScope(InFunction)
+			, Function(InFunction)
+			, Memory(GetStructMemory())
 		{
-			Memory = static_cast<uint8*>(FMemory::Malloc(Function->ParmsSize ? Function->ParmsSize : 1, 16));
-			Function->InitializeStruct(Memory);
 		}
-		~FParms()
-		{
-			Function->DestroyStruct(Memory);
-			FMemory::Free(Memory);
-		}
-		FParms(const FParms&) = delete;
-		FParms& operator=(const FParms&) = delete;
 
 		template <typename T>
 		T& Get(const TCHAR* Name)
@@ -51,7 +45,7 @@ namespace
 		}
 
 		UFunction* Function;
-		uint8* Memory = nullptr;
+		uint8* Memory;
 	};
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "CoreMinimal.h"
 #include "UObject/Class.h"
 #include "UObject/Package.h"
+#include "UObject/StructOnScope.h"
 #include "UObject/UObjectHash.h"
 #include "UObject/UnrealType.h"
 #include "Templates/Casts.h"
@@ -77,27 +78,6 @@ namespace
 		return Out;
 	}
 
-	// A struct's defaults live in a freshly constructed instance.
-	struct FStructInstance
-	{
-		explicit FStructInstance(const UScriptStruct* InStruct)
-			: Struct(InStruct)
-		{
-			Memory = static_cast<uint8*>(FMemory::Malloc(Struct->GetStructureSize(), Struct->GetMinAlignment()));
-			Struct->InitializeStruct(Memory);
-		}
-		~FStructInstance()
-		{
-			Struct->DestroyStruct(Memory);
-			FMemory::Free(Memory);
-		}
-		FStructInstance(const FStructInstance&) = delete;
-		FStructInstance& operator=(const FStructInstance&) = delete;
-
-		const UScriptStruct* Struct;
-		uint8* Memory = nullptr;
-	};
-
 	void DescribeOwnProperties(const UStruct* Struct, const void* Defaults, FCatalogType& Out)
 	{
 		for (TFieldIterator<FProperty> It(Struct, EFieldIteratorFlags::ExcludeSuper); It; ++It)
@@ -150,8 +130,9 @@ namespace
 		Out.DisplayName = ToStd(Struct->GetMetaData(TEXT("DisplayName")));
 		Out.ToolTip = ToStd(Struct->GetMetaData(TEXT("ToolTip")));
 		Out.Flags = static_cast<uint32_t>(Struct->StructFlags);
-		const FStructInstance Defaults(Struct);
-		DescribeOwnProperties(Struct, Defaults.Memory, Out);
+		// A struct's defaults live in a freshly constructed value.
+		const FStructOnScope Defaults(Struct);
+		DescribeOwnProperties(Struct, Defaults.GetStructMemory(), Out);
 		return Out;
 	}
 
