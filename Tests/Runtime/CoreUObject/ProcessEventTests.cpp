@@ -1,10 +1,10 @@
 // ProcessEvent: native thunks, events nobody implemented, static functions, and a class made at
 // run time whose script bodies override an event and call the parent's body.
 #include "ObjectTestFixture.h"
-#include "UObject/StructOnScope.h"
 #include "TestTypes/ReflectionTestTypes.h"
 
 #include "UObject/Class.h"
+#include "UObject/StructOnScope.h"
 #include "UObject/UnrealType.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Which body an event runs on instances of native and script classes: the most derived override,
 // else the native body, else nothing; overrides reach their parameters and their parent's body.
 #include "ScriptClassTestFixture.h"
-#include "UObject/StructOnScope.h"
 
+#include "UObject/StructOnScope.h"
 #include "UObject/UnrealType.h"
 
 namespace
