@@ -160,6 +160,19 @@ TEST_F(ArrayTests, AddingAnElementOfTheArrayItselfSurvivesGrowth)
 	EXPECT_EQ(Ints, (TArray<int32>{1, 2, 3, 1, 2, 3}));
 }
 
+// The _GetRef forms must refer into the block the element ended up in, also when adding moved it.
+TEST_F(ArrayTests, GetRefAddsReferToTheNewElementAcrossGrowth)
+{
+	TArray<FString> Strings;
+	for (int32 Index = 0; Index < 40; ++Index)
+	{
+		FString& Added = Index % 3 == 0 ? Strings.AddDefaulted_GetRef() : (Index % 3 == 1 ? Strings.AddZeroed_GetRef() : Strings.Emplace_GetRef());
+		Added = FString::FromInt(Index);
+		EXPECT_EQ(&Added, &Strings.Last());
+	}
+	EXPECT_EQ(Strings[39], TEXT("39"));
+}
+
 TEST_F(ArrayTests, InsertAndRemoveKeepOrder)
 {
 	TArray<int32> Array = {1, 2, 3, 4, 5};

@@ -14,6 +14,7 @@
 #include "UObject/Class.h"
 #include "UObject/HostPropertyFactory.h"
 #include "UObject/ObjectReferenceResolver.h"
+#include "UObject/PropertyImportProblems.h"
 #include "UObject/UnrealType.h"
 
 #include <gtest/gtest.h>
@@ -704,6 +705,29 @@ TEST_F(PropertyTextFormat, UnknownEnumeratorsFailAndKeepThePreviousValue)
 	}
 }
 
+// A reader that keeps unknown text must tell an unknown enumerator from malformed text; inside a
+// struct the member keeps its value and the others load.
+TEST_F(PropertyTextFormat, UnknownEnumeratorsAreCountedAndSkippedInsideStructs)
+{
+	FTextTestHolder Value;
+	Value.All.Color = ETextTestColor::Green;
+	FOutputDeviceCapture Errors;
+
+	FPropertyImportProblems::Reset();
+	ASSERT_NE(Import(HolderMember(TEXT("All")), TEXT("(Color=Purple,Fixed[1]=4)"), &Value, &Errors, PPF_Delimited), nullptr);
+	EXPECT_EQ(Value.All.Color, ETextTestColor::Green);
+	EXPECT_EQ(Value.All.Fixed[1], 4);
+	EXPECT_EQ(FPropertyImportProblems::GetNumUnknownEnumerators(), 1);
+
+	FPropertyImportProblems::Reset();
+	EXPECT_EQ(Import(AllMember(TEXT("Color")), TEXT("9"), &Value.All, &Errors), nullptr);
+	EXPECT_EQ(FPropertyImportProblems::GetNumUnknownEnumerators(), 1);
+
+	FPropertyImportProblems::Reset();
+	EXPECT_EQ(Import(AllMember(TEXT("Color")), TEXT("2x"), &Value.All, &Errors), nullptr);
+	EXPECT_EQ(FPropertyImportProblems::GetNumUnknownEnumerators(), 0);
+}
+
 // =============================================================================================
 // Structs
 // =============================================================================================
@@ -896,8 +920,6 @@ TEST_F(PropertyTextFormat, BadStructTextFailsWithItsMessageAndLeavesTheValue)
 		{TEXT("All"), TEXT("(Ints=(1 2))"), TEXT("All.Ints: expected ',' or ')' after element 0 of the array, found '2))'")},
 		{TEXT("All"), TEXT("(Ints=(1,2"), TEXT("All.Ints: missing ')' at the end of the array value")},
 		{TEXT("All"), TEXT("(Ints=1)"), TEXT("All.Ints: expected '(' to start an array value, found '1)'")},
-		{TEXT("All"), TEXT("(Color=Purple)"),
-			TEXT("All.Color: there is an enum property of type 'ETextTestColor' with an invalid value of 'Purple'")},
 		{TEXT("All"), TEXT("(Ref=Class'\"/Script/x)"), TEXT("All.Ref: missing closing '\"' of a quoted object path")},
 		{TEXT("All"), TEXT("(Ref=Class'/Script/x)"), TEXT("All.Ref: missing closing ''' of an object reference")},
 		{TEXT("All"), TEXT("(Ref=)"), TEXT("All.Ref: expected an object reference (Class'Path' or None), found ')'")},
@@ -1046,19 +1068,19 @@ TEST_F(PropertyTextFormat, ReferencesExportTheClassAndPath)
 	};
 	const FRow Rows[] = {
 		{TEXT("Ref"), nullptr, PPF_Delimited, nullptr, TEXT("None")},
-		{TEXT("Ref"), Plain, PPF_Delimited, nullptr, TEXT("TestPlainObject'\"") + PlainPath + TEXT("\"'")},
+		{TEXT("Ref"), Plain, PPF_Delimited, nullptr, TEXT("TestPlainObject'") + PlainPath + TEXT("'")},
 		{TEXT("Ref"), Plain, PPF_None, nullptr, TEXT("TestPlainObject'") + PlainPath + TEXT("'")},
 		// A default subobject of the object being written goes by its name.
-		{TEXT("Part"), Owner->Component, PPF_Delimited, Owner, TEXT("TestComponent'\"Component\"'")},
-		{TEXT("Part"), Owner->Component, PPF_Delimited, nullptr, TEXT("TestComponent'\"") + Owner->Component->GetPathName() + TEXT("\"'")},
+		{TEXT("Part"), Owner->Component, PPF_Delimited, Owner, TEXT("TestComponent'Component'")},
+		{TEXT("Part"), Owner->Component, PPF_Delimited, nullptr, TEXT("TestComponent'") + Owner->Component->GetPathName() + TEXT("'")},
 		// Asked for, paths inside the parent's package are relative to it.
-		{TEXT("Ref"), Plain, PPF_Delimited | PPF_ExportsNotFullyQualified, Owner, TEXT("TestPlainObject'\"Plain\"'")},
+		{TEXT("Ref"), Plain, PPF_Delimited | PPF_ExportsNotFullyQualified, Owner, TEXT("TestPlainObject'Plain'")},
 		{TEXT("Ref"), UTestPlainObject::StaticClass(), PPF_Delimited | PPF_ExportsNotFullyQualified, Owner,
-			TEXT("Class'\"/Script/CoreUObjectTests.TestPlainObject\"'")},
+			TEXT("Class'/Script/CoreUObjectTests.TestPlainObject'")},
 		// Classes are objects whose class is a class; a script class's class is its own kind.
 		{TEXT("AnyClass"), UTestDerivedObject::StaticClass(), PPF_Delimited, nullptr,
-			TEXT("Class'\"/Script/CoreUObjectTests.TestDerivedObject\"'")},
-		{TEXT("SubClass"), ScriptClass, PPF_Delimited, nullptr, TEXT("TextTestScriptClass'\"") + ScriptClass->GetPathName() + TEXT("\"'")},
+			TEXT("Class'/Script/CoreUObjectTests.TestDerivedObject'")},
+		{TEXT("SubClass"), ScriptClass, PPF_Delimited, nullptr, TEXT("TextTestScriptClass'") + ScriptClass->GetPathName() + TEXT("'")},
 	};
 	for (const FRow& Row : Rows)
 	{

@@ -63,10 +63,10 @@ protected:
 			{TEXT("Tag"), TEXT("\"Spawn.Type.Square\"")},
 			{TEXT("Offset"), TEXT("(X=1.000000,Y=2.000000,Z=3.000000)")},
 			{TEXT("Slot"), FString::Printf(TEXT("(Id=\"A1\",Row=2,Note=\"%s\")"), LongText)},
-			{TEXT("Target"), FString::Printf(TEXT("ScriptTestActor'\"%s\"'"), *Target->GetPathName())},
+			{TEXT("Target"), FString::Printf(TEXT("ScriptTestActor'%s'"), *Target->GetPathName())},
 			{TEXT("Counts"), TEXT("(1,2,3)")},
 			{TEXT("Names"), FString::Printf(TEXT("(\"x\",\"%s\")"), LongText)},
-			{TEXT("SpawnClass"), TEXT("Class'\"/Script/ScriptClassTestTypes.ScriptTestActor\"'")},
+			{TEXT("SpawnClass"), TEXT("Class'/Script/ScriptClassTestTypes.ScriptTestActor'")},
 			{TEXT("Untouched"), TEXT("0")},
 		};
 		return Make(Builder);
@@ -259,7 +259,7 @@ TEST_F(ScriptClassDefaultsTest, ObjectVariableOfAScriptClassType)
 	AScriptTestActor* Instance = NewInstance(Holder);
 	AScriptTestActor* SlotInstance = NewInstance(Slot);
 	FirstSlot->SetObjectPropertyValue_InContainer(Instance, SlotInstance);
-	EXPECT_EQ(ValueText(Instance, TEXT("FirstSlot")), FString::Printf(TEXT("BP_Slot_C'\"%s\"'"), *SlotInstance->GetPathName()));
+	EXPECT_EQ(ValueText(Instance, TEXT("FirstSlot")), FString::Printf(TEXT("BP_Slot_C'%s'"), *SlotInstance->GetPathName()));
 
 	// The slot class cannot go while a variable's type names it.
 	EXPECT_FALSE(FScriptClassBuilder::RemoveScriptClass(Slot));

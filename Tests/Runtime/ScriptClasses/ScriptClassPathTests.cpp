@@ -8,7 +8,7 @@
 namespace
 {
 	const TCHAR* const SquarePath = TEXT("/Game/Blueprints/BP_Square.BP_Square_C");
-	const TCHAR* const SquareReferenceText = TEXT("BlueprintGeneratedClass'\"/Game/Blueprints/BP_Square.BP_Square_C\"'");
+	const TCHAR* const SquareReferenceText = TEXT("BlueprintGeneratedClass'/Game/Blueprints/BP_Square.BP_Square_C'");
 } // namespace
 
 class ScriptClassPathTest : public FScriptClassTest

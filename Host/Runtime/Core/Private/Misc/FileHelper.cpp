@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -221,11 +222,41 @@ bool FFileHelper::SaveStringArrayToFile(const TArray<FString>& Lines, const TCHA
 	return SaveStringToFile(Text, Filename, EncodingOptions, FileManager, WriteFlags);
 }
 
-bool FFileHelper::SaveBytesToFileAtomically(const uint8* Data, SIZE_T Size, const TCHAR* Filename)
+namespace
+{
+	thread_local FFileHelper::EAtomicSaveStep GAtomicSaveFault = FFileHelper::EAtomicSaveStep::None;
+
+	// Fails the step when a test asked for it (as the system would, with ENOSPC / EIO).
+	bool Faulted(FFileHelper::EAtomicSaveStep Step)
+	{
+		if (GAtomicSaveFault == Step)
+		{
+			errno = Step == FFileHelper::EAtomicSaveStep::Write ? ENOSPC : EIO;
+			return true;
+		}
+		return false;
+	}
+
+	bool SaveFailed(FString* OutError, const char* Step, const std::string& Path, int Error)
+	{
+		if (OutError)
+		{
+			*OutError = FString::Printf(TEXT("%s '%s' failed: %s"), Step, Path.c_str(), std::strerror(Error));
+		}
+		return false;
+	}
+} // namespace
+
+void FFileHelper::SetAtomicSaveFault(EAtomicSaveStep Step)
+{
+	GAtomicSaveFault = Step;
+}
+
+bool FFileHelper::SaveBytesToFileAtomically(const uint8* Data, SIZE_T Size, const TCHAR* Filename, FString* OutError)
 {
 	if (Filename == nullptr || *Filename == 0 || (Data == nullptr && Size > 0))
 	{
-		return false;
+		return SaveFailed(OutError, "saving", Filename ? Filename : "", EINVAL);
 	}
 	const std::string Target(Filename);
 	const SIZE_T Slash = Target.find_last_of('/');
@@ -233,32 +264,63 @@ bool FFileHelper::SaveBytesToFileAtomically(const uint8* Data, SIZE_T Size, cons
 	const std::string Leaf = Slash == std::string::npos ? Target : Target.substr(Slash + 1);
 	if (Leaf.empty())
 	{
-		return false;
+		return SaveFailed(OutError, "saving", Target, EISDIR);
 	}
 	if (!Folder.empty())
 	{
 		std::error_code Error;
 		std::filesystem::create_directories(std::filesystem::u8path(Folder), Error);
+		if (Faulted(EAtomicSaveStep::CreateFolder))
+		{
+			Error = std::error_code(errno, std::generic_category());
+		}
 		if (Error)
 		{
-			return false;
+			return SaveFailed(OutError, "creating folder", Folder, Error.value());
 		}
 	}
 
 	// A hidden name in the same folder, so the rename cannot cross file systems.
 	const std::string TempPath = (Folder.empty() ? std::string() : (Folder == "/" ? Folder : Folder + "/")) + "." + Leaf
 		+ ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(TempFileCounter.fetch_add(1));
-	const int Fd = ::open(TempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+	const int Fd = Faulted(EAtomicSaveStep::OpenTemporary) ? -1 : ::open(TempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 	if (Fd < 0)
 	{
-		return false;
+		return SaveFailed(OutError, "creating temporary file", TempPath, errno);
 	}
-	const bool bWritten = WriteAll(Fd, Data, Size) && ::fsync(Fd) == 0;
+	const char* FailedStep = nullptr;
+	if (GAtomicSaveFault == EAtomicSaveStep::Write)
+	{
+		// Half the bytes reach the file, then the disk is full.
+		WriteAll(Fd, Data, Size / 2);
+		Faulted(EAtomicSaveStep::Write);
+		FailedStep = "writing";
+	}
+	else if (!WriteAll(Fd, Data, Size))
+	{
+		FailedStep = "writing";
+	}
+	else if (Faulted(EAtomicSaveStep::Flush) || ::fsync(Fd) != 0)
+	{
+		FailedStep = "flushing";
+	}
+	const int SavedErrno = errno;
 	const bool bClosed = ::close(Fd) == 0;
-	if (!bWritten || !bClosed || ::rename(TempPath.c_str(), Target.c_str()) != 0)
+	if (FailedStep || !bClosed)
 	{
 		::unlink(TempPath.c_str());
-		return false;
+		return SaveFailed(OutError, FailedStep ? FailedStep : "closing", TempPath, FailedStep ? SavedErrno : errno);
 	}
-	return SyncDirectory(Folder);
+	if (Faulted(EAtomicSaveStep::Rename) || ::rename(TempPath.c_str(), Target.c_str()) != 0)
+	{
+		const int RenameErrno = errno;
+		::unlink(TempPath.c_str());
+		return SaveFailed(OutError, "renaming the temporary file over", Target, RenameErrno);
+	}
+	if (Faulted(EAtomicSaveStep::FlushFolder) || !SyncDirectory(Folder))
+	{
+		// The new file is in place; only its durability is in doubt.
+		return SaveFailed(OutError, "flushing folder", Folder.empty() ? std::string(".") : Folder, errno);
+	}
+	return true;
 }

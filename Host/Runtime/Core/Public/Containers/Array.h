@@ -464,7 +464,9 @@ public:
 	template <typename... ArgsType>
 	ElementType& Emplace_GetRef(ArgsType&&... Args)
 	{
-		return AllocatorData[Emplace(Forward<ArgsType>(Args)...)];
+		// The index first: the subscript reads AllocatorData before its index, and adding may reallocate.
+		const SizeType Index = Emplace(Forward<ArgsType>(Args)...);
+		return AllocatorData[Index];
 	}
 	template <typename... ArgsType>
 	void EmplaceAt(SizeType Index, ArgsType&&... Args)
@@ -507,7 +509,11 @@ public:
 		FMemory::Memzero((void*)(AllocatorData + Index), SIZE_T(Count) * sizeof(ElementType));
 		return Index;
 	}
-	ElementType& AddZeroed_GetRef() { return AllocatorData[AddZeroed()]; }
+	ElementType& AddZeroed_GetRef()
+	{
+		const SizeType Index = AddZeroed();
+		return AllocatorData[Index];
+	}
 	SizeType AddDefaulted(SizeType Count = 1)
 	{
 		const SizeType Index = AddUninitialized(Count);
@@ -517,7 +523,11 @@ public:
 		}
 		return Index;
 	}
-	ElementType& AddDefaulted_GetRef() { return AllocatorData[AddDefaulted()]; }
+	ElementType& AddDefaulted_GetRef()
+	{
+		const SizeType Index = AddDefaulted();
+		return AllocatorData[Index];
+	}
 
 	void InsertUninitialized(SizeType Index, SizeType Count = 1)
 	{

@@ -48,6 +48,21 @@ struct CORE_API FFileHelper
 		EEncodingOptions EncodingOptions = EEncodingOptions::AutoDetect, IFileManager* FileManager = nullptr,
 		uint32 WriteFlags = 0);
 
-	// The atomic write behind the Save functions.
-	static bool SaveBytesToFileAtomically(const uint8* Data, SIZE_T Size, const TCHAR* Filename);
+	// The atomic write behind the Save functions. On failure OutError (when given) names the step
+	// and the system's reason.
+	static bool SaveBytesToFileAtomically(const uint8* Data, SIZE_T Size, const TCHAR* Filename, FString* OutError = nullptr);
+
+	// The steps of an atomic save, for tests that make one of them fail (host only).
+	enum class EAtomicSaveStep : uint8
+	{
+		None,
+		CreateFolder,
+		OpenTemporary,
+		Write,     // the write stops half way (a short write: the disk is full)
+		Flush,
+		Rename,
+		FlushFolder,
+	};
+	// Makes the given step of every atomic save on this thread fail (None: no failure).
+	static void SetAtomicSaveFault(EAtomicSaveStep Step);
 };

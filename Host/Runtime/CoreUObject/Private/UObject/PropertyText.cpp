@@ -25,6 +25,7 @@
 #include "Misc/OutputDevice.h"
 #include "UObject/Class.h"
 #include "UObject/ObjectReferenceResolver.h"
+#include "UObject/PropertyImportProblems.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -230,6 +231,7 @@ namespace
 				Report(ErrorText, Property,
 					FString::Printf(TEXT("there is an enum property of type '%s' with an invalid value of '%lld'"),
 						*Enum->GetName(), (long long)Number));
+				FPropertyImportProblems::NoteUnknownEnumerator();
 				return nullptr;
 			}
 			OutValue = Number;
@@ -264,6 +266,7 @@ namespace
 		Report(ErrorText, Property,
 			FString::Printf(
 				TEXT("there is an enum property of type '%s' with an invalid value of '%s'"), *Enum->GetName(), *Name));
+		FPropertyImportProblems::NoteUnknownEnumerator();
 		return nullptr;
 	}
 
@@ -453,6 +456,19 @@ namespace
 		return Object->GetPathName();
 	}
 
+	bool PathNeedsQuotes(const FString& Path)
+	{
+		for (const TCHAR Char : Path)
+		{
+			if (Char == TEXT('\'') || Char == TEXT('"') || Char == TEXT(',') || Char == TEXT('(') || Char == TEXT(')')
+				|| Char == TEXT(' ') || Char == TEXT('\t') || Char == TEXT('\r') || Char == TEXT('\n') || Char == TEXT('\\'))
+			{
+				return true;
+			}
+		}
+		return Path.IsEmpty();
+	}
+
 	bool IsNoneText(const FString& Path)
 	{
 		return Path.IsEmpty() || Path.Equals(TEXT("None"), ESearchCase::IgnoreCase);
@@ -631,8 +647,15 @@ namespace
 			if (Member)
 			{
 				FImportPath::FSegmentScope Segment(Member, Member->ArrayDim > 1 ? Index : INDEX_NONE);
+				const TCHAR* ValueStart = Cursor;
+				const int32 UnknownEnumeratorsBefore = FPropertyImportProblems::GetNumUnknownEnumerators();
 				Cursor = Member->ImportText(
 					Cursor, Member->ContainerPtrToValuePtr<void>(Data, Index), PortFlags | PPF_Delimited, OwnerObject, ErrorText);
+				if (!Cursor && FPropertyImportProblems::GetNumUnknownEnumerators() > UnknownEnumeratorsBefore)
+				{
+					// Reported already; the member keeps its value, like an unknown member.
+					Cursor = SkipValue(ValueStart);
+				}
 			}
 			else
 			{
@@ -1032,7 +1055,9 @@ void FObjectPropertyBase::ExportTextItem(FString& ValueStr, const void* Property
 	const FString Path = bIsOwnSubobject ? Object->GetName() : ObjectExportPath(Object, Parent, ExportRootScope, PortFlags);
 	Object->GetClass()->GetFName().AppendString(ValueStr);
 	ValueStr.AppendChar(TEXT('\''));
-	if (PortFlags & PPF_Delimited)
+	// Class'Path', as the engine writes it; quoted only when the path holds a character that would
+	// end the value early.
+	if ((PortFlags & PPF_Delimited) && PathNeedsQuotes(Path))
 	{
 		AppendQuoted(ValueStr, Path);
 	}
@@ -1314,4 +1339,27 @@ const TCHAR* FArrayProperty::ImportText_Internal(const TCHAR* Buffer, void* Data
 		ArrayOps->Assign(Data, Target);
 	}
 	return Cursor;
+}
+
+// =============================================================================================
+// Import problems
+// =============================================================================================
+namespace
+{
+	thread_local int32 GNumUnknownEnumerators = 0;
+}
+
+int32 FPropertyImportProblems::GetNumUnknownEnumerators()
+{
+	return GNumUnknownEnumerators;
+}
+
+void FPropertyImportProblems::Reset()
+{
+	GNumUnknownEnumerators = 0;
+}
+
+void FPropertyImportProblems::NoteUnknownEnumerator()
+{
+	++GNumUnknownEnumerators;
 }

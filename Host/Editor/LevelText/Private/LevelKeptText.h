@@ -1,0 +1,95 @@
+// What a level's text held that its objects do not: the pieces the writer puts back in their place.
+//
+// For an object read from a file, the lines of its block in file order: each known property line with
+// the value it had right after loading (so the writer can tell whether it changed), each unknown line as
+// it was. For an actor, also the order of its component blocks and the blocks of unknown components.
+// For the level, actor blocks of unknown classes, each after the actor that preceded it in the file.
+// Objects whose text is exactly what the writer would produce keep nothing.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/WeakObjectPtr.h"
+
+#include <unordered_map>
+
+class AActor;
+class UObject;
+
+// One line of an object block as read.
+struct FKeptLine
+{
+	// The property the line sets; None for a line the host does not understand.
+	FName Property;
+	// Name(Index)=...; INDEX_NONE for Name=...
+	int32 Index = INDEX_NONE;
+	// The line as read, indent included, without its line end. Several lines (a nested block) are
+	// joined with '\n'.
+	FString Raw;
+	// The value of Property (element Index) right after loading, as the writer exports it.
+	FString ValueAtLoad;
+	// False when element Index did not exist right after loading.
+	bool bHadValueAtLoad = false;
+};
+
+struct FKeptObject
+{
+	FWeakObjectPtr Object;
+	// The block's first line as read, and the writer's first line for the object right after loading.
+	FString HeaderRaw;
+	FString HeaderAtLoad;
+	TArray<FKeptLine> Lines;
+};
+
+// An actor's component blocks in file order.
+struct FKeptComponentBlock
+{
+	FName Name;
+	// Blocks of a component the host does not have: kept whole (declaration and value block).
+	bool bKnown = true;
+	TArray<FString> RawDeclaration;
+	TArray<FString> RawValues;
+};
+
+struct FKeptActorLayout
+{
+	FWeakObjectPtr Actor;
+	TArray<FKeptComponentBlock> Components;
+};
+
+// An actor block of a class the host does not know, kept whole.
+struct FKeptActorBlock
+{
+	// The known actor before it in the file (null: the level's start). When that actor is gone, the
+	// block is written at the level's end.
+	FWeakObjectPtr After;
+	bool bAtStart = true;
+	TArray<FString> Lines;
+};
+
+class FLevelKeptText
+{
+public:
+	// The first and last lines of the frame, as read (a new level has the standard ones).
+	TArray<FString> MapHeader{TEXT("Begin Map")};
+	TArray<FString> LevelHeader{TEXT("   Begin Level")};
+	FString LevelEnd = TEXT("   End Level");
+	// Everything after End Level: the surface block and End Map.
+	TArray<FString> Trailer{TEXT("Begin Surface"), TEXT("End Surface"), TEXT("End Map")};
+	bool bFinalLineEnd = true;
+
+	TArray<FKeptActorBlock> ActorBlocks;
+
+	const FKeptObject* FindObject(const UObject* Object) const;
+	FKeptObject& AddObject(const UObject* Object);
+	void RemoveObject(const UObject* Object);
+
+	const FKeptActorLayout* FindLayout(const AActor* Actor) const;
+	FKeptActorLayout& AddLayout(const AActor* Actor);
+	void RemoveLayout(const AActor* Actor);
+
+	int32 NumKeptLines() const;
+
+private:
+	std::unordered_map<const UObject*, FKeptObject> Objects;
+	std::unordered_map<const AActor*, FKeptActorLayout> Layouts;
+};
