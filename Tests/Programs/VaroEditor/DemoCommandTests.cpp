@@ -1,4 +1,5 @@
 #include "EditorRun.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,12 @@ namespace
 	}
 } // namespace
 
-TEST(VaroEditorDemo, RunsTheCourseOfWorkAndReportsEachStep)
+// The demo saves its level below the working directory.
+class VaroEditorDemo : public FInTemporaryFolder
+{
+};
+
+TEST_F(VaroEditorDemo, RunsTheCourseOfWorkAndReportsEachStep)
 {
 	const FEditorRun Result = RunEditor({"demo"});
 	ASSERT_EQ(Result.ExitCode, Exit_Success) << Result.Err;
@@ -34,7 +40,7 @@ TEST(VaroEditorDemo, RunsTheCourseOfWorkAndReportsEachStep)
 	EXPECT_EQ(RunEditor({"demo"}).Out, Result.Out);
 }
 
-TEST(VaroEditorDemo, JsonCarriesTheSameFacts)
+TEST_F(VaroEditorDemo, JsonCarriesTheSameFacts)
 {
 	const FEditorRun Result = RunEditor({"demo", "--json"});
 	ASSERT_EQ(Result.ExitCode, Exit_Success) << Result.Err;
@@ -45,4 +51,32 @@ TEST(VaroEditorDemo, JsonCarriesTheSameFacts)
 		EXPECT_TRUE(Contains(Result.Out, Part)) << Part;
 	}
 	EXPECT_EQ(RunEditor({"demo", "--yaml"}).ExitCode, Exit_Usage);
+}
+
+TEST_F(VaroEditorDemo, SavesItsLevelWhereShowReadsItBack)
+{
+	// The default place, folders made on the way.
+	const FEditorRun Demo = RunEditor({"demo"});
+	ASSERT_EQ(Demo.ExitCode, Exit_Success) << Demo.Err;
+	EXPECT_TRUE(Contains(Demo.Out, "6. saved the level to Saved/Levels/Demo.t3d\n")) << Demo.Out;
+
+	const FEditorRun Show = RunEditor({"show", "Saved/Levels/Demo.t3d"});
+	ASSERT_EQ(Show.ExitCode, Exit_Success) << Show.Err;
+	EXPECT_TRUE(Show.Err.empty()) << Show.Err; // the sample mesh and tag resolve
+	for (const char* Part : {"Saved/Levels/Demo.t3d: 1 actor\n",
+			 " /Game/Blueprints/BP_SquareFormation.BP_SquareFormation_C\n",
+			 "  PreviewType=E_Preview_SkeletalMesh\n", "  SpawnContainer=(GameplayTags=((TagName=\"Spawn.Type.Square\")))\n",
+			 "  PreviewSkeletalMesh=SkeletalMesh'/Game/Characters/SK_Soldier.SK_Soldier'\n",
+			 "    RuntimeSkeletalMeshActors (0)\n",
+			 "    RuntimeTransforms (100): first (0.0, 0.0, 0.0), last (900.0, 900.0, 0.0)\n"})
+	{
+		EXPECT_TRUE(Contains(Show.Out, Part)) << Part << "\n" << Show.Out;
+	}
+
+	// --out elsewhere; the JSON report names the file.
+	const FEditorRun Json = RunEditor({"demo", "--json", "--out", "Levels/Mine.t3d"});
+	ASSERT_EQ(Json.ExitCode, Exit_Success) << Json.Err;
+	EXPECT_TRUE(Contains(Json.Out, "\"levelFile\": \"Levels/Mine.t3d\"")) << Json.Out;
+	const FEditorRun ShowJson = RunEditor({"show", "Levels/Mine.t3d", "--json"});
+	EXPECT_TRUE(Contains(ShowJson.Out, "\"count\": 100")) << ShowJson.Err << ShowJson.Out;
 }

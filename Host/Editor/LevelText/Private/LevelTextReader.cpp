@@ -618,7 +618,10 @@ namespace
 		UObject* ResolveInFile(const FString& InPath) const
 		{
 			FString Path = InPath;
-			const FString LevelPath = Document->GetLevel()->GetPathName() + TEXT(".");
+			if (LevelPath.IsEmpty())
+			{
+				LevelPath = Document->GetLevel()->GetPathName() + TEXT(".");
+			}
 			if (Path.StartsWith(LevelPath, ESearchCase::IgnoreCase))
 			{
 				Path = Path.Mid(LevelPath.Len());
@@ -1047,6 +1050,7 @@ namespace
 
 		TUniquePtr<FLevelDocument> Document;
 		FLevelKeptText* Kept = nullptr;
+		mutable FString LevelPath;
 		TMap<FName, int32> FirstLineOfName;
 		TMap<FName, AActor*> ActorsByName;
 		TArray<FPendingActor> PendingActors;

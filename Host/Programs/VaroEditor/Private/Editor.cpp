@@ -1,5 +1,10 @@
 #include "Command.h"
+#include "Commands/CallCommand.h"
 #include "Commands/DemoCommand.h"
+#include "Commands/NewCommand.h"
+#include "Commands/PlaceCommand.h"
+#include "Commands/SetCommand.h"
+#include "Commands/ShowCommand.h"
 #include "Commands/TypesCommand.h"
 #include "EditorSession.h"
 
@@ -14,6 +19,11 @@ namespace
 		std::vector<std::unique_ptr<ICommand>> Commands;
 		Commands.push_back(std::make_unique<FTypesCommand>());
 		Commands.push_back(std::make_unique<FDemoCommand>());
+		Commands.push_back(std::make_unique<FNewCommand>());
+		Commands.push_back(std::make_unique<FPlaceCommand>());
+		Commands.push_back(std::make_unique<FSetCommand>());
+		Commands.push_back(std::make_unique<FCallCommand>());
+		Commands.push_back(std::make_unique<FShowCommand>());
 		return Commands;
 	}
 

@@ -1,26 +1,28 @@
 #include "Commands/DemoCommand.h"
 
-#include "EditorSession.h"
+#include "CommandArguments.h"
 #include "JsonWriter.h"
+#include "Levels/LevelSession.h"
 #include "Samples/SampleBlueprints.h"
+#include "Samples/SampleContent.h"
 
 #include "Animation/SkeletalMeshActor.h"
 #include "Engine/BlueprintGeneratedClass.h"
-#include "Engine/InMemoryAssets.h"
 #include "Engine/Level.h"
 #include "Engine/SkeletalMesh.h"
 #include "Engine/World.h"
-#include "GameplayTagsManager.h"
 #include "Queue/SquareSpawn.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <ostream>
+#include <system_error>
 
 namespace
 {
-	const TCHAR* const SquareTagName = TEXT("Spawn.Type.Square");
-	const TCHAR* const PreviewMeshPath = TEXT("/Game/Characters/SK_Soldier");
+	// Relative to the working directory, as the editor's Saved folder is to the project.
+	const char* const DefaultLevelPath = "Saved/Levels/Demo.t3d";
 
 	// What the spawner's arrays hold at one moment.
 	struct FArrayCounts
@@ -57,6 +59,7 @@ namespace
 		FVector LastSlot = FVector::ZeroVector;
 		int32 PreviewSpawnLastCalls = 0;
 		FArrayCounts Cleared;
+		std::string LevelPath;
 	};
 
 	std::string VectorText(const FVector& Vector)
@@ -110,6 +113,7 @@ namespace
 		WriteVector(Json, "lastSlot", Report.LastSlot);
 		Json.Field("previewSpawnLastCalls", Report.PreviewSpawnLastCalls);
 		WriteCounts(Json, "afterClear", Report.Cleared);
+		Json.Field("levelFile", Report.LevelPath);
 		Json.EndObject();
 		return Json.GetText();
 	}
@@ -135,49 +139,57 @@ namespace
 		Out += "   first slot " + VectorText(Report.FirstSlot) + ", last slot " + VectorText(Report.LastSlot) + "\n";
 		Out += "   PreviewSpawnLast raised " + std::to_string(Report.PreviewSpawnLastCalls) + " times\n";
 		Out += "5. ClearPreviewActor: " + CountsText(Report.Cleared) + "\n";
+		Out += "6. saved the level to " + Report.LevelPath + "\n";
 		return Out;
 	}
 
-	FGameplayTag RequestSquareTag()
+	bool CreateParentFolders(const std::string& Path, std::string& OutError)
 	{
-		UGameplayTagsManager& Tags = UGameplayTagsManager::Get();
-		FGameplayTag Tag = Tags.RequestGameplayTag(FName(SquareTagName), false);
-		if (!Tag.IsValid())
+		const std::filesystem::path Parent = std::filesystem::path(Path).parent_path();
+		std::error_code Status;
+		if (!Parent.empty() && !std::filesystem::create_directories(Parent, Status) && Status)
 		{
-			// Not run from the project folder: the project's tag list defines it.
-			Tag = Tags.AddNativeGameplayTag(FName(SquareTagName), TEXT("the project's tag list"));
+			OutError = "cannot create the folder " + Parent.string() + ": " + Status.message();
+			return false;
 		}
-		return Tag;
+		return true;
 	}
 } // namespace
 
 const char* FDemoCommand::GetHelp() const
 {
-	return "usage: varo-editor demo [--json]\n"
+	return "usage: varo-editor demo [--json] [--out FILE]\n"
 		   "\n"
 		   "Runs a level designer's course of work in memory on the embedded sample: places the\n"
 		   "square-formation sample Blueprint, previews skeletal meshes, adds the tag\n"
 		   "Spawn.Type.Square, lays out 10 x 10 slots, then clears the preview, and prints the\n"
-		   "actors per array, the first and last slot, and what clearing left.\n"
+		   "actors per array, the first and last slot, and what clearing left. Saves the level it\n"
+		   "made, for 'varo-editor show'.\n"
 		   "\n"
-		   "  --json   one JSON object instead of text\n";
+		   "  --json       one JSON object instead of text\n"
+		   "  --out FILE   where to save the level (default Saved/Levels/Demo.t3d, folders made)\n";
 }
 
 int FDemoCommand::Run(const std::vector<std::string>& Args, FCommandContext& Context)
 {
-	bool bAsJson = false;
-	for (const std::string& Arg : Args)
+	FCommandArguments Arguments;
+	std::string Error;
+	if (!Arguments.Parse(Args, {{"--json", false}, {"--out", true}}, Error))
 	{
-		if (Arg == "--json")
-		{
-			bAsJson = true;
-		}
-		else
-		{
-			return ReportError(Context, GetName(), "unexpected argument '" + Arg + "' (see --help)", Exit_Usage);
-		}
+		return ReportError(Context, GetName(), Error, Exit_Usage);
 	}
-	if (!LoadGameModule(Context, GetName()))
+	if (!Arguments.GetPositional().empty())
+	{
+		return ReportError(Context, GetName(), "unexpected argument '" + Arguments.GetPositional()[0] + "' (see --help)", Exit_Usage);
+	}
+	const bool bAsJson = Arguments.HasFlag("--json");
+	const std::string* OutPath = Arguments.FindValue("--out");
+	const std::string LevelPath = OutPath ? *OutPath : DefaultLevelPath;
+	if (LevelPath.empty())
+	{
+		return ReportError(Context, GetName(), "--out needs a file name", Exit_Usage);
+	}
+	if (!PrepareLevelWork(Context, GetName()))
 	{
 		return Exit_Failure;
 	}
@@ -187,23 +199,24 @@ int FDemoCommand::Run(const std::vector<std::string>& Args, FCommandContext& Con
 	{
 		return ReportError(Context, GetName(), "cannot make the sample Blueprint of the square formation");
 	}
-	UWorld* World = UWorld::CreateWorld(EWorldType::Editor, false);
+	FLevelSession Level(Context, GetName());
+	Level.AdoptWorld(UWorld::CreateWorld(EWorldType::Editor, false));
+	UWorld* World = Level.GetWorld();
 	ASquareSpawn* Spawner = World->SpawnActor<ASquareSpawn>(SpawnerClass, FTransform::Identity);
 	if (!Spawner)
 	{
-		World->DestroyWorld(false);
 		return ReportError(Context, GetName(), "the world refused to spawn the sample spawner");
 	}
 
 	FDemoReport Report;
 	Report.SpawnerClass = std::string(*SpawnerClass->GetPathName());
 
-	USkeletalMesh* Mesh = CreateInMemoryAsset<USkeletalMesh>(PreviewMeshPath);
+	USkeletalMesh* Mesh = GetSamplePreviewMesh();
 	Spawner->PreviewType = EPreviewType::E_Preview_SkeletalMesh;
 	Spawner->PreviewSkeletalMesh = Mesh;
 	Report.PreviewMesh = std::string(*GetPathNameSafe(Mesh));
 
-	const FGameplayTag Tag = RequestSquareTag();
+	const FGameplayTag Tag = GetSampleSquareTag();
 	Spawner->SpawnContainer.AddTag(Tag);
 	Report.Tag = std::string(*Tag.ToString());
 
@@ -226,8 +239,15 @@ int FDemoCommand::Run(const std::vector<std::string>& Args, FCommandContext& Con
 	CollectGarbage(RF_NoFlags);
 	Report.Cleared = CountArrays(Spawner, World);
 
-	World->DestroyWorld(false);
-	CollectGarbage(RF_NoFlags);
+	if (!CreateParentFolders(LevelPath, Error))
+	{
+		return ReportError(Context, GetName(), Error);
+	}
+	if (!Level.Save(LevelPath))
+	{
+		return Exit_Failure;
+	}
+	Report.LevelPath = LevelPath;
 
 	Context.Out << (bAsJson ? RenderJson(Report) : RenderText(Report));
 	return Exit_Success;

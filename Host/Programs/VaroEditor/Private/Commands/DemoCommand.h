@@ -1,6 +1,6 @@
-// varo-editor demo [--json]: the course of work of a level designer, in memory, on the embedded
+// varo-editor demo [--json] [--out FILE]: the course of work of a level designer on the embedded
 // default: a square-formation spawner from the samples, a skeletal-mesh preview, the tag
-// "Spawn.Type.Square", a 10 x 10 layout, then clearing.
+// "Spawn.Type.Square", a 10 x 10 layout, then clearing; the level is saved at the end.
 #pragma once
 
 #include "Command.h"

@@ -1,0 +1,297 @@
+#include "Commands/ShowCommand.h"
+
+#include "CommandArguments.h"
+#include "JsonWriter.h"
+#include "Levels/LevelSession.h"
+#include "TextConversion.h"
+
+#include "Animation/SkeletalMeshActor.h"
+#include "Engine/StaticMeshActor.h"
+#include "GameFramework/Actor.h"
+#include "Queue/BaseSpawn.h"
+
+#include <cstdio>
+#include <ostream>
+
+namespace
+{
+	struct FObjectReport
+	{
+		std::string Name;
+		std::string Class;
+		// The lines a save writes for the object ("Name=Value", "Name(2)=Value").
+		std::vector<std::string> Lines;
+	};
+
+	// What a spawner holds of its last preview: the actors per array and the slots it stored.
+	struct FSpawnerReport
+	{
+		std::vector<std::string> StaticMeshActors;
+		std::vector<std::string> SkeletalMeshActors;
+		std::vector<std::string> Actors;
+		int32 NumTransforms = 0;
+		FVector FirstLocation = FVector::ZeroVector;
+		FVector LastLocation = FVector::ZeroVector;
+	};
+
+	struct FActorReport
+	{
+		FObjectReport Actor;
+		std::vector<FObjectReport> Components;
+		bool bIsSpawner = false;
+		FSpawnerReport Spawner;
+	};
+
+	FObjectReport DescribeObject(const FLevelDocument& Document, const UObject* Object)
+	{
+		FObjectReport Report{ToStdString(Object->GetName()), ToStdString(Object->GetClass()->GetPathName()), {}};
+		for (const FString& Line : FLevelTextWriter::GetPropertyLines(Document, Object))
+		{
+			Report.Lines.push_back(ToStdString(Line));
+		}
+		return Report;
+	}
+
+	template <typename TActor>
+	std::vector<std::string> EntryNames(const TArray<TActor*>& Entries)
+	{
+		std::vector<std::string> Names;
+		for (const TActor* Entry : Entries)
+		{
+			Names.push_back(Entry ? ToStdString(Entry->GetName()) : std::string("None"));
+		}
+		return Names;
+	}
+
+	FSpawnerReport DescribeSpawner(const ABaseSpawn* Spawner)
+	{
+		FSpawnerReport Report;
+		Report.StaticMeshActors = EntryNames(Spawner->RuntimeStaticMeshActors);
+		Report.SkeletalMeshActors = EntryNames(Spawner->RuntimeSkeletalMeshActors);
+		Report.Actors = EntryNames(Spawner->RuntimeActors);
+		Report.NumTransforms = Spawner->RuntimeTransforms.Num();
+		if (Report.NumTransforms > 0)
+		{
+			Report.FirstLocation = Spawner->RuntimeTransforms[0].GetLocation();
+			Report.LastLocation = Spawner->RuntimeTransforms.Last().GetLocation();
+		}
+		return Report;
+	}
+
+	FActorReport DescribeActor(const FLevelDocument& Document, const AActor* Actor)
+	{
+		FActorReport Report;
+		Report.Actor = DescribeObject(Document, Actor);
+		for (const UActorComponent* Component : Actor->GetComponents())
+		{
+			if (Component)
+			{
+				Report.Components.push_back(DescribeObject(Document, Component));
+			}
+		}
+		if (const ABaseSpawn* Spawner = Cast<ABaseSpawn>(Actor))
+		{
+			Report.bIsSpawner = true;
+			Report.Spawner = DescribeSpawner(Spawner);
+		}
+		return Report;
+	}
+
+	std::string LocationText(const FVector& Location)
+	{
+		char Buffer[96];
+		std::snprintf(Buffer, sizeof(Buffer), "(%.1f, %.1f, %.1f)", Location.X, Location.Y, Location.Z);
+		return Buffer;
+	}
+
+	std::string EntriesText(const char* Label, const std::vector<std::string>& Entries)
+	{
+		std::string Text = std::string("    ") + Label + " (" + std::to_string(Entries.size()) + ")";
+		for (size_t Index = 0; Index < Entries.size(); ++Index)
+		{
+			Text += (Index == 0 ? ": " : ", ") + Entries[Index];
+		}
+		return Text + "\n";
+	}
+
+	std::string RenderActorText(const FActorReport& Report)
+	{
+		std::string Out = Report.Actor.Name + " " + Report.Actor.Class + "\n";
+		for (const std::string& Line : Report.Actor.Lines)
+		{
+			Out += "  " + Line + "\n";
+		}
+		// Component lines read as the paths `set` takes.
+		for (const FObjectReport& Component : Report.Components)
+		{
+			for (const std::string& Line : Component.Lines)
+			{
+				Out += "  " + Component.Name + "." + Line + "\n";
+			}
+		}
+		if (Report.bIsSpawner)
+		{
+			const FSpawnerReport& Spawner = Report.Spawner;
+			Out += "  spawner:\n";
+			Out += EntriesText("RuntimeStaticMeshActors", Spawner.StaticMeshActors);
+			Out += EntriesText("RuntimeSkeletalMeshActors", Spawner.SkeletalMeshActors);
+			Out += EntriesText("RuntimeActors", Spawner.Actors);
+			Out += "    RuntimeTransforms (" + std::to_string(Spawner.NumTransforms) + ")";
+			if (Spawner.NumTransforms > 0)
+			{
+				Out += ": first " + LocationText(Spawner.FirstLocation) + ", last " + LocationText(Spawner.LastLocation);
+			}
+			Out += "\n";
+		}
+		return Out;
+	}
+
+	void WriteStrings(FJsonWriter& Json, const char* Key, const std::vector<std::string>& Values)
+	{
+		Json.Key(Key);
+		Json.BeginArray();
+		for (const std::string& Value : Values)
+		{
+			Json.String(Value);
+		}
+		Json.EndArray();
+	}
+
+	void WriteLocation(FJsonWriter& Json, const char* Key, const FVector& Location)
+	{
+		Json.Key(Key);
+		Json.BeginArray();
+		Json.Number(double(Location.X));
+		Json.Number(double(Location.Y));
+		Json.Number(double(Location.Z));
+		Json.EndArray();
+	}
+
+	void WriteObject(FJsonWriter& Json, const FObjectReport& Report)
+	{
+		Json.Field("name", Report.Name);
+		Json.Field("class", Report.Class);
+		WriteStrings(Json, "properties", Report.Lines);
+	}
+
+	void WriteActorJson(FJsonWriter& Json, const FActorReport& Report)
+	{
+		Json.BeginObject();
+		WriteObject(Json, Report.Actor);
+		Json.Key("components");
+		Json.BeginArray();
+		for (const FObjectReport& Component : Report.Components)
+		{
+			Json.BeginObject();
+			WriteObject(Json, Component);
+			Json.EndObject();
+		}
+		Json.EndArray();
+		if (Report.bIsSpawner)
+		{
+			const FSpawnerReport& Spawner = Report.Spawner;
+			Json.Key("spawner");
+			Json.BeginObject();
+			WriteStrings(Json, "RuntimeStaticMeshActors", Spawner.StaticMeshActors);
+			WriteStrings(Json, "RuntimeSkeletalMeshActors", Spawner.SkeletalMeshActors);
+			WriteStrings(Json, "RuntimeActors", Spawner.Actors);
+			Json.Key("RuntimeTransforms");
+			Json.BeginObject();
+			Json.Field("count", Spawner.NumTransforms);
+			if (Spawner.NumTransforms > 0)
+			{
+				WriteLocation(Json, "first", Spawner.FirstLocation);
+				WriteLocation(Json, "last", Spawner.LastLocation);
+			}
+			Json.EndObject();
+			Json.EndObject();
+		}
+		Json.EndObject();
+	}
+} // namespace
+
+const char* FShowCommand::GetHelp() const
+{
+	return "usage: varo-editor show LEVEL [ACTOR] [--json]\n"
+		   "\n"
+		   "Lists the actors of the level file LEVEL: each actor's name and class path, the property\n"
+		   "lines a save writes for it and its components (the values that differ from the class\n"
+		   "defaults), and for spawners the actors of their last preview per array (None for one that\n"
+		   "is gone) and how many transforms they stored, with the first and last location. The file\n"
+		   "is not changed.\n"
+		   "\n"
+		   "  ACTOR    only the actor of this name\n"
+		   "  --json   one JSON object instead of text\n";
+}
+
+int FShowCommand::Run(const std::vector<std::string>& Args, FCommandContext& Context)
+{
+	FCommandArguments Arguments;
+	std::string Error;
+	if (!Arguments.Parse(Args, {{"--json", false}}, Error) || !Arguments.CheckPositionalCount(1, 2, "LEVEL [ACTOR]", Error))
+	{
+		return ReportError(Context, GetName(), Error, Exit_Usage);
+	}
+	const std::string& Path = Arguments.GetPositional()[0];
+	const bool bOneActor = Arguments.GetPositional().size() == 2;
+	if (!PrepareLevelWork(Context, GetName()))
+	{
+		return Exit_Failure;
+	}
+
+	FLevelSession Level(Context, GetName());
+	if (!Level.Load(Path))
+	{
+		return Exit_Failure;
+	}
+	const FLevelDocument& Document = Level.GetDocument();
+	TArray<AActor*> Actors = Document.GetActors();
+	if (bOneActor)
+	{
+		AActor* Actor = Level.FindActorOrReport(Arguments.GetPositional()[1]);
+		if (!Actor)
+		{
+			return Exit_Failure;
+		}
+		Actors = {Actor};
+	}
+	std::vector<FActorReport> Reports;
+	for (const AActor* Actor : Actors)
+	{
+		Reports.push_back(DescribeActor(Document, Actor));
+	}
+
+	const int32 NumKeptBlocks = Document.GetNumKeptActorBlocks();
+	if (Arguments.HasFlag("--json"))
+	{
+		FJsonWriter Json;
+		Json.BeginObject();
+		Json.Field("level", Path);
+		Json.Key("actors");
+		Json.BeginArray();
+		for (const FActorReport& Report : Reports)
+		{
+			WriteActorJson(Json, Report);
+		}
+		Json.EndArray();
+		Json.Field("unknownActorBlocks", NumKeptBlocks);
+		Json.EndObject();
+		Context.Out << Json.GetText();
+		return Exit_Success;
+	}
+
+	if (!bOneActor)
+	{
+		Context.Out << Path << ": " << Reports.size() << (Reports.size() == 1 ? " actor" : " actors");
+		if (NumKeptBlocks > 0)
+		{
+			Context.Out << ", and " << NumKeptBlocks << " of classes this editor does not know (kept as text)";
+		}
+		Context.Out << '\n';
+	}
+	for (const FActorReport& Report : Reports)
+	{
+		Context.Out << RenderActorText(Report);
+	}
+	return Exit_Success;
+}

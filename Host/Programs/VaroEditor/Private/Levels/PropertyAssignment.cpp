@@ -1,0 +1,417 @@
+#include "Levels/PropertyAssignment.h"
+
+#include "TextConversion.h"
+
+#include "Components/ActorComponent.h"
+#include "Components/SceneComponent.h"
+#include "GameFramework/Actor.h"
+#include "Misc/OutputDevice.h"
+#include "UObject/Class.h"
+#include "UObject/UnrealType.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace
+{
+	// Strings may be quoted or bare, as `show` prints them; a reference that does not resolve is an
+	// error rather than a silent None.
+	constexpr int32 AssignmentPortFlags = PPF_Delimited | PPF_CheckReferences;
+
+	// Keeps what an import reports, for the command's message.
+	class FImportMessages : public FOutputDevice
+	{
+	public:
+		void Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category) override
+		{
+			(void)Verbosity, (void)Category;
+			Messages.Add(FString(V));
+		}
+
+		TArray<FString> Messages;
+	};
+
+	bool IsIdentifierChar(char Char)
+	{
+		return std::isalnum(static_cast<unsigned char>(Char)) || Char == '_';
+	}
+
+	// "Name" or "Name(Index)".
+	bool ParseElement(const std::string& Text, FPropertyPathElement& Out)
+	{
+		size_t End = 0;
+		while (End < Text.size() && IsIdentifierChar(Text[End]))
+		{
+			++End;
+		}
+		if (End == 0)
+		{
+			return false;
+		}
+		Out.Name = ToFString(Text.substr(0, End));
+		if (End == Text.size())
+		{
+			return true;
+		}
+		if (Text[End] != '(' || Text.back() != ')' || End + 2 >= Text.size())
+		{
+			return false;
+		}
+		const std::string Digits = Text.substr(End + 1, Text.size() - End - 2);
+		for (const char Char : Digits)
+		{
+			if (!std::isdigit(static_cast<unsigned char>(Char)))
+			{
+				return false;
+			}
+		}
+		if (Digits.size() > 9)
+		{
+			return false;
+		}
+		Out.Index = std::atoi(Digits.c_str());
+		return true;
+	}
+
+	bool IsEditableOnInstance(const FProperty* Property)
+	{
+		return Property->HasAnyPropertyFlags(CPF_Edit)
+			&& !Property->HasAnyPropertyFlags(CPF_DisableEditOnInstance | CPF_EditConst);
+	}
+
+	TArray<FString> EditablePropertyNames(const UStruct* Struct)
+	{
+		TArray<FString> Names;
+		for (TFieldIterator<FProperty> It(Struct); It; ++It)
+		{
+			if (IsEditableOnInstance(*It))
+			{
+				Names.AddUnique(It->GetName());
+			}
+		}
+		return Names;
+	}
+
+	TArray<FString> MemberNames(const UStruct* Struct)
+	{
+		TArray<FString> Names;
+		for (TFieldIterator<FProperty> It(Struct); It; ++It)
+		{
+			Names.Add(It->GetName());
+		}
+		return Names;
+	}
+
+	FProperty* FindPropertyNamed(const UStruct* Struct, const FString& Name)
+	{
+		// Looked up without adding to the name table: a typo is not a name.
+		const FName Found(TCHAR_TO_UTF8(*Name), FNAME_Find);
+		return Found.IsNone() ? nullptr : Struct->FindPropertyByName(Found);
+	}
+
+	UActorComponent* FindComponentNamed(const AActor* Actor, const FString& Name)
+	{
+		for (UActorComponent* Component : Actor->GetComponents())
+		{
+			if (Component && Component->GetName().Equals(Name, ESearchCase::IgnoreCase))
+			{
+				return Component;
+			}
+		}
+		return nullptr;
+	}
+
+	std::string ComponentNamesOf(const AActor* Actor)
+	{
+		TArray<FString> Names;
+		for (const UActorComponent* Component : Actor->GetComponents())
+		{
+			if (Component)
+			{
+				Names.Add(Component->GetName());
+			}
+		}
+		return JoinNames(Names);
+	}
+
+	// Where a path leads: the object edited, its property that holds the value, the property and
+	// memory of the value itself.
+	struct FResolvedValue
+	{
+		UObject* Object = nullptr;
+		FProperty* MemberProperty = nullptr;
+		FProperty* Property = nullptr;
+		void* Value = nullptr;
+	};
+
+	// The element Index of the value of Property at Value (an array element, or one of a fixed-size
+	// array's); Property and Value move to the element.
+	bool StepIntoElement(FProperty*& Property, void*& Value, void* Container, int32 Index, const std::string& Where,
+		std::string& OutError)
+	{
+		if (Property->ArrayDim > 1)
+		{
+			if (Index == INDEX_NONE)
+			{
+				OutError = Where + " has " + std::to_string(Property->ArrayDim) + " elements: name one, as " + Where + "(0)";
+				return false;
+			}
+			if (Index >= Property->ArrayDim)
+			{
+				OutError = "index " + std::to_string(Index) + " of " + Where + " is out of range (it has "
+					+ std::to_string(Property->ArrayDim) + " elements)";
+				return false;
+			}
+			Value = Property->ContainerPtrToValuePtr<void>(Container, Index);
+			return true;
+		}
+		Value = Property->ContainerPtrToValuePtr<void>(Container);
+		if (Index == INDEX_NONE)
+		{
+			return true;
+		}
+		FArrayProperty* ArrayProperty = CastField<FArrayProperty>(Property);
+		if (!ArrayProperty)
+		{
+			OutError = Where + " is not an array; write it without an index";
+			return false;
+		}
+		FScriptArrayHelper Array(ArrayProperty, Value);
+		if (Index > Array.Num())
+		{
+			OutError = "index " + std::to_string(Index) + " of " + Where + " is out of range (it has "
+				+ std::to_string(Array.Num()) + " elements; index " + std::to_string(Array.Num()) + " appends one)";
+			return false;
+		}
+		if (Index == Array.Num())
+		{
+			Array.AddValue();
+		}
+		Property = ArrayProperty->Inner;
+		Value = Array.GetRawPtr(Index);
+		return true;
+	}
+
+	bool ResolvePath(AActor* Actor, const FPropertyAssignment& Assignment, FResolvedValue& Out, std::string& OutError)
+	{
+		const TArray<FPropertyPathElement>& Path = Assignment.Path;
+		int32 Next = 0;
+		UObject* Object = Actor;
+		FProperty* Member = FindPropertyNamed(Actor->GetClass(), Path[0].Name);
+		if (!Member && Path[0].Index == INDEX_NONE)
+		{
+			if (UActorComponent* Component = FindComponentNamed(Actor, Path[0].Name))
+			{
+				Object = Component;
+				if (Path.Num() == 1)
+				{
+					OutError = ToStdString(Component->GetName()) + " is a component; name one of its properties ("
+						+ ToStdString(Component->GetName()) + ".Property): " + JoinNames(EditablePropertyNames(Component->GetClass()));
+					return false;
+				}
+				Next = 1;
+				Member = FindPropertyNamed(Component->GetClass(), Path[1].Name);
+			}
+		}
+		const FString& MemberName = Path[Next].Name;
+		if (!Member || !IsEditableOnInstance(Member))
+		{
+			const std::string Owner =
+				Object == Actor ? ToStdString(Actor->GetName()) + " (" + ToStdString(Actor->GetClass()->GetName()) + ")"
+								: "the component " + ToStdString(Object->GetName());
+			OutError = std::string(Member ? "'" + ToStdString(MemberName) + "' cannot be edited on " + Owner
+										  : "no property '" + ToStdString(MemberName) + "' on " + Owner)
+				+ "; editable properties: " + JoinNames(EditablePropertyNames(Object->GetClass()));
+			if (Object == Actor && Actor->GetComponents().Num())
+			{
+				OutError += "; components: " + ComponentNamesOf(Actor);
+			}
+			return false;
+		}
+		if (!Object->CanEditChange(Member))
+		{
+			OutError = "'" + ToStdString(Member->GetName()) + "' cannot be edited now (its edit condition "
+				+ ToStdString(Member->GetMetaData(TEXT("EditCondition"))) + " does not hold)";
+			return false;
+		}
+
+		FProperty* Property = Member;
+		void* Container = Object;
+		void* Value = nullptr;
+		std::string Where = ToStdString(Member->GetName());
+		for (int32 Index = Next;; ++Index)
+		{
+			if (!StepIntoElement(Property, Value, Container, Path[Index].Index, Where, OutError))
+			{
+				return false;
+			}
+			if (Index + 1 == Path.Num())
+			{
+				break;
+			}
+			const FStructProperty* StructProperty = CastField<FStructProperty>(Property);
+			if (!StructProperty || !StructProperty->Struct)
+			{
+				OutError = Where + " is not a structure: it has no member '" + ToStdString(Path[Index + 1].Name) + "'";
+				return false;
+			}
+			FProperty* Inner = FindPropertyNamed(StructProperty->Struct, Path[Index + 1].Name);
+			if (!Inner)
+			{
+				OutError = "no member '" + ToStdString(Path[Index + 1].Name) + "' in " + Where + " ("
+					+ ToStdString(StructProperty->Struct->GetName()) + "); its members: " + JoinNames(MemberNames(StructProperty->Struct));
+				return false;
+			}
+			Container = Value;
+			Property = Inner;
+			Where += "." + ToStdString(Inner->GetName());
+		}
+		Out = {Object, Member, Property, Value};
+		return true;
+	}
+
+	std::string EnumeratorNames(const UEnum* Enum)
+	{
+		TArray<FString> Names;
+		for (int32 Index = 0; Index < Enum->NumEnums(); ++Index)
+		{
+			const FString Name = Enum->GetNameStringByIndex(Index);
+			const bool bIsMax = Index == Enum->NumEnums() - 1 && (Name == TEXT("MAX") || Name.EndsWith(TEXT("_MAX")));
+			if (!bIsMax && !Enum->HasMetaData(TEXT("Hidden"), Index))
+			{
+				Names.Add(Name);
+			}
+		}
+		return JoinNames(Names);
+	}
+
+	const TCHAR* SkipSpaces(const TCHAR* Cursor)
+	{
+		while (*Cursor == TEXT(' ') || *Cursor == TEXT('\t'))
+		{
+			++Cursor;
+		}
+		return Cursor;
+	}
+} // namespace
+
+bool ParseAssignment(const std::string& Text, FPropertyAssignment& Out, std::string& OutError)
+{
+	const size_t Equals = Text.find('=');
+	if (Equals == std::string::npos)
+	{
+		OutError = "expected PATH=VALUE, got '" + Text + "'";
+		return false;
+	}
+	Out.PathText = Text.substr(0, Equals);
+	Out.Value = ToFString(Text.substr(Equals + 1));
+	Out.Path.Reset();
+	size_t Start = 0;
+	for (;;)
+	{
+		const size_t Dot = Out.PathText.find('.', Start);
+		FPropertyPathElement Element;
+		if (!ParseElement(Out.PathText.substr(Start, Dot == std::string::npos ? std::string::npos : Dot - Start), Element))
+		{
+			OutError = "malformed property path '" + Out.PathText + "' (expected names joined by '.', each maybe with an index: Name(0))";
+			return false;
+		}
+		Out.Path.Add(Element);
+		if (Dot == std::string::npos)
+		{
+			return true;
+		}
+		Start = Dot + 1;
+	}
+}
+
+std::string DescribeAcceptedText(const FProperty* Property)
+{
+	if (const FEnumProperty* EnumProperty = CastField<FEnumProperty>(Property))
+	{
+		if (EnumProperty->GetEnum())
+		{
+			return "one of " + EnumeratorNames(EnumProperty->GetEnum());
+		}
+	}
+	if (const FByteProperty* ByteProperty = CastField<FByteProperty>(Property))
+	{
+		if (ByteProperty->Enum)
+		{
+			return "one of " + EnumeratorNames(ByteProperty->Enum);
+		}
+	}
+	if (CastField<FBoolProperty>(Property))
+	{
+		return "True or False";
+	}
+	if (const FNumericProperty* Numeric = CastField<FNumericProperty>(Property))
+	{
+		return std::string(Numeric->IsInteger() ? "an integer" : "a number") + " (" + ToStdString(Property->GetCPPType()) + ")";
+	}
+	if (const FStructProperty* StructProperty = CastField<FStructProperty>(Property))
+	{
+		const UScriptStruct* Struct = StructProperty->Struct;
+		return Struct ? "(Member=Value,...) with members of " + ToStdString(Struct->GetName()) + ": " + JoinNames(MemberNames(Struct))
+					  : std::string("a structure");
+	}
+	if (const FArrayProperty* ArrayProperty = CastField<FArrayProperty>(Property))
+	{
+		return "(Element,...), each element " + DescribeAcceptedText(ArrayProperty->Inner);
+	}
+	if (const FClassProperty* ClassProperty = CastField<FClassProperty>(Property))
+	{
+		return "the path of a class derived from " + ToStdString(GetNameSafe(ClassProperty->MetaClass)) + ", or None";
+	}
+	if (const FObjectPropertyBase* ObjectProperty = CastField<FObjectPropertyBase>(Property))
+	{
+		return "the path or level name of a " + ToStdString(GetNameSafe(ObjectProperty->PropertyClass)) + ", or None";
+	}
+	if (CastField<FStrProperty>(Property) || CastField<FNameProperty>(Property) || CastField<FTextProperty>(Property))
+	{
+		return "a text, in quotes when it holds spaces, commas or parentheses";
+	}
+	return "a value of type " + ToStdString(Property->GetCPPType());
+}
+
+bool ApplyAssignment(AActor* Actor, const FPropertyAssignment& Assignment, std::string& OutNewValue, std::string& OutError)
+{
+	FResolvedValue Target;
+	if (!ResolvePath(Actor, Assignment, Target, OutError))
+	{
+		return false;
+	}
+
+	Target.Object->PreEditChange(Target.MemberProperty);
+	FImportMessages Messages;
+	const TCHAR* End = Target.Property->ImportText(*Assignment.Value, Target.Value, AssignmentPortFlags, Target.Object, &Messages);
+	if (End && *SkipSpaces(End))
+	{
+		Messages.Messages.Add(FString::Printf(TEXT("unexpected text after the value: '%s'"), SkipSpaces(End)));
+	}
+	if (!End || Messages.Messages.Num())
+	{
+		OutError = "cannot set " + Assignment.PathText + " to '" + ToStdString(Assignment.Value) + "'";
+		if (Messages.Messages.Num())
+		{
+			OutError += " (" + JoinNames(Messages.Messages, "; ") + ")";
+		}
+		OutError += "; " + Assignment.PathText + " takes " + DescribeAcceptedText(Target.Property);
+		return false;
+	}
+
+	FPropertyChangedEvent Event(Target.Property, EPropertyChangeType::ValueSet);
+	Event.SetActiveMemberProperty(Target.MemberProperty);
+	Target.Object->PostEditChangeProperty(Event);
+	// The engine's scene components bring their world transform up to date when the Details panel
+	// changes the relative one; the host's leave that to the caller.
+	if (USceneComponent* SceneComponent = Cast<USceneComponent>(Target.Object))
+	{
+		SceneComponent->UpdateComponentToWorld();
+	}
+
+	FString Exported;
+	Target.Property->ExportTextItem(Exported, Target.Value, nullptr, Target.Object, PPF_Delimited);
+	OutNewValue = ToStdString(Exported);
+	return true;
+}
