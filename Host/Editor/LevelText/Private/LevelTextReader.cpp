@@ -384,6 +384,42 @@ namespace
 					*Innermost.Kind));
 		}
 
+		// Walks the lines First..End-1 of a block body: each nested block goes to OnBlock (its Begin
+		// line, its End line, its kind), each other line to OnLine; blank lines are skipped and an End
+		// line without its Begin is an error.
+		template <typename FOnBlock, typename FOnLine>
+		bool ForEachItem(int32 First, int32 End, FOnBlock&& OnBlock, FOnLine&& OnLine)
+		{
+			for (int32 Index = First; Index < End; ++Index)
+			{
+				if (IsBlank(Index))
+				{
+					continue;
+				}
+				const TCHAR* Text = Content(Index);
+				FString Kind;
+				if (MatchKeyword(Text, TEXT("Begin"), &Kind))
+				{
+					int32 BlockEnd = 0;
+					if (!FindBlockEnd(Index, Kind, BlockEnd) || !OnBlock(Index, BlockEnd, Kind))
+					{
+						return false;
+					}
+					Index = BlockEnd;
+					continue;
+				}
+				if (MatchKeyword(Text, TEXT("End"), nullptr))
+				{
+					return Error(Index, ContentColumn(Index), FString::Printf(TEXT("unexpected '%s'"), Text));
+				}
+				if (!OnLine(Index))
+				{
+					return false;
+				}
+			}
+			return true;
+		}
+
 		// ---- frame: Begin Map, Begin Level, the actors, End Level, the rest up to End Map ----
 		bool ReadFrame()
 		{
@@ -487,45 +523,22 @@ namespace
 		// Pass one: every actor block creates its actor (deferred) or is kept whole.
 		bool ReadLevelBody(int32 First, int32 End)
 		{
-			for (int32 Index = First; Index < End; ++Index)
-			{
-				if (IsBlank(Index))
-				{
-					continue;
-				}
-				const TCHAR* Text = Content(Index);
-				FString Kind;
-				if (MatchKeyword(Text, TEXT("Begin"), &Kind))
-				{
-					int32 BlockEnd = 0;
-					if (!FindBlockEnd(Index, Kind, BlockEnd))
-					{
-						return false;
-					}
+			return ForEachItem(
+				First, End,
+				[this](int32 Begin, int32 BlockEnd, const FString& Kind) {
 					if (Kind.Equals(TEXT("Actor"), ESearchCase::IgnoreCase))
 					{
-						if (!CreateActor(Index, BlockEnd))
-						{
-							return false;
-						}
+						return CreateActor(Begin, BlockEnd);
 					}
-					else
-					{
-						Warning(Index, ContentColumn(Index),
-							FString::Printf(TEXT("unknown block 'Begin %s' in the level; kept as it is"), *Kind));
-						KeepActorBlock(Index, BlockEnd);
-					}
-					Index = BlockEnd;
-					continue;
-				}
-				if (MatchKeyword(Text, TEXT("End"), nullptr))
-				{
-					return Error(Index, ContentColumn(Index), FString::Printf(TEXT("unexpected '%s'"), Text));
-				}
-				Warning(Index, ContentColumn(Index), FString::Printf(TEXT("unknown line in the level; kept as it is: %s"), Text));
-				KeepActorBlock(Index, Index);
-			}
-			return true;
+					Warning(Begin, ContentColumn(Begin), FString::Printf(TEXT("unknown block 'Begin %s' in the level; kept as it is"), *Kind));
+					KeepActorBlock(Begin, BlockEnd);
+					return true;
+				},
+				[this](int32 Line) {
+					Warning(Line, ContentColumn(Line), FString::Printf(TEXT("unknown line in the level; kept as it is: %s"), Content(Line)));
+					KeepActorBlock(Line, Line);
+					return true;
+				});
 		}
 
 		void KeepActorBlock(int32 First, int32 Last)
@@ -660,47 +673,19 @@ namespace
 			FActorLayoutRead& Layout = Layouts.AddDefaulted_GetRef();
 			Layout.Actor = Actor;
 
-			for (int32 Index = Pending.FirstLine + 1; Index < Pending.EndLine; ++Index)
-			{
-				if (IsBlank(Index))
-				{
-					continue;
-				}
-				const TCHAR* Text = Content(Index);
-				FString Kind;
-				if (MatchKeyword(Text, TEXT("Begin"), &Kind))
-				{
-					int32 BlockEnd = 0;
-					if (!FindBlockEnd(Index, Kind, BlockEnd))
-					{
-						return false;
-					}
+			return ForEachItem(
+				Pending.FirstLine + 1, Pending.EndLine,
+				[this, Actor, &Layout, ActorReadIndex](int32 Begin, int32 BlockEnd, const FString& Kind) {
 					if (Kind.Equals(TEXT("Object"), ESearchCase::IgnoreCase))
 					{
-						if (!ReadObjectBlock(Actor, Layout, Index, BlockEnd))
-						{
-							return false;
-						}
+						return ReadObjectBlock(Actor, Layout, Begin, BlockEnd);
 					}
-					else
-					{
-						Warning(Index, ContentColumn(Index),
-							FString::Printf(TEXT("unknown block 'Begin %s' in actor '%s'; kept as it is"), *Kind, *Actor->GetName()));
-						ReadObjects[ActorReadIndex].Lines.Add({Index, BlockEnd, NAME_None, INDEX_NONE, false});
-					}
-					Index = BlockEnd;
-					continue;
-				}
-				if (MatchKeyword(Text, TEXT("End"), nullptr))
-				{
-					return Error(Index, ContentColumn(Index), FString::Printf(TEXT("unexpected '%s'"), Text));
-				}
-				if (!ImportPropertyLine(Actor, Index, ReadObjects[ActorReadIndex]))
-				{
-					return false;
-				}
-			}
-			return true;
+					Warning(Begin, ContentColumn(Begin),
+						FString::Printf(TEXT("unknown block 'Begin %s' in actor '%s'; kept as it is"), *Kind, *Actor->GetName()));
+					ReadObjects[ActorReadIndex].Lines.Add({Begin, BlockEnd, NAME_None, INDEX_NONE, false});
+					return true;
+				},
+				[this, Actor, ActorReadIndex](int32 Line) { return ImportPropertyLine(Actor, Line, ReadObjects[ActorReadIndex]); });
 		}
 
 		struct FActorLayoutRead
@@ -807,36 +792,15 @@ namespace
 			const int32 ReadIndex = ReadObjects.Num() - 1;
 			Read.Object = Component;
 			Read.Depth = 4;
-			for (int32 Index = First + 1; Index < End; ++Index)
-			{
-				if (IsBlank(Index))
-				{
-					continue;
-				}
-				FString Kind;
-				if (MatchKeyword(Content(Index), TEXT("Begin"), &Kind))
-				{
-					int32 BlockEnd = 0;
-					if (!FindBlockEnd(Index, Kind, BlockEnd))
-					{
-						return false;
-					}
-					Warning(Index, ContentColumn(Index),
+			return ForEachItem(
+				First + 1, End,
+				[this, Name, ReadIndex](int32 Begin, int32 BlockEnd, const FString& Kind) {
+					Warning(Begin, ContentColumn(Begin),
 						FString::Printf(TEXT("nested block 'Begin %s' in component '%s'; kept as it is"), *Kind, **Name));
-					ReadObjects[ReadIndex].Lines.Add({Index, BlockEnd, NAME_None, INDEX_NONE, false});
-					Index = BlockEnd;
-					continue;
-				}
-				if (MatchKeyword(Content(Index), TEXT("End"), nullptr))
-				{
-					return Error(Index, ContentColumn(Index), FString::Printf(TEXT("unexpected '%s'"), Content(Index)));
-				}
-				if (!ImportPropertyLine(Component, Index, ReadObjects[ReadIndex]))
-				{
-					return false;
-				}
-			}
-			return true;
+					ReadObjects[ReadIndex].Lines.Add({Begin, BlockEnd, NAME_None, INDEX_NONE, false});
+					return true;
+				},
+				[this, Component, ReadIndex](int32 Line) { return ImportPropertyLine(Component, Line, ReadObjects[ReadIndex]); });
 		}
 
 		// Name=Value or Name(Index)=Value into Object. Unknown properties and enumerators, and
