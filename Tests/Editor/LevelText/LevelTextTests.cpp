@@ -254,6 +254,32 @@ namespace
 		EXPECT_EQ(FLevelTextWriter::Write(*Loaded), Text);
 	}
 
+	// Files the round-trip fuzzer once found unstable (kept headers re-indented, a kept component
+	// written twice, component blocks reordered): the second save must equal the first.
+	TEST_F(FLevelTextTest, SecondSaveEqualsTheFirstForTheRoundTripSeeds)
+	{
+		int32 Files = 0;
+		for (const auto& Entry : std::filesystem::directory_iterator("../../../Fuzz/Corpus/RoundTripFuzzer"))
+		{
+			SCOPED_TRACE(Entry.path().filename().string());
+			FString Text;
+			ASSERT_TRUE(FFileHelper::LoadFileToString(Text, Entry.path().string().c_str()));
+			TArray<FLevelTextMessage> Messages;
+			TUniquePtr<FLevelDocument> First = FLevelTextReader::Read(Text, TEXT("seed.t3d"), Messages);
+			if (!First)
+			{
+				continue;
+			}
+			++Files;
+			const FString Saved = FLevelTextWriter::Write(*First);
+			First.Reset();
+			TUniquePtr<FLevelDocument> Second = FLevelTextReader::Read(Saved, TEXT("saved.t3d"), Messages);
+			ASSERT_TRUE(Second) << *JoinMessages(Messages);
+			ExpectSameLines(FLevelTextWriter::Write(*Second), Saved);
+		}
+		EXPECT_GT(Files, 3);
+	}
+
 	// ---- bad files ----
 	TEST_F(FLevelTextTest, BadFilesFailWithTheirPlaceAndLeaveNothingBehind)
 	{

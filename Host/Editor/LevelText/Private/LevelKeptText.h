@@ -40,20 +40,25 @@ struct FKeptObject
 	TArray<FKeptLine> Lines;
 };
 
-// An actor's component blocks in file order.
+// The blocks of one component name in an actor.
 struct FKeptComponentBlock
 {
 	FName Name;
-	// Blocks of a component the host does not have: kept whole (declaration and value block).
+	// Blocks of a component the host does not have are kept whole (declaration and values); they
+	// stand for a component of that name the host may have as well.
 	bool bKnown = true;
 	TArray<FString> RawDeclaration;
 	TArray<FString> RawValues;
 };
 
+// An actor's component blocks: the declarations and the value blocks each in their file order
+// (indices into Components).
 struct FKeptActorLayout
 {
 	FWeakObjectPtr Actor;
 	TArray<FKeptComponentBlock> Components;
+	TArray<int32> DeclarationOrder;
+	TArray<int32> ValuesOrder;
 };
 
 // An actor block of a class the host does not know, kept whole.

@@ -141,6 +141,13 @@ namespace LevelTextFormat
 			}
 		}
 
+		// The first line of a block: as read (its own indent included) while the object's header is
+		// what it was right after loading, else by the rules.
+		FString HeaderLine(const FKeptObject* Kept, int32 Depth, const FString& Header)
+		{
+			return Kept && !Kept->HeaderRaw.IsEmpty() && Kept->HeaderAtLoad == Header ? Kept->HeaderRaw : Indent(Depth) + Header;
+		}
+
 		// Lines kept as read carry their own indent.
 		void AppendObjectLines(const UObject* Object, const FLevelKeptText& Kept, int32 Depth, const FString& LineEnd, FString& Out)
 		{
@@ -159,6 +166,12 @@ namespace LevelTextFormat
 			}
 		}
 
+		void WriteComponentDeclaration(const UObject* Component, const FLevelKeptText& Kept, const FString& LineEnd, FString& Out)
+		{
+			AppendLine(Out, HeaderLine(Kept.FindObject(Component), 3, ComponentDeclarationHeader(Component)), LineEnd);
+			AppendLine(Out, 3, TEXT("End Object"), LineEnd);
+		}
+
 		void WriteComponentValues(const UObject* Component, const FLevelKeptText& Kept, const FString& LineEnd, FString& Out)
 		{
 			AppendLine(Out, 3, ComponentValuesHeader(Component), LineEnd);
@@ -166,10 +179,6 @@ namespace LevelTextFormat
 			AppendLine(Out, 3, TEXT("End Object"), LineEnd);
 		}
 
-		FString KeptHeaderOr(const FKeptObject* Kept, const FString& Header)
-		{
-			return Kept && !Kept->HeaderRaw.IsEmpty() && Kept->HeaderAtLoad == Header ? Kept->HeaderRaw : Header;
-		}
 	} // namespace
 
 	int32 GetPortFlags()
@@ -365,74 +374,73 @@ namespace LevelTextFormat
 
 	void WriteActor(const AActor* Actor, const FLevelKeptText& Kept, const FString& LineEnd, FString& Out)
 	{
-		AppendLine(Out, 2, KeptHeaderOr(Kept.FindObject(Actor), ActorHeader(Actor)), LineEnd);
+		AppendLine(Out, HeaderLine(Kept.FindObject(Actor), 2, ActorHeader(Actor)), LineEnd);
 
 		TArray<UObject*> Components;
 		GetComponents(Actor, Components);
 		const FKeptActorLayout* Layout = Kept.FindLayout(Actor);
 
-		// The blocks in file order (kept unknown ones included), then the components the file did not have.
-		struct FBlock
-		{
-			const UObject* Component = nullptr;
-			const FKeptComponentBlock* KeptBlock = nullptr;
+		// A component whose name a kept block carries is written by that block only.
+		TArray<bool> Represented;
+		Represented.Init(false, Components.Num());
+		auto FindComponent = [&Components](FName Name) {
+			for (int32 Index = 0; Index < Components.Num(); ++Index)
+			{
+				if (Components[Index]->GetFName() == Name)
+				{
+					return Index;
+				}
+			}
+			return int32(INDEX_NONE);
 		};
-		TArray<FBlock> Blocks;
-		TArray<bool> Placed;
-		Placed.Init(false, Components.Num());
 		if (Layout)
 		{
 			for (const FKeptComponentBlock& Block : Layout->Components)
 			{
-				if (!Block.bKnown)
+				const int32 Index = Block.bKnown ? INDEX_NONE : FindComponent(Block.Name);
+				if (Index != INDEX_NONE)
 				{
-					Blocks.Add({nullptr, &Block});
-					continue;
+					Represented[Index] = true;
 				}
-				for (int32 Index = 0; Index < Components.Num(); ++Index)
-				{
-					if (!Placed[Index] && Components[Index]->GetFName() == Block.Name)
-					{
-						Placed[Index] = true;
-						Blocks.Add({Components[Index], nullptr});
-						break;
-					}
-				}
-			}
-		}
-		for (int32 Index = 0; Index < Components.Num(); ++Index)
-		{
-			if (!Placed[Index])
-			{
-				Blocks.Add({Components[Index], nullptr});
 			}
 		}
 
-		for (const FBlock& Block : Blocks)
-		{
-			if (Block.KeptBlock)
+		// Each section in its file order, then the components the file did not have there.
+		auto WriteSection = [&](const TArray<int32>* Order, bool bDeclarations) {
+			TArray<bool> Written = Represented;
+			if (Layout && Order)
 			{
-				for (const FString& Line : Block.KeptBlock->RawDeclaration)
+				for (const int32 BlockIndex : *Order)
 				{
-					AppendLine(Out, Line, LineEnd);
+					const FKeptComponentBlock& Block = Layout->Components[BlockIndex];
+					if (!Block.bKnown)
+					{
+						for (const FString& Line : bDeclarations ? Block.RawDeclaration : Block.RawValues)
+						{
+							AppendLine(Out, Line, LineEnd);
+						}
+						continue;
+					}
+					const int32 Index = FindComponent(Block.Name);
+					if (Index != INDEX_NONE && !Written[Index])
+					{
+						Written[Index] = true;
+						bDeclarations ? WriteComponentDeclaration(Components[Index], Kept, LineEnd, Out)
+									  : WriteComponentValues(Components[Index], Kept, LineEnd, Out);
+					}
 				}
-				continue;
 			}
-			AppendLine(Out, 3, KeptHeaderOr(Kept.FindObject(Block.Component), ComponentDeclarationHeader(Block.Component)), LineEnd);
-			AppendLine(Out, 3, TEXT("End Object"), LineEnd);
-		}
-		for (const FBlock& Block : Blocks)
-		{
-			if (Block.KeptBlock)
+			for (int32 Index = 0; Index < Components.Num(); ++Index)
 			{
-				for (const FString& Line : Block.KeptBlock->RawValues)
+				if (!Written[Index])
 				{
-					AppendLine(Out, Line, LineEnd);
+					bDeclarations ? WriteComponentDeclaration(Components[Index], Kept, LineEnd, Out)
+								  : WriteComponentValues(Components[Index], Kept, LineEnd, Out);
 				}
-				continue;
 			}
-			WriteComponentValues(Block.Component, Kept, LineEnd, Out);
-		}
+		};
+		WriteSection(Layout ? &Layout->DeclarationOrder : nullptr, true);
+		WriteSection(Layout ? &Layout->ValuesOrder : nullptr, false);
 
 		AppendObjectLines(Actor, Kept, 3, LineEnd, Out);
 		AppendLine(Out, 2, TEXT("End Actor"), LineEnd);

@@ -582,7 +582,16 @@ namespace
 			}
 			FirstLineOfName.Add(ActorName, First);
 
-			UClass* Class = FindClassByPath(*ClassPath);
+			UClass* Class = nullptr;
+			if (UClass* const* Known = ActorClasses.Find(*ClassPath))
+			{
+				Class = *Known;
+			}
+			else
+			{
+				Class = FindClassByPath(*ClassPath);
+				ActorClasses.Add(*ClassPath, Class);
+			}
 			if (!Class || !Class->IsChildOf(AActor::StaticClass()) || Class->HasAnyClassFlags(CLASS_Abstract | CLASS_Deprecated))
 			{
 				Warning(First, ContentColumn(First),
@@ -616,7 +625,22 @@ namespace
 				{
 					return Found;
 				}
-				return FObjectReferenceResolver::DefaultResolve(Request);
+				// A full path names the same object wherever it is written (a mesh every preview uses):
+				// looked up once per load.
+				if (!Request.Path.StartsWith(TEXT("/")))
+				{
+					return FObjectReferenceResolver::DefaultResolve(Request);
+				}
+				FString Key = Request.Path;
+				Key.AppendChar(TEXT('|'));
+				Key += Request.RequiredClass ? Request.RequiredClass->GetPathName() : FString();
+				if (UObject* const* Known = FullPaths.Find(Key))
+				{
+					return *Known;
+				}
+				UObject* Found = FObjectReferenceResolver::DefaultResolve(Request);
+				FullPaths.Add(MoveTemp(Key), Found);
+				return Found;
 			});
 			for (const FPendingActor& Pending : PendingActors)
 			{
@@ -691,20 +715,20 @@ namespace
 		struct FActorLayoutRead
 		{
 			AActor* Actor = nullptr;
-			TArray<FKeptComponentBlock> Components;
+			FKeptActorLayout Blocks;
 			bool bHasUnknown = false;
 		};
 
-		FKeptComponentBlock* FindLayoutBlock(FActorLayoutRead& Layout, FName Name)
+		int32 FindLayoutBlock(const FActorLayoutRead& Layout, FName Name) const
 		{
-			for (FKeptComponentBlock& Block : Layout.Components)
+			for (int32 Index = 0; Index < Layout.Blocks.Components.Num(); ++Index)
 			{
-				if (Block.Name == Name)
+				if (Layout.Blocks.Components[Index].Name == Name)
 				{
-					return &Block;
+					return Index;
 				}
 			}
-			return nullptr;
+			return INDEX_NONE;
 		}
 
 		// A component block: the declaration (Class= given, no lines) or the values (Name= only).
@@ -727,13 +751,19 @@ namespace
 			{
 				Component = nullptr;
 			}
-			FKeptComponentBlock* Block = FindLayoutBlock(Layout, ComponentName);
+			int32 BlockIndex = FindLayoutBlock(Layout, ComponentName);
+			FKeptComponentBlock* Block = BlockIndex == INDEX_NONE ? nullptr : &Layout.Blocks.Components[BlockIndex];
 
 			if (const FString* ClassPath = FindAttribute(Attributes, TEXT("Class")))
 			{
-				if (Block)
+				if (Block && Layout.Blocks.DeclarationOrder.Contains(BlockIndex))
 				{
 					return Error(First, ContentColumn(First), FString::Printf(TEXT("component '%s' is declared twice"), **Name));
+				}
+				if (Block)
+				{
+					return Error(First, ContentColumn(First),
+						FString::Printf(TEXT("component '%s' is declared after its values"), **Name));
 				}
 				UClass* Class = FindClassByPath(*ClassPath);
 				bool bHasLines = false;
@@ -741,7 +771,9 @@ namespace
 				{
 					bHasLines = !IsBlank(Index);
 				}
-				Block = &Layout.Components.AddDefaulted_GetRef();
+				BlockIndex = Layout.Blocks.Components.Num();
+				Block = &Layout.Blocks.Components.AddDefaulted_GetRef();
+				Layout.Blocks.DeclarationOrder.Add(BlockIndex);
 				Block->Name = ComponentName;
 				Block->bKnown = Component && Class && Component->IsA(Class) && !bHasLines;
 				if (!Block->bKnown)
@@ -762,9 +794,14 @@ namespace
 				return true;
 			}
 
+			if (Block && Layout.Blocks.ValuesOrder.Contains(BlockIndex))
+			{
+				return Error(First, ContentColumn(First), FString::Printf(TEXT("the values of component '%s' are given twice"), **Name));
+			}
 			if (!Block)
 			{
-				Block = &Layout.Components.AddDefaulted_GetRef();
+				BlockIndex = Layout.Blocks.Components.Num();
+				Block = &Layout.Blocks.Components.AddDefaulted_GetRef();
 				Block->Name = ComponentName;
 				Block->bKnown = Component != nullptr;
 				if (!Component)
@@ -774,6 +811,7 @@ namespace
 						FString::Printf(TEXT("actor '%s' has no component '%s'; its values are kept as text"), *Actor->GetName(), **Name));
 				}
 			}
+			Layout.Blocks.ValuesOrder.Add(BlockIndex);
 			if (!Block->bKnown)
 			{
 				for (int32 Index = First; Index <= End; ++Index)
@@ -782,11 +820,6 @@ namespace
 				}
 				return true;
 			}
-			if (ComponentValueBlocks.find(Component) != ComponentValueBlocks.end())
-			{
-				return Error(First, ContentColumn(First), FString::Printf(TEXT("the values of component '%s' are given twice"), **Name));
-			}
-			ComponentValueBlocks.emplace(Component, First);
 
 			FReadObject& Read = ReadObjects.AddDefaulted_GetRef();
 			const int32 ReadIndex = ReadObjects.Num() - 1;
@@ -928,15 +961,26 @@ namespace
 			{
 				TArray<UObject*> Components;
 				LevelTextFormat::GetComponents(Layout.Actor, Components);
-				bool bSameOrder = !Layout.bHasUnknown && Layout.Components.Num() == Components.Num();
-				for (int32 Index = 0; bSameOrder && Index < Components.Num(); ++Index)
-				{
-					bSameOrder = Layout.Components[Index].Name == Components[Index]->GetFName();
-				}
-				if (!bSameOrder)
+				auto IsCanonical = [&](const TArray<int32>& Order) {
+					if (Order.Num() != Components.Num())
+					{
+						return false;
+					}
+					for (int32 Index = 0; Index < Order.Num(); ++Index)
+					{
+						if (Layout.Blocks.Components[Order[Index]].Name != Components[Index]->GetFName())
+						{
+							return false;
+						}
+					}
+					return true;
+				};
+				if (Layout.bHasUnknown || !IsCanonical(Layout.Blocks.DeclarationOrder) || !IsCanonical(Layout.Blocks.ValuesOrder))
 				{
 					FKeptActorLayout& KeptLayout = Kept->AddLayout(Layout.Actor);
-					KeptLayout.Components = Layout.Components;
+					KeptLayout.Components = Layout.Blocks.Components;
+					KeptLayout.DeclarationOrder = Layout.Blocks.DeclarationOrder;
+					KeptLayout.ValuesOrder = Layout.Blocks.ValuesOrder;
 				}
 			}
 		}
@@ -1015,13 +1059,14 @@ namespace
 		TUniquePtr<FLevelDocument> Document;
 		FLevelKeptText* Kept = nullptr;
 		mutable FString LevelPath;
+		TMap<FString, UObject*> FullPaths;
+		TMap<FString, UClass*> ActorClasses;
 		TMap<FName, int32> FirstLineOfName;
 		TMap<FName, AActor*> ActorsByName;
 		TArray<FPendingActor> PendingActors;
 		TArray<FReadObject> ReadObjects;
 		TArray<FActorLayoutRead> Layouts;
 		std::unordered_map<const UObject*, int32> ComponentHeaders;
-		std::unordered_map<const UObject*, int32> ComponentValueBlocks;
 	};
 } // namespace
 

@@ -1,0 +1,562 @@
+// Saving and loading a level of N static-mesh previews spawned by one spawner (its arrays reference
+// every preview), beside RapidJSON writing and reading the same records as JSON, measured in the
+// same run:
+//   BM_LevelTextWrite   FLevelTextWriter::Write        vs  rapidjson::Writer into a StringBuffer
+//   BM_LevelTextRead    FLevelTextReader::Read         vs  Document::Parse + copying every value out
+//                                                          into plain C++ records
+// Both sides end with usable data: our text or a world of actors, their JSON or the records.
+// The records hold what the level text carries, field for field: per actor its name, class and
+// archetype, each component with its property lines' values (a location is an object of three
+// numbers, a flag a bool, a reference or enumerator a string), and the actor's own lines, the
+// spawner's arrays as arrays of names.
+// Counters: mb_per_s (of our text), rapidjson_ratio (our time / RapidJSON's time, same N and
+// direction), per_actor_ns (ours), text_mb and json_mb (sizes).
+#include "LevelText.h"
+
+#include "Engine/InMemoryAssets.h"
+#include "Engine/StaticMesh.h"
+#include "Engine/World.h"
+#include "UObject/HostCodeGen.h"
+#include "Queue/BaseSpawn.h"
+#include "UObject/UObjectGlobals.h"
+
+#include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace
+{
+	using FClock = std::chrono::steady_clock;
+
+	double SecondsSince(FClock::time_point Start)
+	{
+		return std::chrono::duration<double>(FClock::now() - Start).count();
+	}
+
+	// ---- the records ------------------------------------------------------------------------
+
+	enum class EFieldKind : uint8
+	{
+		Bool,
+		Number,
+		Text,    // a string: reference, enumerator, name, or a value of no simpler shape
+		Numbers, // a struct of numbers, "(X=1.0,Y=2.0,Z=3.0)": an object of numbers
+		Names,   // the elements of "Name(0)=", "Name(1)=" ...: an array of names
+	};
+
+	struct FFieldRecord
+	{
+		std::string Name;
+		EFieldKind Kind = EFieldKind::Text;
+		bool bValue = false;
+		double Number = 0.0;
+		std::string Text;
+		std::vector<std::pair<std::string, double>> Members;
+		std::vector<std::string> Items;
+
+		bool operator==(const FFieldRecord& Other) const
+		{
+			return Name == Other.Name && Kind == Other.Kind && bValue == Other.bValue && Number == Other.Number
+				&& Text == Other.Text && Members == Other.Members && Items == Other.Items;
+		}
+	};
+
+	struct FObjectRecord
+	{
+		std::string Name;
+		std::string Class;
+		std::string Archetype;
+		std::vector<FFieldRecord> Fields;
+
+		bool operator==(const FObjectRecord& Other) const
+		{
+			return Name == Other.Name && Class == Other.Class && Archetype == Other.Archetype && Fields == Other.Fields;
+		}
+	};
+
+	struct FActorRecord
+	{
+		FObjectRecord Actor;
+		std::vector<FObjectRecord> Components;
+
+		bool operator==(const FActorRecord& Other) const { return Actor == Other.Actor && Components == Other.Components; }
+	};
+
+	// ---- records from the level text (set-up only, never timed) -----------------------------
+
+	std::string_view Trim(std::string_view Text)
+	{
+		while (!Text.empty() && (Text.front() == ' ' || Text.front() == '\t'))
+		{
+			Text.remove_prefix(1);
+		}
+		while (!Text.empty() && (Text.back() == '\r' || Text.back() == ' '))
+		{
+			Text.remove_suffix(1);
+		}
+		return Text;
+	}
+
+	std::string Unquote(std::string_view Text)
+	{
+		if (Text.size() >= 2 && Text.front() == '"' && Text.back() == '"')
+		{
+			Text = Text.substr(1, Text.size() - 2);
+		}
+		return std::string(Text);
+	}
+
+	// "Key=Value" of a block header ("Begin Actor Class=... Name=... Archetype=...").
+	std::string HeaderAttribute(std::string_view Line, std::string_view Key)
+	{
+		const std::string Pattern = " " + std::string(Key) + "=";
+		const size_t Start = Line.find(Pattern);
+		if (Start == std::string_view::npos)
+		{
+			return std::string();
+		}
+		std::string_view Value = Line.substr(Start + Pattern.size());
+		return Unquote(Value.substr(0, Value.find(' ')));
+	}
+
+	bool ParseNumber(std::string_view Text, double& Out)
+	{
+		if (Text.empty())
+		{
+			return false;
+		}
+		const std::string Copy(Text);
+		char* End = nullptr;
+		Out = std::strtod(Copy.c_str(), &End);
+		return End == Copy.c_str() + Copy.size();
+	}
+
+	// "(X=1.0,Y=2.0,Z=3.0)" as members, when every member is a number.
+	bool ParseNumberStruct(std::string_view Text, std::vector<std::pair<std::string, double>>& Out)
+	{
+		if (Text.size() < 2 || Text.front() != '(' || Text.back() != ')')
+		{
+			return false;
+		}
+		Text = Text.substr(1, Text.size() - 2);
+		while (!Text.empty())
+		{
+			const size_t Comma = Text.find(',');
+			const std::string_view Member = Text.substr(0, Comma);
+			const size_t Equals = Member.find('=');
+			double Number = 0.0;
+			if (Equals == std::string_view::npos || !ParseNumber(Member.substr(Equals + 1), Number))
+			{
+				return false;
+			}
+			Out.emplace_back(std::string(Member.substr(0, Equals)), Number);
+			Text = Comma == std::string_view::npos ? std::string_view() : Text.substr(Comma + 1);
+		}
+		return true;
+	}
+
+	// StaticMeshActor'"/Temp/Level.Level:PersistentLevel.StaticMeshActor_0"' -> StaticMeshActor_0.
+	std::string ReferencedName(std::string_view Text)
+	{
+		const size_t Quote = Text.find('\'');
+		if (Quote != std::string_view::npos && Text.back() == '\'')
+		{
+			Text = Text.substr(Quote + 1, Text.size() - Quote - 2);
+		}
+		std::string Path = Unquote(Text);
+		const size_t Separator = Path.find_last_of(".:");
+		return Separator == std::string::npos ? Path : Path.substr(Separator + 1);
+	}
+
+	void AddPropertyLine(std::string_view Line, std::vector<FFieldRecord>& Fields)
+	{
+		const size_t Equals = Line.find('=');
+		if (Equals == std::string_view::npos)
+		{
+			return; // a line without a value ("CustomProperties ")
+		}
+		std::string_view Name = Line.substr(0, Equals);
+		const std::string_view Value = Line.substr(Equals + 1);
+		const size_t Paren = Name.find('(');
+		if (Paren != std::string_view::npos && Name.back() == ')')
+		{
+			Name = Name.substr(0, Paren);
+			if (Fields.empty() || Fields.back().Name != Name || Fields.back().Kind != EFieldKind::Names)
+			{
+				FFieldRecord& Field = Fields.emplace_back();
+				Field.Name = std::string(Name);
+				Field.Kind = EFieldKind::Names;
+			}
+			Fields.back().Items.push_back(ReferencedName(Value));
+			return;
+		}
+		FFieldRecord& Field = Fields.emplace_back();
+		Field.Name = std::string(Name);
+		if (Value == "True" || Value == "False")
+		{
+			Field.Kind = EFieldKind::Bool;
+			Field.bValue = Value == "True";
+		}
+		else if (ParseNumber(Value, Field.Number))
+		{
+			Field.Kind = EFieldKind::Number;
+		}
+		else if (ParseNumberStruct(Value, Field.Members))
+		{
+			Field.Kind = EFieldKind::Numbers;
+		}
+		else
+		{
+			Field.Members.clear();
+			Field.Kind = EFieldKind::Text;
+			Field.Text = Unquote(Value);
+		}
+	}
+
+	FObjectRecord* FindComponent(FActorRecord& Actor, std::string_view Name)
+	{
+		for (FObjectRecord& Component : Actor.Components)
+		{
+			if (Component.Name == Name)
+			{
+				return &Component;
+			}
+		}
+		return nullptr;
+	}
+
+	std::vector<FActorRecord> RecordsOfLevelText(std::string_view Text)
+	{
+		std::vector<FActorRecord> Actors;
+		FObjectRecord* Values = nullptr; // the object whose property lines come next
+		while (!Text.empty())
+		{
+			const size_t LineEnd = Text.find('\n');
+			const std::string_view Line = Trim(Text.substr(0, LineEnd));
+			Text = LineEnd == std::string_view::npos ? std::string_view() : Text.substr(LineEnd + 1);
+
+			if (Line.rfind("Begin Actor ", 0) == 0)
+			{
+				FActorRecord& Actor = Actors.emplace_back();
+				Actor.Actor = { HeaderAttribute(Line, "Name"), HeaderAttribute(Line, "Class"), HeaderAttribute(Line, "Archetype"), {} };
+				Values = &Actor.Actor;
+			}
+			else if (Line.rfind("Begin Object ", 0) == 0 && !Actors.empty())
+			{
+				const std::string Name = HeaderAttribute(Line, "Name");
+				FObjectRecord* Component = FindComponent(Actors.back(), Name);
+				if (!Component)
+				{
+					Component = &Actors.back().Components.emplace_back();
+					*Component = { Name, HeaderAttribute(Line, "Class"), HeaderAttribute(Line, "Archetype"), {} };
+				}
+				Values = Component;
+			}
+			else if (Line == "End Object" && !Actors.empty())
+			{
+				Values = &Actors.back().Actor;
+			}
+			else if (Line == "End Actor")
+			{
+				Values = nullptr;
+			}
+			else if (Values && !Line.empty())
+			{
+				AddPropertyLine(Line, Values->Fields);
+			}
+		}
+		return Actors;
+	}
+
+	// ---- JSON writing and reading ------------------------------------------------------------
+
+	using FJsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
+
+	void WriteString(FJsonWriter& Writer, const std::string& Text)
+	{
+		Writer.String(Text.data(), rapidjson::SizeType(Text.size()));
+	}
+
+	void WriteObject(FJsonWriter& Writer, const FObjectRecord& Object)
+	{
+		Writer.Key("name");
+		WriteString(Writer, Object.Name);
+		Writer.Key("class");
+		WriteString(Writer, Object.Class);
+		Writer.Key("archetype");
+		WriteString(Writer, Object.Archetype);
+		Writer.Key("properties");
+		Writer.StartObject();
+		for (const FFieldRecord& Field : Object.Fields)
+		{
+			Writer.Key(Field.Name.data(), rapidjson::SizeType(Field.Name.size()));
+			switch (Field.Kind)
+			{
+			case EFieldKind::Bool:
+				Writer.Bool(Field.bValue);
+				break;
+			case EFieldKind::Number:
+				Writer.Double(Field.Number);
+				break;
+			case EFieldKind::Text:
+				WriteString(Writer, Field.Text);
+				break;
+			case EFieldKind::Numbers:
+				Writer.StartObject();
+				for (const std::pair<std::string, double>& Member : Field.Members)
+				{
+					Writer.Key(Member.first.data(), rapidjson::SizeType(Member.first.size()));
+					Writer.Double(Member.second);
+				}
+				Writer.EndObject();
+				break;
+			case EFieldKind::Names:
+				Writer.StartArray();
+				for (const std::string& Item : Field.Items)
+				{
+					WriteString(Writer, Item);
+				}
+				Writer.EndArray();
+				break;
+			}
+		}
+		Writer.EndObject();
+	}
+
+	void WriteJson(const std::vector<FActorRecord>& Actors, rapidjson::StringBuffer& Buffer)
+	{
+		FJsonWriter Writer(Buffer);
+		Writer.StartObject();
+		Writer.Key("actors");
+		Writer.StartArray();
+		for (const FActorRecord& Actor : Actors)
+		{
+			Writer.StartObject();
+			WriteObject(Writer, Actor.Actor);
+			Writer.Key("components");
+			Writer.StartArray();
+			for (const FObjectRecord& Component : Actor.Components)
+			{
+				Writer.StartObject();
+				WriteObject(Writer, Component);
+				Writer.EndObject();
+			}
+			Writer.EndArray();
+			Writer.EndObject();
+		}
+		Writer.EndArray();
+		Writer.EndObject();
+	}
+
+	std::string CopyString(const rapidjson::Value& Value)
+	{
+		return std::string(Value.GetString(), Value.GetStringLength());
+	}
+
+	void ReadObject(const rapidjson::Value& Json, FObjectRecord& Object)
+	{
+		Object.Name = CopyString(Json["name"]);
+		Object.Class = CopyString(Json["class"]);
+		Object.Archetype = CopyString(Json["archetype"]);
+		const rapidjson::Value& Properties = Json["properties"];
+		Object.Fields.reserve(Properties.MemberCount());
+		for (const auto& Member : Properties.GetObject())
+		{
+			FFieldRecord& Field = Object.Fields.emplace_back();
+			Field.Name = CopyString(Member.name);
+			const rapidjson::Value& Value = Member.value;
+			if (Value.IsBool())
+			{
+				Field.Kind = EFieldKind::Bool;
+				Field.bValue = Value.GetBool();
+			}
+			else if (Value.IsNumber())
+			{
+				Field.Kind = EFieldKind::Number;
+				Field.Number = Value.GetDouble();
+			}
+			else if (Value.IsString())
+			{
+				Field.Kind = EFieldKind::Text;
+				Field.Text = CopyString(Value);
+			}
+			else if (Value.IsObject())
+			{
+				Field.Kind = EFieldKind::Numbers;
+				Field.Members.reserve(Value.MemberCount());
+				for (const auto& Number : Value.GetObject())
+				{
+					Field.Members.emplace_back(CopyString(Number.name), Number.value.GetDouble());
+				}
+			}
+			else if (Value.IsArray())
+			{
+				Field.Kind = EFieldKind::Names;
+				Field.Items.reserve(Value.Size());
+				for (const rapidjson::Value& Item : Value.GetArray())
+				{
+					Field.Items.push_back(CopyString(Item));
+				}
+			}
+		}
+	}
+
+	// Document is the caller's, so that freeing it stays out of the measured read, as freeing the
+	// world does on our side.
+	bool ReadJson(const char* Json, rapidjson::Document& Document, std::vector<FActorRecord>& Actors)
+	{
+		Document.Parse(Json);
+		if (Document.HasParseError())
+		{
+			return false;
+		}
+		const rapidjson::Value& JsonActors = Document["actors"];
+		Actors.reserve(JsonActors.Size());
+		for (const rapidjson::Value& JsonActor : JsonActors.GetArray())
+		{
+			FActorRecord& Actor = Actors.emplace_back();
+			ReadObject(JsonActor, Actor.Actor);
+			const rapidjson::Value& Components = JsonActor["components"];
+			Actor.Components.reserve(Components.Size());
+			for (const rapidjson::Value& JsonComponent : Components.GetArray())
+			{
+				ReadObject(JsonComponent, Actor.Components.emplace_back());
+			}
+		}
+		return true;
+	}
+
+	// ---- the level ---------------------------------------------------------------------------
+
+	// A level of Count previews, its text, and the same records as JSON; built once per count.
+	struct FPreviewLevel
+	{
+		TUniquePtr<FLevelDocument> Document;
+		FString Text;
+		std::vector<FActorRecord> Records;
+		std::string Json;
+	};
+
+	const FPreviewLevel& GetPreviewLevel(int64_t Count, benchmark::State& State)
+	{
+		static std::map<int64_t, std::unique_ptr<FPreviewLevel>> Levels;
+		std::unique_ptr<FPreviewLevel>& Level = Levels[Count];
+		if (Level)
+		{
+			return *Level;
+		}
+		ProcessNewlyLoadedUObjects();
+		Level = std::make_unique<FPreviewLevel>();
+		Level->Document = FLevelDocument::CreateEmpty(FName(TEXT("PreviewBenchmark")));
+		ABaseSpawn* Spawner = Level->Document->GetWorld()->SpawnActor<ABaseSpawn>(ABaseSpawn::StaticClass(), FTransform::Identity);
+		Spawner->PreviewType = EPreviewType::E_Preview_StaticMesh;
+		Spawner->PreviewStaticMesh = CreateInMemoryAsset<UStaticMesh>(TEXT("/Game/Benchmarks/SM_PreviewCube"));
+		for (int64_t Index = 0; Index < Count; ++Index)
+		{
+			Spawner->SpawnPreviewActor(FTransform(FVector(float(Index % 1000) * 100.f, float(Index / 1000) * 100.f, 0.f)));
+		}
+		Level->Text = FLevelTextWriter::Write(*Level->Document);
+		Level->Records = RecordsOfLevelText(Level->Text.ToView());
+		rapidjson::StringBuffer Buffer;
+		WriteJson(Level->Records, Buffer);
+		Level->Json.assign(Buffer.GetString(), Buffer.GetSize());
+
+		// Both sides must carry the whole level, and the JSON must give the records back.
+		rapidjson::Document JsonDocument;
+		std::vector<FActorRecord> ReadBack;
+		if (Spawner->RuntimeStaticMeshActors.Num() != Count || int64_t(Level->Records.size()) != Count + 1
+			|| !ReadJson(Level->Json.c_str(), JsonDocument, ReadBack) || ReadBack != Level->Records)
+		{
+			State.SkipWithError("the benchmark level or its records are incomplete");
+		}
+		return *Level;
+	}
+
+	void SetCounters(benchmark::State& State, const FPreviewLevel& Level, double OurSeconds, double JsonSeconds)
+	{
+		const double Iterations = double(State.iterations());
+		State.counters["mb_per_s"] = double(Level.Text.Len()) * Iterations / OurSeconds / 1e6;
+		State.counters["rapidjson_ratio"] = OurSeconds / JsonSeconds;
+		State.counters["per_actor_ns"] = OurSeconds * 1e9 / Iterations / double(State.range(0));
+		State.counters["text_mb"] = double(Level.Text.Len()) / 1e6;
+		State.counters["json_mb"] = double(Level.Json.size()) / 1e6;
+	}
+
+	void BM_LevelTextWrite(benchmark::State& State)
+	{
+		const FPreviewLevel& Level = GetPreviewLevel(State.range(0), State);
+		double OurSeconds = 0.0;
+		double JsonSeconds = 0.0;
+		for (auto _ : State)
+		{
+			FClock::time_point Start = FClock::now();
+			FString Text = FLevelTextWriter::Write(*Level.Document);
+			const double Ours = SecondsSince(Start);
+			benchmark::DoNotOptimize(Text.Len());
+
+			Start = FClock::now();
+			rapidjson::StringBuffer Buffer;
+			WriteJson(Level.Records, Buffer);
+			JsonSeconds += SecondsSince(Start);
+			benchmark::DoNotOptimize(Buffer.GetSize());
+
+			if (Text.Len() != Level.Text.Len())
+			{
+				State.SkipWithError("the level saved to another text");
+				break;
+			}
+			State.SetIterationTime(Ours);
+			OurSeconds += Ours;
+		}
+		SetCounters(State, Level, OurSeconds, JsonSeconds);
+	}
+
+	void BM_LevelTextRead(benchmark::State& State)
+	{
+		const FPreviewLevel& Level = GetPreviewLevel(State.range(0), State);
+		double OurSeconds = 0.0;
+		double JsonSeconds = 0.0;
+		for (auto _ : State)
+		{
+			TArray<FLevelTextMessage> Messages;
+			FClock::time_point Start = FClock::now();
+			TUniquePtr<FLevelDocument> Document = FLevelTextReader::Read(Level.Text, TEXT("benchmark.t3d"), Messages);
+			const double Ours = SecondsSince(Start);
+
+			rapidjson::Document JsonDocument;
+			std::vector<FActorRecord> Records;
+			Start = FClock::now();
+			const bool bJsonRead = ReadJson(Level.Json.c_str(), JsonDocument, Records);
+			JsonSeconds += SecondsSince(Start);
+
+			const bool bComplete = Document && Document->GetActors().Num() == State.range(0) + 1 && bJsonRead
+				&& Records.size() == Level.Records.size();
+			// Freeing the world and the records is not part of reading.
+			Document.Reset();
+			CollectGarbage(RF_NoFlags);
+			if (!bComplete)
+			{
+				State.SkipWithError("a read lost actors");
+				break;
+			}
+			State.SetIterationTime(Ours);
+			OurSeconds += Ours;
+		}
+		SetCounters(State, Level, OurSeconds, JsonSeconds);
+	}
+} // namespace
+
+BENCHMARK(BM_LevelTextWrite)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_LevelTextRead)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+BENCHMARK_MAIN();
