@@ -46,6 +46,58 @@ namespace LevelTextFormat
 			Out.AppendChar(TEXT('='));
 		}
 
+		// Where property lines go: a list of lines, or straight into the text being written.
+		class FLineSink
+		{
+		public:
+			virtual ~FLineSink() = default;
+			// The string the line's text is appended to.
+			virtual FString& BeginLine(const FProperty* Property, int32 Index) = 0;
+			virtual void EndLine() {}
+		};
+
+		class FLineListSink final : public FLineSink
+		{
+		public:
+			explicit FLineListSink(TArray<FPropertyLine>& InLines)
+				: Lines(InLines)
+			{
+			}
+			FString& BeginLine(const FProperty* Property, int32 Index) override
+			{
+				FPropertyLine& Line = Lines.AddDefaulted_GetRef();
+				Line.Property = Property;
+				Line.Index = Index;
+				return Line.Text;
+			}
+
+		private:
+			TArray<FPropertyLine>& Lines;
+		};
+
+		class FTextSink final : public FLineSink
+		{
+		public:
+			FTextSink(FString& InOut, const FString& InIndent, const FString& InLineEnd)
+				: Out(InOut)
+				, IndentText(InIndent)
+				, LineEnd(InLineEnd)
+			{
+			}
+			FString& BeginLine(const FProperty* Property, int32 Index) override
+			{
+				(void)Property, (void)Index;
+				Out += IndentText;
+				return Out;
+			}
+			void EndLine() override { Out += LineEnd; }
+
+		private:
+			FString& Out;
+			const FString& IndentText;
+			const FString& LineEnd;
+		};
+
 		// A component of the object itself goes by its bare name, as the editor writes it.
 		bool AppendOwnSubobjectName(const FProperty* Property, const void* Value, const UObject* Object, FString& Out)
 		{
@@ -64,23 +116,22 @@ namespace LevelTextFormat
 		}
 
 		void AddLine(const FProperty* Property, int32 Index, const void* Value, const void* Default, const UObject* Object,
-			bool bAllowBareSubobject, TArray<FPropertyLine>& OutLines)
+			bool bAllowBareSubobject, FLineSink& Sink)
 		{
-			FPropertyLine& Line = OutLines.AddDefaulted_GetRef();
-			Line.Property = Property;
-			Line.Index = Index;
-			AppendLineStart(Property, Index, Line.Text);
-			if (!bAllowBareSubobject || !AppendOwnSubobjectName(Property, Value, Object, Line.Text))
+			FString& Text = Sink.BeginLine(Property, Index);
+			AppendLineStart(Property, Index, Text);
+			if (!bAllowBareSubobject || !AppendOwnSubobjectName(Property, Value, Object, Text))
 			{
-				ExportItem(Property, Value, Default, Object, Line.Text);
+				ExportItem(Property, Value, Default, Object, Text);
 			}
+			Sink.EndLine();
 		}
 
 		// A dynamic array: the elements that differ from the default array and every element past its
 		// end (so the length comes back); "Name=" first when the array must be emptied (it is empty,
 		// or shorter than the default), then every element.
 		void AddArrayLines(const FArrayProperty* Property, const void* Value, const void* Default, const UObject* Object,
-			TArray<FPropertyLine>& OutLines)
+			FLineSink& Sink)
 		{
 			if (Property->Identical(Value, Default, GetPortFlags()))
 			{
@@ -91,9 +142,8 @@ namespace LevelTextFormat
 			const bool bClears = Array.Num() < DefaultArray.Num();
 			if (bClears)
 			{
-				FPropertyLine& Clear = OutLines.AddDefaulted_GetRef();
-				Clear.Property = Property;
-				AppendLineStart(Property, INDEX_NONE, Clear.Text);
+				AppendLineStart(Property, INDEX_NONE, Sink.BeginLine(Property, INDEX_NONE));
+				Sink.EndLine();
 			}
 			const FProperty* Inner = Property->Inner;
 			for (int32 Index = 0; Index < Array.Num(); ++Index)
@@ -105,11 +155,10 @@ namespace LevelTextFormat
 				const void* ElementDefault = bHasDefault ? DefaultArray.GetRawPtr(Index) : nullptr;
 				if (!bHasDefault || !Inner->Identical(Element, ElementDefault, GetPortFlags()))
 				{
-					FPropertyLine& Line = OutLines.AddDefaulted_GetRef();
-					Line.Property = Property;
-					Line.Index = Index;
-					AppendLineStart(Property, Index, Line.Text);
-					ExportItem(Inner, Element, ElementDefault, Object, Line.Text);
+					FString& Text = Sink.BeginLine(Property, Index);
+					AppendLineStart(Property, Index, Text);
+					ExportItem(Inner, Element, ElementDefault, Object, Text);
+					Sink.EndLine();
 				}
 			}
 		}
@@ -148,11 +197,21 @@ namespace LevelTextFormat
 			return Kept && !Kept->HeaderRaw.IsEmpty() && Kept->HeaderAtLoad == Header ? Kept->HeaderRaw : Indent(Depth) + Header;
 		}
 
+		// Every line of Object that differs from its archetype, in property order, into Sink.
+		void ExportLines(const UObject* Object, FLineSink& Sink);
+
 		// Lines kept as read carry their own indent.
 		void AppendObjectLines(const UObject* Object, const FLevelKeptText& Kept, int32 Depth, const FString& LineEnd, FString& Out)
 		{
+			const FKeptObject* KeptObject = Kept.FindObject(Object);
+			if (!KeptObject || KeptObject->Lines.Num() == 0)
+			{
+				FTextSink Sink(Out, Indent(Depth), LineEnd);
+				ExportLines(Object, Sink);
+				return;
+			}
 			TArray<FObjectLine> Lines;
-			WriteObjectLines(Object, Kept.FindObject(Object), Lines);
+			WriteObjectLines(Object, KeptObject, Lines);
 			for (const FObjectLine& Line : Lines)
 			{
 				if (Line.bAsRead)
@@ -220,37 +279,46 @@ namespace LevelTextFormat
 
 	void ExportPropertyLines(const UObject* Object, TArray<FPropertyLine>& OutLines)
 	{
-		const UObject* Archetype = GetArchetype(Object);
-		const bool bArchetypeMatches = Archetype && Object->GetClass()->IsChildOf(Archetype->GetClass());
-		for (TFieldIterator<FProperty> It(Object->GetClass()); It; ++It)
+		FLineListSink Sink(OutLines);
+		ExportLines(Object, Sink);
+	}
+
+	namespace
+	{
+		void ExportLines(const UObject* Object, FLineSink& Sink)
 		{
-			const FProperty* Property = *It;
-			if (!Property->ShouldPort(GetPortFlags()))
+			const UObject* Archetype = GetArchetype(Object);
+			const bool bArchetypeMatches = Archetype && Object->GetClass()->IsChildOf(Archetype->GetClass());
+			for (TFieldIterator<FProperty> It(Object->GetClass()); It; ++It)
 			{
-				continue;
-			}
-			const void* Value = Property->ContainerPtrToValuePtr<void>(Object);
-			const void* Default = bArchetypeMatches ? Property->ContainerPtrToValuePtr<void>(Archetype) : nullptr;
-			if (const FArrayProperty* ArrayProperty = CastField<FArrayProperty>(Property))
-			{
-				if (Default)
+				const FProperty* Property = *It;
+				if (!Property->ShouldPort(GetPortFlags()))
 				{
-					AddArrayLines(ArrayProperty, Value, Default, Object, OutLines);
+					continue;
 				}
-				continue;
-			}
-			for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
-			{
-				const void* Element = static_cast<const uint8*>(Value) + Index * Property->ElementSize;
-				const void* ElementDefault = Default ? static_cast<const uint8*>(Default) + Index * Property->ElementSize : nullptr;
-				if (!Property->Identical(Element, ElementDefault, GetPortFlags()))
+				const void* Value = Property->ContainerPtrToValuePtr<void>(Object);
+				const void* Default = bArchetypeMatches ? Property->ContainerPtrToValuePtr<void>(Archetype) : nullptr;
+				if (const FArrayProperty* ArrayProperty = CastField<FArrayProperty>(Property))
 				{
-					AddLine(Property, Property->ArrayDim > 1 ? Index : INDEX_NONE, Element, ElementDefault, Object,
-						Property->ArrayDim == 1, OutLines);
+					if (Default)
+					{
+						AddArrayLines(ArrayProperty, Value, Default, Object, Sink);
+					}
+					continue;
+				}
+				for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
+				{
+					const void* Element = static_cast<const uint8*>(Value) + Index * Property->ElementSize;
+					const void* ElementDefault = Default ? static_cast<const uint8*>(Default) + Index * Property->ElementSize : nullptr;
+					if (!Property->Identical(Element, ElementDefault, GetPortFlags()))
+					{
+						AddLine(Property, Property->ArrayDim > 1 ? Index : INDEX_NONE, Element, ElementDefault, Object,
+							Property->ArrayDim == 1, Sink);
+					}
 				}
 			}
 		}
-	}
+	} // namespace
 
 	bool ExportValue(const UObject* Object, const FProperty* Property, int32 Index, FString& OutText)
 	{

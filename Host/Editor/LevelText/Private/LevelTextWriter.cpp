@@ -51,6 +51,8 @@ FString FLevelTextWriter::Write(const FLevelDocument& Document)
 	}
 
 	FString Out;
+	// About a kilobyte an actor: one allocation instead of a copy each time the text doubles.
+	Out.Reserve(int32(FMath::Min<int64>(int64(Actors.Num()) * 1024 + 256, MAX_int32 / 2)));
 	AppendLines(Out, Kept.MapHeader, LineEnd);
 	AppendLines(Out, Kept.LevelHeader, LineEnd);
 	for (const FKeptActorBlock* Block : AtStart)

@@ -5,6 +5,7 @@
 #include "UObject/UnrealType.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -508,7 +509,18 @@ namespace PropertyTextSyntax
 		}
 		else
 		{
-			Out.Appendf(TEXT("%f"), Value);
+			// What "%f" writes (six decimals, correctly rounded), without the formatter's overhead:
+			// levels write three of these per vector.
+			char Buffer[512];
+			const std::to_chars_result Result = std::to_chars(Buffer, Buffer + sizeof(Buffer), Value, std::chars_format::fixed, 6);
+			if (Result.ec == std::errc())
+			{
+				Out.AppendChars(Buffer, int32(Result.ptr - Buffer));
+			}
+			else
+			{
+				Out.Appendf(TEXT("%f"), Value);
+			}
 		}
 	}
 
