@@ -1,6 +1,8 @@
 #include "EditorRun.h"
 #include "TemporaryFolder.h"
 
+#include "LevelText.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -76,6 +78,15 @@ TEST_F(VaroEditorLevels, ALevelMadeByTheCommandsShowsItsValues)
 	{
 		EXPECT_TRUE(Contains(Show.Out, Part)) << "missing: " << Part << "\n" << Show.Out;
 	}
+
+	// What the commands saved reloads identical: a save of the reloaded level writes the same bytes.
+	const std::string Saved = ReadBytes(Level);
+	TArray<FLevelTextMessage> Messages;
+	TUniquePtr<FLevelDocument> Reloaded = FLevelTextReader::Read(FString(int32(Saved.size()), Saved.data()), TEXT("Level.t3d"), Messages);
+	ASSERT_TRUE(Reloaded);
+	EXPECT_EQ(Messages.Num(), 0);
+	EXPECT_EQ(std::string(*FLevelTextWriter::Write(*Reloaded)), Saved);
+	Reloaded.Reset();
 
 	// Clearing destroys the previews: they leave the file, the layout stays.
 	Expect({"call", Level, "Spawner", "ClearPreviewActor"});
