@@ -82,6 +82,9 @@ namespace
 	}
 } // namespace
 
+// Both timings move with the machine's load and the state of the heap: each size is measured
+// several times, and the median of the repetitions (reported with the mean and spread) is the
+// figure to read.
 BENCHMARK(BM_SpawnAndClearPreviews)
 	->Arg(1000)
 	->Arg(10000)
@@ -89,6 +92,7 @@ BENCHMARK(BM_SpawnAndClearPreviews)
 	->Arg(1000000)
 	->UseManualTime()
 	->Unit(benchmark::kMillisecond)
-	->MinTime(0.5);
+	->MinTime(0.5)
+	->Repetitions(5);
 
 BENCHMARK_MAIN();

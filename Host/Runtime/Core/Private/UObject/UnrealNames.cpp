@@ -2,42 +2,101 @@
 
 #include <atomic>
 #include <cstring>
-#include <mutex>
 #include <string_view>
-#include <unordered_map>
+#include <thread>
+#include <vector>
 
 namespace
 {
-	struct FCaseInsensitiveHash
+	constexpr uint64 EveryByte(uint8 Value)
 	{
-		SIZE_T operator()(std::string_view Text) const
-		{
-			uint64 Hash = 1469598103934665603ull;
-			for (char Char : Text)
-			{
-				Hash ^= uint8(FChar::ToLower(Char));
-				Hash *= 1099511628211ull;
-			}
-			return SIZE_T(Hash);
-		}
-	};
+		return 0x0101010101010101ull * Value;
+	}
 
-	struct FCaseInsensitiveEqual
+	// The eight bytes with ASCII capitals turned into small letters (as FChar::ToLower does; other
+	// bytes are kept).
+	uint64 LowerAsciiBytes(uint64 Bytes)
 	{
-		bool operator()(std::string_view A, std::string_view B) const
+		const uint64 Low7 = Bytes & EveryByte(0x7F);
+		const uint64 AtLeastA = Low7 + EveryByte(0x80 - 'A');
+		const uint64 AboveZ = Low7 + EveryByte(0x80 - 'Z' - 1);
+		const uint64 IsCapital = (AtLeastA & ~AboveZ & ~Bytes) & EveryByte(0x80);
+		return Bytes | (IsCapital >> 2);
+	}
+
+	uint64 MixWord(uint64 Hash, uint64 Word)
+	{
+		Hash ^= Word;
+		Hash *= 0x9E3779B97F4A7C15ull;
+		return Hash ^ (Hash >> 29);
+	}
+
+	// The same for every spelling of a name: letters count as small ones. Eight bytes at a time.
+	uint32 CaseInsensitiveHash(std::string_view Text)
+	{
+		uint64 Hash = 0x243F6A8885A308D3ull ^ Text.size();
+		const char* Chars = Text.data();
+		size_t Left = Text.size();
+		for (; Left >= 8; Chars += 8, Left -= 8)
 		{
-			return A.size() == B.size() && FCString::Strnicmp(A.data(), B.data(), A.size()) == 0;
+			uint64 Word;
+			std::memcpy(&Word, Chars, 8);
+			Hash = MixWord(Hash, LowerAsciiBytes(Word));
 		}
+		if (Left > 0 && Text.size() >= 8)
+		{
+			// The last eight bytes, without those already mixed in.
+			uint64 Word;
+			std::memcpy(&Word, Chars + Left - 8, 8);
+			Hash = MixWord(Hash, LowerAsciiBytes(Word) >> ((8 - Left) * 8));
+		}
+		else if (Left > 0)
+		{
+			uint64 Word = 0;
+			for (size_t Index = 0; Index < Left; ++Index)
+			{
+				Word |= uint64(uint8(Chars[Index])) << (Index * 8);
+			}
+			Hash = MixWord(Hash, LowerAsciiBytes(Word));
+		}
+		Hash ^= Hash >> 33;
+		Hash *= 0xFF51AFD7ED558CCDull;
+		Hash ^= Hash >> 33;
+		return uint32(Hash);
+	}
+
+	// A lock for very short sections: spins (yielding) while another thread holds it.
+	class FScopedSpinLock
+	{
+	public:
+		explicit FScopedSpinLock(std::atomic_flag& InFlag)
+			: Flag(InFlag)
+		{
+			while (Flag.test_and_set(std::memory_order_acquire))
+			{
+				std::this_thread::yield();
+			}
+		}
+		~FScopedSpinLock() { Flag.clear(std::memory_order_release); }
+		FScopedSpinLock(const FScopedSpinLock&) = delete;
+		FScopedSpinLock& operator=(const FScopedSpinLock&) = delete;
+
+	private:
+		std::atomic_flag& Flag;
 	};
 
 	// The one name table of the process. Entries are never removed or moved: they live in
 	// fixed-size chunks, so an entry can be read without the lock once its index exists.
+	//
+	// One open-addressing hash table, keyed by the case-insensitive hash, holds every spelling;
+	// all spellings of a name share a hash, so one probe sequence finds both the exact spelling
+	// and the name's first spelling. Texts are kept in large blocks that are never freed.
 	class FNameTable
 	{
 	public:
 		FNameTable()
 		{
-#define REGISTER_NAME(Index, Name) Add(std::string_view(#Name));
+#define REGISTER_NAME(Index, Name) AddNew(std::string_view(#Name), CaseInsensitiveHash(#Name), InvalidComparison);
 #include "UObject/UnrealNames.inl"
 #undef REGISTER_NAME
 		}
@@ -51,28 +110,46 @@ namespace
 			{
 				return {0, 0};
 			}
-			std::lock_guard<std::mutex> Lock(Mutex);
-			const auto Exact = ExactLookup.find(Text);
-			if (Exact != ExactLookup.end())
+			const uint32 Hash = CaseInsensitiveHash(Text);
+			FScopedSpinLock Lock(LockFlag);
+			uint32 FirstSpelling = InvalidComparison;
+			uint32 Position = Hash & SlotMask;
+			for (; Slots[Position].Index != EmptySlot; Position = (Position + 1) & SlotMask)
 			{
-				return {GetEntry(Exact->second).Comparison, Exact->second};
+				const FSlot& Slot = Slots[Position];
+				if (Slot.Hash != Hash)
+				{
+					continue;
+				}
+				const FEntry& Entry = GetEntry(Slot.Index);
+				if (Entry.Length != Text.size())
+				{
+					continue;
+				}
+				if (std::memcmp(Entry.Text, Text.data(), Text.size()) == 0)
+				{
+					return {Entry.Comparison, Slot.Index};
+				}
+				if (FCString::Strnicmp(Entry.Text, Text.data(), Text.size()) == 0)
+				{
+					FirstSpelling = Entry.Comparison;
+				}
 			}
-			const auto Found = Lookup.find(Text);
-			if (Found == Lookup.end())
+			if (FirstSpelling == InvalidComparison)
 			{
 				if (!bAdd)
 				{
 					return {0, 0};
 				}
-				const uint32 Index = Add(Text, InvalidComparison);
+				const uint32 Index = AddNew(Text, Hash, InvalidComparison, Position);
 				return {Index, Index};
 			}
 			if (!bAdd)
 			{
-				return {Found->second, Found->second};
+				return {FirstSpelling, FirstSpelling};
 			}
-			const uint32 Display = Add(Text, Found->second);
-			return {Found->second, Display};
+			const uint32 Display = AddNew(Text, Hash, FirstSpelling, Position);
+			return {FirstSpelling, Display};
 		}
 
 		const TCHAR* Get(uint32 Index) const
@@ -88,13 +165,22 @@ namespace
 		static constexpr uint32 ChunkSize = 1u << ChunkShift;
 		static constexpr uint32 ChunkMask = ChunkSize - 1;
 		static constexpr uint32 MaxChunks = 4096;
+		static constexpr SIZE_T TextBlockSize = 64 * 1024;
 
 		static constexpr uint32 InvalidComparison = ~0u;
+		static constexpr uint32 EmptySlot = ~0u;
 
 		struct FEntry
 		{
 			const TCHAR* Text;
 			uint32 Comparison;
+			uint32 Length;
+		};
+
+		struct FSlot
+		{
+			uint32 Hash = 0;
+			uint32 Index = EmptySlot;
 		};
 
 		const FEntry& GetEntry(uint32 Index) const
@@ -103,9 +189,59 @@ namespace
 			return Chunk[Index & ChunkMask];
 		}
 
+		// A null-terminated copy of Text that lives as long as the process.
+		const TCHAR* StoreText(std::string_view Text)
+		{
+			const SIZE_T Needed = Text.size() + 1;
+			if (Needed > TextBlockSize / 4)
+			{
+				TCHAR* Own = new TCHAR[Needed];
+				std::memcpy(Own, Text.data(), Text.size());
+				Own[Text.size()] = 0;
+				return Own;
+			}
+			if (Needed > TextSpaceLeft)
+			{
+				TextSpace = new TCHAR[TextBlockSize];
+				TextSpaceLeft = TextBlockSize;
+			}
+			TCHAR* Copy = TextSpace;
+			std::memcpy(Copy, Text.data(), Text.size());
+			Copy[Text.size()] = 0;
+			TextSpace += Needed;
+			TextSpaceLeft -= Needed;
+			return Copy;
+		}
+
+		void InsertSlot(uint32 Hash, uint32 Index)
+		{
+			uint32 Position = Hash & SlotMask;
+			while (Slots[Position].Index != EmptySlot)
+			{
+				Position = (Position + 1) & SlotMask;
+			}
+			Slots[Position] = FSlot{Hash, Index};
+		}
+
+		void GrowSlots()
+		{
+			std::vector<FSlot> Old;
+			Old.swap(Slots);
+			Slots.assign(Old.empty() ? SIZE_T(4096) : Old.size() * 2, FSlot());
+			SlotMask = uint32(Slots.size() - 1);
+			for (const FSlot& Slot : Old)
+			{
+				if (Slot.Index != EmptySlot)
+				{
+					InsertSlot(Slot.Hash, Slot.Index);
+				}
+			}
+		}
+
 		// Caller holds the lock (or is the constructor). Comparison is the entry this spelling
 		// compares as, or InvalidComparison for a new name (which then compares as itself).
-		uint32 Add(std::string_view Text, uint32 Comparison = InvalidComparison)
+		// FreePosition: the empty slot where the caller's search for Text ended, if it searched.
+		uint32 AddNew(std::string_view Text, uint32 Hash, uint32 Comparison, uint32 FreePosition = EmptySlot)
 		{
 			const uint32 Index = NumEntries.load(std::memory_order_relaxed);
 			checkf(Index < MaxChunks * ChunkSize, TEXT("Name table is full"));
@@ -116,25 +252,32 @@ namespace
 				Chunk = new FEntry[ChunkSize]();
 				Chunks[ChunkIndex].store(Chunk, std::memory_order_release);
 			}
-			TCHAR* Copy = new TCHAR[Text.size() + 1];
-			std::memcpy(Copy, Text.data(), Text.size());
-			Copy[Text.size()] = 0;
-			const std::string_view Stored(Copy, Text.size());
 			const bool bIsNewName = Comparison == InvalidComparison;
-			Chunk[Index & ChunkMask] = FEntry{Copy, bIsNewName ? Index : Comparison};
-			if (bIsNewName)
+			Chunk[Index & ChunkMask] = FEntry{StoreText(Text), bIsNewName ? Index : Comparison, uint32(Text.size())};
+			// At most half full, so probe sequences stay short and always end.
+			if ((SIZE_T(Index) + 1) * 2 > Slots.size())
 			{
-				Lookup.emplace(Stored, Index);
+				GrowSlots();
+				FreePosition = EmptySlot;
 			}
-			ExactLookup.emplace(Stored, Index);
+			if (FreePosition != EmptySlot)
+			{
+				Slots[FreePosition] = FSlot{Hash, Index};
+			}
+			else
+			{
+				InsertSlot(Hash, Index);
+			}
 			NumEntries.store(Index + 1, std::memory_order_release);
 			return Index;
 		}
 
-		std::mutex Mutex;
-		// Case-insensitive: a name's first spelling. Exact: every spelling seen.
-		std::unordered_map<std::string_view, uint32, FCaseInsensitiveHash, FCaseInsensitiveEqual> Lookup;
-		std::unordered_map<std::string_view, uint32> ExactLookup;
+		// Adding is rare next to finding, and the lock is held for a few dozen instructions.
+		std::atomic_flag LockFlag = ATOMIC_FLAG_INIT;
+		std::vector<FSlot> Slots;
+		uint32 SlotMask = 0;
+		TCHAR* TextSpace = nullptr;
+		SIZE_T TextSpaceLeft = 0;
 		std::atomic<FEntry*> Chunks[MaxChunks] = {};
 		std::atomic<uint32> NumEntries{0};
 	};

@@ -183,11 +183,14 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 	if (UClass* Class = GetClass())
 	{
 		UFunction* Resolved = Class->FindFunctionByName(Function->GetFName());
-		UClass* ResolvedOwner = Resolved ? Resolved->GetOwnerClass() : nullptr;
-		UClass* GivenOwner = Function->GetOwnerClass();
-		if (Resolved && Resolved != Function && ResolvedOwner && GivenOwner && ResolvedOwner->IsChildOf(GivenOwner))
+		if (Resolved && Resolved != Function)
 		{
-			ToRun = Resolved;
+			UClass* ResolvedOwner = Resolved->GetOwnerClass();
+			UClass* GivenOwner = Function->GetOwnerClass();
+			if (ResolvedOwner && GivenOwner && ResolvedOwner->IsChildOf(GivenOwner))
+			{
+				ToRun = Resolved;
+			}
 		}
 	}
 	ToRun->Invoke(this, Parms);

@@ -1,36 +1,46 @@
 #include "UObject/ObjectRegistry.h"
 
+#include "UObject/Class.h"
 #include "UObject/Object.h"
 
-namespace
+void FObjectRegistry::ForgetUnconstructed(int32 Index)
 {
-	std::unordered_map<const UObjectBase*, int32>& IndexByObject()
+	for (size_t Position = Unconstructed.size(); Position-- > 0;)
 	{
-		// Leaked with the registry (see FObjectRegistry::Get).
-		static auto* Map = new std::unordered_map<const UObjectBase*, int32>();
-		return *Map;
+		if (Unconstructed[Position].Index == Index)
+		{
+			Unconstructed.erase(Unconstructed.begin() + std::ptrdiff_t(Position));
+			return;
+		}
 	}
-} // namespace
-
-FObjectRegistry& FObjectRegistry::Get()
-{
-	static FObjectRegistry* Registry = new FObjectRegistry();
-	return *Registry;
 }
 
-int32 FObjectRegistry::IndexOf(const UObjectBase* Object) const
+EObjectKind FObjectRegistry::KindOfInstancesOf(const UClass* Class)
 {
-	if (!Object)
+	for (int32 Index = 0; Index < NumKnownClassKinds; ++Index)
 	{
-		return INDEX_NONE;
+		if (KnownClassKinds[Index].Class == Class)
+		{
+			return KnownClassKinds[Index].Kind;
+		}
 	}
-	const auto& Map = IndexByObject();
-	auto Found = Map.find(Object);
-	return Found == Map.end() ? INDEX_NONE : Found->second;
+	EObjectKind Kind = EObjectKind::Unknown;
+	if (Class)
+	{
+		Kind = Class->IsChildOf(UStruct::StaticClass()) ? EObjectKind::Struct
+			: Class->IsChildOf(UField::StaticClass())   ? EObjectKind::Field
+														: EObjectKind::Instance;
+	}
+	KnownClassKinds[NextClassKind] = FClassKind{Class, Kind};
+	NextClassKind = (NextClassKind + 1) % MaxKnownClassKinds;
+	NumKnownClassKinds = std::max(NumKnownClassKinds, NextClassKind == 0 ? MaxKnownClassKinds : NextClassKind);
+	return Kind;
 }
 
-int32 FObjectRegistry::Add(UObjectBase* Object, FName Name, const UObjectBase* Outer, EInternalObjectFlags Flags)
+int32 FObjectRegistry::Add(UObjectBase* Object, FName Name, const UObjectBase* Outer, EInternalObjectFlags Flags,
+	EObjectKind Kind)
 {
+	const int32 OuterIndex = IndexOf(Outer);
 	int32 Index;
 	if (FirstFree != INDEX_NONE)
 	{
@@ -49,11 +59,11 @@ int32 FObjectRegistry::Add(UObjectBase* Object, FName Name, const UObjectBase* O
 	NextSerialNumber = NextSerialNumber == MAX_int32 ? 1 : NextSerialNumber + 1;
 	Item.Flags = Flags;
 	Item.Name = Name;
-	IndexByObject()[Object] = Index;
+	Item.Kind = Kind;
+	Unconstructed.push_back(FUnconstructed{Object, Index});
 	++NumLive;
 
-	LinkChild(Index, IndexOf(Outer));
-	AddNameKeys(Index, Outer);
+	Attach(Index, OuterIndex);
 	return Index;
 }
 
@@ -64,23 +74,19 @@ void FObjectRegistry::Remove(int32 Index)
 	{
 		return;
 	}
-	const UObjectBase* Outer = GetObject(Item->OuterIndex);
-	// Objects still inside this one lose their place in the tables (the collector frees inner
-	// objects first, so this only happens when an object is freed by hand).
-	std::vector<int32> Orphans;
-	GetChildren(Index, Orphans);
-	for (int32 Orphan : Orphans)
+	MarkConstructed(Index);
+	// Objects still inside this one move to the top level (the collector frees inner objects
+	// first, so this only happens when an object is freed by hand).
+	while (Items[Index].FirstChild != INDEX_NONE)
 	{
-		RemoveNameKeys(Orphan, Item->Object);
-		UnlinkChild(Orphan);
-		AddNameKeys(Orphan, nullptr);
+		const int32 Orphan = Items[Index].FirstChild;
+		Detach(Orphan);
+		Attach(Orphan, INDEX_NONE);
 	}
 
-	RemoveNameKeys(Index, Outer);
-	UnlinkChild(Index);
-	IndexByObject().erase(Item->Object);
-	*Item = FObjectRegistryItem();
-	Item->NextFree = FirstFree;
+	Detach(Index);
+	Items[Index] = FObjectRegistryItem();
+	Items[Index].NextFree = FirstFree;
 	FirstFree = Index;
 	--NumLive;
 }
@@ -92,32 +98,57 @@ void FObjectRegistry::Rename(int32 Index, FName NewName, const UObjectBase* NewO
 	{
 		return;
 	}
-	RemoveNameKeys(Index, GetObject(Item->OuterIndex));
-	UnlinkChild(Index);
+	const int32 NewOuterIndex = IndexOf(NewOuter);
+	Detach(Index);
 	Items[Index].Name = NewName;
-	LinkChild(Index, IndexOf(NewOuter));
-	AddNameKeys(Index, NewOuter);
+	Attach(Index, NewOuterIndex);
 }
 
-UObjectBase* FObjectRegistry::FindInOuter(const UObjectBase* Outer, FName Name) const
+int32 FObjectRegistry::FindSlotAmongNamed(int32 First, const UObjectBase* Outer, uint32 NameIndex, int32 OuterIndex) const
 {
-	auto Found = ByOuterAndName.find(FOuterAndName{Outer, Name});
-	return Found == ByOuterAndName.end() ? nullptr : Items[Found->second].Object;
+	if (IsOnlyNamed(First))
+	{
+		const FObjectRegistryItem& Item = Items[First];
+		return Item.bFindable && GetObject(Item.OuterIndex) == Outer ? First : INDEX_NONE;
+	}
+	if (Outer)
+	{
+		if (OuterIndex == INDEX_NONE)
+		{
+			OuterIndex = IndexOf(Outer);
+		}
+		if (OuterIndex != INDEX_NONE && HasAtMostOneChild(OuterIndex))
+		{
+			const int32 Child = Items[OuterIndex].FirstChild;
+			return Child != INDEX_NONE && Items[Child].bFindable
+					&& Items[Child].Name.GetComparisonIndex().ToUnstableInt() == NameIndex
+				? Child
+				: INDEX_NONE;
+		}
+	}
+	return Crowded.Find(FOuterAndName{Outer, NameIndex});
 }
 
 void FObjectRegistry::GetChildren(int32 OuterIndex, std::vector<int32>& OutChildren) const
 {
-	if (OuterIndex < 0 || OuterIndex >= (int32)Items.size())
-	{
-		return;
-	}
-	for (int32 Child = Items[OuterIndex].FirstChild; Child != INDEX_NONE; Child = Items[Child].NextSibling)
-	{
-		OutChildren.push_back(Child);
-	}
+	ForEachChild(OuterIndex, [&OutChildren](int32 Child) { OutChildren.push_back(Child); });
 }
 
-void FObjectRegistry::LinkChild(int32 Index, int32 OuterIndex)
+void FObjectRegistry::ToggleCrowded(int32 Index)
+{
+	FObjectRegistryItem& Item = Items[Index];
+	if (Item.bInCrowdedTable)
+	{
+		Crowded.Remove(KeyOf(Index), Index);
+	}
+	else
+	{
+		Crowded.Add(KeyOf(Index), Index);
+	}
+	Item.bInCrowdedTable = !Item.bInCrowdedTable;
+}
+
+FORCEINLINE void FObjectRegistry::LinkChild(int32 Index, int32 OuterIndex)
 {
 	FObjectRegistryItem& Item = Items[Index];
 	Item.OuterIndex = OuterIndex;
@@ -140,7 +171,7 @@ void FObjectRegistry::LinkChild(int32 Index, int32 OuterIndex)
 	OuterItem.LastChild = Index;
 }
 
-void FObjectRegistry::UnlinkChild(int32 Index)
+FORCEINLINE void FObjectRegistry::UnlinkChild(int32 Index)
 {
 	FObjectRegistryItem& Item = Items[Index];
 	if (Item.OuterIndex != INDEX_NONE)
@@ -168,38 +199,115 @@ void FObjectRegistry::UnlinkChild(int32 Index)
 	Item.NextSibling = INDEX_NONE;
 }
 
-void FObjectRegistry::AddNameKeys(int32 Index, const UObjectBase* Outer)
+// The ring of each name is a circular list whose first slot is in FirstNamed; the first slot's
+// PrevNamed is the last one. It keeps the order of an array that grows at the end and loses an
+// entry by moving its last entry into the hole.
+FORCEINLINE void FObjectRegistry::AddToNameRing(int32 Index)
 {
-	const FName Name = Items[Index].Name;
-	ByOuterAndName.emplace(FOuterAndName{Outer, Name}, Index);
-	std::vector<int32>& Named = ByName[Name];
-	Items[Index].ByNameSlot = (int32)Named.size();
-	Named.push_back(Index);
+	FObjectRegistryItem& Item = Items[Index];
+	const uint32 Key = Item.Name.GetComparisonIndex().ToUnstableInt();
+	if (Key >= FirstNamed.size())
+	{
+		FirstNamed.resize(std::max<size_t>(size_t(Key) + 1, FirstNamed.size() * 2), INDEX_NONE);
+	}
+	const int32 First = FirstNamed[Key];
+	if (First == INDEX_NONE)
+	{
+		FirstNamed[Key] = Index;
+		Item.PrevNamed = Index;
+		Item.NextNamed = Index;
+		return;
+	}
+	const int32 Last = Items[First].PrevNamed;
+	Item.PrevNamed = Last;
+	Item.NextNamed = First;
+	Items[Last].NextNamed = Index;
+	Items[First].PrevNamed = Index;
 }
 
-void FObjectRegistry::RemoveNameKeys(int32 Index, const UObjectBase* Outer)
+FORCEINLINE void FObjectRegistry::RemoveFromNameRing(int32 Index)
 {
-	const FName Name = Items[Index].Name;
-	auto Found = ByOuterAndName.find(FOuterAndName{Outer, Name});
-	if (Found != ByOuterAndName.end() && Found->second == Index)
-	{
-		ByOuterAndName.erase(Found);
-	}
-	auto Named = ByName.find(Name);
-	const int32 Slot = Items[Index].ByNameSlot;
-	if (Named == ByName.end() || Slot < 0 || Slot >= (int32)Named->second.size() || Named->second[Slot] != Index)
+	FObjectRegistryItem& Item = Items[Index];
+	if (Item.NextNamed == INDEX_NONE)
 	{
 		return;
 	}
-	// Swap-remove: the last object of this name takes the freed position.
-	std::vector<int32>& List = Named->second;
-	const int32 Moved = List.back();
-	List[Slot] = Moved;
-	Items[Moved].ByNameSlot = Slot;
-	List.pop_back();
-	Items[Index].ByNameSlot = INDEX_NONE;
-	if (List.empty())
+	const uint32 Key = Item.Name.GetComparisonIndex().ToUnstableInt();
+	if (Item.NextNamed == Index)
 	{
-		ByName.erase(Named);
+		FirstNamed[Key] = INDEX_NONE;
+	}
+	else
+	{
+		const int32 First = FirstNamed[Key];
+		const int32 Last = Items[First].PrevNamed;
+		// Take the last slot out of the ring...
+		Items[Items[Last].PrevNamed].NextNamed = Items[Last].NextNamed;
+		Items[Items[Last].NextNamed].PrevNamed = Items[Last].PrevNamed;
+		if (Last != Index)
+		{
+			// ...and put it where Index was.
+			int32 Prev = Item.PrevNamed;
+			int32 Next = Item.NextNamed;
+			if (Prev == Index)
+			{
+				Prev = Next = Last; // Index was left alone in the ring
+			}
+			Items[Last].PrevNamed = Prev;
+			Items[Last].NextNamed = Next;
+			Items[Prev].NextNamed = Last;
+			Items[Next].PrevNamed = Last;
+			if (First == Index)
+			{
+				FirstNamed[Key] = Last;
+			}
+		}
+	}
+	Item.PrevNamed = INDEX_NONE;
+	Item.NextNamed = INDEX_NONE;
+}
+
+void FObjectRegistry::Attach(int32 Index, int32 OuterIndex)
+{
+	// Only the first object of an (outer, name) is found, as with a table of unique keys.
+	const UObjectBase* Outer = GetObject(OuterIndex);
+	const uint32 NameIndex = Items[Index].Name.GetComparisonIndex().ToUnstableInt();
+	Items[Index].bFindable = FindSlot(Outer, NameIndex, OuterIndex) == INDEX_NONE;
+	LinkChild(Index, OuterIndex);
+	AddToNameRing(Index);
+	// A second child or a second object of the name: the first one may now need the table.
+	if (OuterIndex != INDEX_NONE && Items[OuterIndex].FirstChild == Items[Index].PrevSibling
+		&& Items[Index].PrevSibling != INDEX_NONE)
+	{
+		UpdateCrowded(Items[Index].PrevSibling);
+	}
+	if (!IsOnlyNamed(Index) && Items[Index].NextNamed == Items[Index].PrevNamed)
+	{
+		UpdateCrowded(Items[Index].NextNamed);
+	}
+	UpdateCrowded(Index);
+}
+
+void FObjectRegistry::Detach(int32 Index)
+{
+	FObjectRegistryItem& Item = Items[Index];
+	Item.bFindable = false;
+	UpdateCrowded(Index);
+	const int32 OuterIndex = Item.OuterIndex;
+	int32 OtherNamed = IsOnlyNamed(Index) || Item.NextNamed == INDEX_NONE ? INDEX_NONE : Item.NextNamed;
+	UnlinkChild(Index);
+	RemoveFromNameRing(Index);
+	// The only child left, or the only object of the name left, may leave the table.
+	if (OuterIndex != INDEX_NONE && Items[OuterIndex].FirstChild != INDEX_NONE && HasAtMostOneChild(OuterIndex))
+	{
+		UpdateCrowded(Items[OuterIndex].FirstChild);
+	}
+	if (OtherNamed != INDEX_NONE)
+	{
+		// OtherNamed is still in the ring (a removal moves slots within it, never out).
+		if (IsOnlyNamed(OtherNamed))
+		{
+			UpdateCrowded(OtherNamed);
+		}
 	}
 }

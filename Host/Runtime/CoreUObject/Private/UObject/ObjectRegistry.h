@@ -1,19 +1,33 @@
 // The global object list behind FUObjectArray: slots with O(1) add and remove, the lookup by
 // (outer, name), the lookup by name alone, and each outer's children in creation order.
+//
+// Nothing here allocates per object: an object finds its slot through the index it stores
+// (UObjectBase::InternalIndex); the children of an outer and the objects sharing a name are lists
+// threaded through the slots, the first of each name found in an array by the name's index; and
+// the few objects the lists cannot find quickly by (outer, name) are also held in a flat hash table.
 #pragma once
 
 #include "CoreMinimal.h"
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectBase.h"
 
-#include <unordered_map>
 #include <vector>
 
 class UObjectBase;
 class UObject;
 class UClass;
 
-struct FObjectRegistryItem : public FUObjectItem
+// What an object is, as far as the collector cares (it orders types after instances and, when a
+// type goes, looks for what depends on it).
+enum class EObjectKind : uint8
+{
+	Unknown, // not recorded: ask the object's class
+	Instance,
+	Field,  // a UField that is not a UStruct (an enum, say)
+	Struct, // a UStruct: struct, function or class
+};
+
+struct alignas(64) FObjectRegistryItem : public FUObjectItem
 {
 	FName Name;
 	int32 OuterIndex = INDEX_NONE;
@@ -22,17 +36,192 @@ struct FObjectRegistryItem : public FUObjectItem
 	int32 PrevSibling = INDEX_NONE;
 	int32 NextSibling = INDEX_NONE;
 	int32 NextFree = INDEX_NONE;
-	int32 ByNameSlot = INDEX_NONE; // position in the by-name list of Name
+	// The ring of the slots whose objects have this item's name (see FObjectRegistry::ForEachNamed).
+	int32 PrevNamed = INDEX_NONE;
+	int32 NextNamed = INDEX_NONE;
+	// The object FindInOuter returns for this (outer, name); false for a later object of the
+	// same outer and name, which stays hidden (as with any table of unique keys).
+	bool bFindable = false;
+	// Held in the (outer, name) table (see FObjectRegistry::IsCrowded).
+	bool bInCrowdedTable = false;
+	// Set by the garbage collector on the objects it is about to free; cleared with the slot.
+	bool bMarkedForCollection = false;
+	EObjectKind Kind = EObjectKind::Unknown;
 };
 
+// An open-addressing hash table (linear probing, deletion by shifting back, no tombstones) from a
+// small key to a slot number. KeyTraits gives `static uint64 Hash(const KeyType&)`; keys compare
+// with ==. Each key is held at most once: adding a key that is present keeps the old slot.
+template <typename KeyType, typename KeyTraits>
+class TObjectSlotTable
+{
+public:
+	int32 Num() const { return NumEntries; }
+
+	// The slot stored for Key, or INDEX_NONE.
+	int32 Find(const KeyType& Key) const
+	{
+		if (NumEntries == 0)
+		{
+			return INDEX_NONE;
+		}
+		for (uint32 Position = HomeOf(Key);; Position = (Position + 1) & Mask)
+		{
+			const FEntry& Entry = Entries[Position];
+			if (Entry.Slot == INDEX_NONE)
+			{
+				return INDEX_NONE;
+			}
+			if (Entry.Key == Key)
+			{
+				return Entry.Slot;
+			}
+		}
+	}
+
+	// Stores Slot for Key unless Key is present already; true when stored.
+	bool Add(const KeyType& Key, int32 Slot)
+	{
+		if ((NumEntries + 1) * 2 > int32(Entries.size()))
+		{
+			Grow();
+		}
+		for (uint32 Position = HomeOf(Key);; Position = (Position + 1) & Mask)
+		{
+			FEntry& Entry = Entries[Position];
+			if (Entry.Slot == INDEX_NONE)
+			{
+				Entry = FEntry{Key, Slot};
+				++NumEntries;
+				return true;
+			}
+			if (Entry.Key == Key)
+			{
+				return false;
+			}
+		}
+	}
+
+	// Removes Key when it is stored with Slot; true when removed.
+	bool Remove(const KeyType& Key, int32 Slot)
+	{
+		if (NumEntries == 0)
+		{
+			return false;
+		}
+		uint32 Position = HomeOf(Key);
+		for (;; Position = (Position + 1) & Mask)
+		{
+			const FEntry& Entry = Entries[Position];
+			if (Entry.Slot == INDEX_NONE)
+			{
+				return false;
+			}
+			if (Entry.Key == Key)
+			{
+				if (Entry.Slot != Slot)
+				{
+					return false;
+				}
+				break;
+			}
+		}
+		// Close the gap: later entries of the same run move back unless that would put them
+		// before their home position.
+		uint32 Hole = Position;
+		for (uint32 Next = (Hole + 1) & Mask;; Next = (Next + 1) & Mask)
+		{
+			FEntry& Entry = Entries[Next];
+			if (Entry.Slot == INDEX_NONE)
+			{
+				break;
+			}
+			const uint32 Home = HomeOf(Entry.Key);
+			// Entry may fill the hole when its home is not inside the cyclic range (Hole, Next].
+			const bool bHomeAfterHole = ((Next - Home) & Mask) >= ((Next - Hole) & Mask);
+			if (bHomeAfterHole)
+			{
+				Entries[Hole] = Entry;
+				Hole = Next;
+			}
+		}
+		Entries[Hole].Slot = INDEX_NONE;
+		--NumEntries;
+		return true;
+	}
+
+private:
+	struct FEntry
+	{
+		KeyType Key{};
+		int32 Slot = INDEX_NONE;
+	};
+
+	uint32 HomeOf(const KeyType& Key) const
+	{
+		// Fibonacci hashing: the high bits of the product are well mixed.
+		return uint32((KeyTraits::Hash(Key) * 0x9E3779B97F4A7C15ull) >> Shift) & Mask;
+	}
+
+	void Grow()
+	{
+		std::vector<FEntry> Old;
+		Old.swap(Entries);
+		const uint32 NewSize = Old.empty() ? 64u : uint32(Old.size()) * 2u;
+		Entries.assign(NewSize, FEntry());
+		Mask = NewSize - 1;
+		Shift = 64;
+		for (uint32 Size = NewSize; Size > 1; Size >>= 1)
+		{
+			--Shift;
+		}
+		NumEntries = 0;
+		for (const FEntry& Entry : Old)
+		{
+			if (Entry.Slot != INDEX_NONE)
+			{
+				Add(Entry.Key, Entry.Slot);
+			}
+		}
+	}
+
+	std::vector<FEntry> Entries;
+	uint32 Mask = 0;
+	uint32 Shift = 63;
+	int32 NumEntries = 0;
+};
+
+// The lookup by (outer, name) needs no table for most objects: an object whose name no other
+// object has is found through its name, and the only child of an outer through that outer. Only
+// the objects that are neither ("crowded": a name shared with others, in an outer with other
+// children, or at the top level) are held in a hash table.
 class FObjectRegistry
 {
 public:
 	// Never destroyed: objects stay reachable (and leak checkers quiet) until the process ends.
-	static FObjectRegistry& Get();
+	static FObjectRegistry& Get()
+	{
+		static FObjectRegistry* Registry = new FObjectRegistry();
+		return *Registry;
+	}
 
 	// Takes a slot for Object, named Name inside Outer (whose slot must exist already, or null).
-	int32 Add(UObjectBase* Object, FName Name, const UObjectBase* Outer, EInternalObjectFlags Flags);
+	// The object need not be constructed yet; its constructor takes the slot from the allocator's
+	// record (see FUObjectAllocator) and MarkConstructed follows.
+	int32 Add(UObjectBase* Object, FName Name, const UObjectBase* Outer, EInternalObjectFlags Flags,
+		EObjectKind Kind = EObjectKind::Unknown);
+	// The kind of the objects of Class (the last few classes asked about are remembered; Forget
+	// clears that, for when classes may have gone).
+	EObjectKind KindOfInstancesOf(const UClass* Class);
+	void ForgetClassKinds() { NumKnownClassKinds = 0; }
+	// The object in Index now stores its index (its UObjectBase constructor has run).
+	void MarkConstructed(int32 Index)
+	{
+		if (!Unconstructed.empty())
+		{
+			ForgetUnconstructed(Index);
+		}
+	}
 	void Remove(int32 Index);
 	// Moves the object to a new name and/or outer in the lookup tables.
 	void Rename(int32 Index, FName NewName, const UObjectBase* NewOuter);
@@ -43,63 +232,166 @@ public:
 	{
 		return Index >= 0 && Index < (int32)Items.size() ? &Items[Index] : nullptr;
 	}
+	const FObjectRegistryItem* GetItem(int32 Index) const
+	{
+		return Index >= 0 && Index < (int32)Items.size() ? &Items[Index] : nullptr;
+	}
 	UObjectBase* GetObject(int32 Index) const
 	{
 		return Index >= 0 && Index < (int32)Items.size() ? Items[Index].Object : nullptr;
 	}
-	int32 IndexOf(const UObjectBase* Object) const;
+	// The item of a constructed object, or null when the object is not registered.
+	FObjectRegistryItem* ItemOfConstructed(const UObjectBase* Object)
+	{
+		FObjectRegistryItem* Item = GetItem(StoredIndexOf(Object));
+		return Item && Item->Object == Object ? Item : nullptr;
+	}
+	// The slot of a registered object, or INDEX_NONE (null, or not made by the object system).
+	int32 IndexOf(const UObjectBase* Object) const
+	{
+		if (!Object)
+		{
+			return INDEX_NONE;
+		}
+		if (!Unconstructed.empty())
+		{
+			// Between Add and its constructor an object does not know its slot yet.
+			for (const FUnconstructed& Pending : Unconstructed)
+			{
+				if (Pending.Object == Object)
+				{
+					return Pending.Index;
+				}
+			}
+		}
+		const int32 Index = StoredIndexOf(Object);
+		return Index >= 0 && Index < (int32)Items.size() && Items[Index].Object == Object ? Index : INDEX_NONE;
+	}
 
 	// The object named Name directly inside Outer (null outer: a top-level object such as a package).
-	UObjectBase* FindInOuter(const UObjectBase* Outer, FName Name) const;
-	// Calls Visit(Object) for every object named Name, whatever its outer.
+	UObjectBase* FindInOuter(const UObjectBase* Outer, FName Name) const
+	{
+		const int32 Index = FindSlot(Outer, Name.GetComparisonIndex().ToUnstableInt());
+		return Index == INDEX_NONE ? nullptr : Items[Index].Object;
+	}
+	// Calls Visit(Object) for every object named Name, whatever its outer. The order is that of a
+	// list kept by appending and by moving the last entry into the place of a removed one.
 	template <typename FVisit>
 	void ForEachNamed(FName Name, FVisit&& Visit) const
 	{
-		auto Found = ByName.find(Name);
-		if (Found == ByName.end())
+		const int32 First = FirstNamedOf(Name.GetComparisonIndex().ToUnstableInt());
+		if (First == INDEX_NONE)
 		{
 			return;
 		}
-		for (const int32 Index : Found->second)
+		int32 Index = First;
+		do
 		{
 			Visit(Items[Index].Object);
-		}
+			Index = Items[Index].NextNamed;
+		} while (Index != First);
 	}
 	// The slots of the objects directly inside the object in slot OuterIndex, oldest first.
 	void GetChildren(int32 OuterIndex, std::vector<int32>& OutChildren) const;
+	// Calls Visit(ChildIndex) for each slot directly inside OuterIndex, oldest first. Visit must
+	// not add or remove objects.
+	template <typename FVisit>
+	void ForEachChild(int32 OuterIndex, FVisit&& Visit) const
+	{
+		if (OuterIndex < 0 || OuterIndex >= (int32)Items.size())
+		{
+			return;
+		}
+		for (int32 Child = Items[OuterIndex].FirstChild; Child != INDEX_NONE; Child = Items[Child].NextSibling)
+		{
+			Visit(Child);
+		}
+	}
 
 private:
 	struct FOuterAndName
 	{
-		const UObjectBase* Outer;
-		FName Name;
+		const UObjectBase* Outer = nullptr;
+		uint32 Name = 0; // the name's comparison index
 		bool operator==(const FOuterAndName& Other) const { return Outer == Other.Outer && Name == Other.Name; }
 	};
-	struct FOuterAndNameHash
+	struct FOuterAndNameTraits
 	{
-		size_t operator()(const FOuterAndName& Key) const
+		static uint64 Hash(const FOuterAndName& Key)
 		{
-			return size_t(PointerHash(Key.Outer, GetTypeHash(Key.Name)));
+			return (uint64(UPTRINT(Key.Outer)) >> 4) ^ (uint64(Key.Name) * 0xC2B2AE3D27D4EB4Full);
 		}
 	};
-	struct FNameHash
+	// An object between Add and its constructor: it does not store its index yet.
+	struct FUnconstructed
 	{
-		size_t operator()(const FName& Key) const { return size_t(GetTypeHash(Key)); }
+		const UObjectBase* Object;
+		int32 Index;
 	};
 
+	// The index a constructed object keeps (UObjectBase::InternalIndex).
+	static int32 StoredIndexOf(const UObjectBase* Object);
+	void ForgetUnconstructed(int32 Index);
+
+	int32 FirstNamedOf(uint32 NameIndex) const
+	{
+		return NameIndex < FirstNamed.size() ? FirstNamed[NameIndex] : INDEX_NONE;
+	}
+	bool IsOnlyNamed(int32 Index) const { return Items[Index].NextNamed == Index; }
+	bool HasAtMostOneChild(int32 OuterIndex) const { return Items[OuterIndex].FirstChild == Items[OuterIndex].LastChild; }
+	FOuterAndName KeyOf(int32 Index) const
+	{
+		const FObjectRegistryItem& Item = Items[Index];
+		return FOuterAndName{GetObject(Item.OuterIndex), Item.Name.GetComparisonIndex().ToUnstableInt()};
+	}
+	// The findable slot for (Outer, Name), or INDEX_NONE. OuterIndex is Outer's slot when the
+	// caller knows it (INDEX_NONE: look it up when needed).
+	int32 FindSlot(const UObjectBase* Outer, uint32 NameIndex, int32 OuterIndex = INDEX_NONE) const
+	{
+		const int32 First = FirstNamedOf(NameIndex);
+		return First == INDEX_NONE ? INDEX_NONE : FindSlotAmongNamed(First, Outer, NameIndex, OuterIndex);
+	}
+	int32 FindSlotAmongNamed(int32 First, const UObjectBase* Outer, uint32 NameIndex, int32 OuterIndex) const;
+	// Whether the slot's object must be held in the (outer, name) table to be found.
+	bool IsCrowded(int32 Index) const
+	{
+		const FObjectRegistryItem& Item = Items[Index];
+		return Item.bFindable && !IsOnlyNamed(Index)
+			&& (Item.OuterIndex == INDEX_NONE || !HasAtMostOneChild(Item.OuterIndex));
+	}
+	void UpdateCrowded(int32 Index)
+	{
+		if (IsCrowded(Index) != Items[Index].bInCrowdedTable)
+		{
+			ToggleCrowded(Index);
+		}
+	}
+	void ToggleCrowded(int32 Index);
+	// Gives the slot its outer and name in every lookup (Attach), or takes them away (Detach).
+	void Attach(int32 Index, int32 OuterIndex);
+	void Detach(int32 Index);
 	void LinkChild(int32 Index, int32 OuterIndex);
 	void UnlinkChild(int32 Index);
-	void AddNameKeys(int32 Index, const UObjectBase* Outer);
-	void RemoveNameKeys(int32 Index, const UObjectBase* Outer);
+	void AddToNameRing(int32 Index);
+	void RemoveFromNameRing(int32 Index);
 
 	std::vector<FObjectRegistryItem> Items;
 	int32 FirstFree = INDEX_NONE;
 	int32 NumLive = 0;
 	int32 NextSerialNumber = 1;
-	std::unordered_map<FOuterAndName, int32, FOuterAndNameHash> ByOuterAndName;
-	// The slots of the objects of each name. Many objects share a name (every actor's component
-	// "StaticMeshComponent0"), so each item knows its position in its list and leaves it in O(1).
-	std::unordered_map<FName, std::vector<int32>, FNameHash> ByName;
+	std::vector<FUnconstructed> Unconstructed;
+	struct FClassKind
+	{
+		const UClass* Class;
+		EObjectKind Kind;
+	};
+	static constexpr int32 MaxKnownClassKinds = 4;
+	FClassKind KnownClassKinds[MaxKnownClassKinds] = {};
+	int32 NumKnownClassKinds = 0;
+	int32 NextClassKind = 0;
+	// By name comparison index: the first slot of the ring of objects with that name.
+	std::vector<int32> FirstNamed;
+	TObjectSlotTable<FOuterAndName, FOuterAndNameTraits> Crowded;
 };
 
 // The record the allocator leaves for UObjectBase's constructor: the fields of the object about to
@@ -120,8 +412,10 @@ class FUObjectAllocator
 public:
 	// Zero-filled memory for an object of Size bytes, registered under Name in Outer. The object is
 	// not constructed yet; Construct must follow (before anything else is allocated on this thread).
+	// Kind: what FObjectRegistry::KindOfInstancesOf(Class) says, when Class is constructed already.
 	static UObjectBase* AllocateAndRegister(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags, int32 Size,
-		int32 Alignment, EInternalObjectFlags InternalFlags = EInternalObjectFlags::None);
+		int32 Alignment, EInternalObjectFlags InternalFlags = EInternalObjectFlags::None,
+		EObjectKind Kind = EObjectKind::Unknown);
 	// Sets the construction record for Object, so UObjectBase's constructor takes its fields.
 	static void BeginConstruction(UObjectBase* Object, UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags);
 	// Called by UObjectBase's constructor; fills the fields when the record is for this object.
@@ -140,3 +434,8 @@ public:
 	static void SetClass(UObjectBase* Object, UClass* NewClass) { Object->ClassPrivate = NewClass; }
 	static int32 GetIndex(const UObjectBase* Object) { return Object->InternalIndex; }
 };
+
+inline int32 FObjectRegistry::StoredIndexOf(const UObjectBase* Object)
+{
+	return FUObjectAllocator::GetIndex(Object);
+}

@@ -7,26 +7,353 @@
 #include "UObject/UObjectBaseUtility.h"
 #include "UObject/WeakObjectPtr.h"
 
+#include <cstdlib>
+
 namespace
 {
-	// The object the allocator is about to construct on this thread.
-	thread_local FObjectUnderConstruction GObjectUnderConstruction;
+	// The object the allocator is about to construct on this thread. (Initial exec: a plain
+	// thread-pointer access, not a call per use.)
+	thread_local FObjectUnderConstruction GObjectUnderConstruction __attribute__((tls_model("initial-exec")));
 
 	FUObjectItem* ItemOf(const UObjectBase* Object)
 	{
-		return FUObjectArray::Get().ObjectToObjectItem(Object);
+		return FObjectRegistry::Get().ItemOfConstructed(Object);
 	}
+
+#if defined(__SANITIZE_ADDRESS__)
+	// The sanitizer checks each block the system allocator hands out; pooled blocks would hide
+	// uses of freed objects from it.
+	constexpr bool bPoolObjectMemory = false;
+#else
+	constexpr bool bPoolObjectMemory = true;
+#endif
+
+	// The pool's arenas: large aligned blocks from the system allocator.
+	constexpr SIZE_T ArenaAlignment = SIZE_T(2) * 1024 * 1024;
+
+	void* AllocateArena(SIZE_T Size)
+	{
+		void* Memory = nullptr;
+		return posix_memalign(&Memory, ArenaAlignment, Size) == 0 ? Memory : nullptr;
+	}
+
+	void FreeArena(void* Arena)
+	{
+		std::free(Arena);
+	}
+
+	// Memory for objects. Objects are made and freed in large numbers and in few sizes, so each
+	// size (rounded up to 16 bytes) takes its blocks from 64 KiB chunks of its own: a freed block
+	// goes to the next object of that size. Chunks come from 2 MiB arenas; a chunk whose blocks
+	// are all free goes back to its arena (a few stay with their size, so a size that empties and
+	// fills again does not churn), and an arena with no chunk in use goes back to the system once
+	// more than a few such arenas are kept.
+	class FObjectMemoryPool
+	{
+	public:
+		static constexpr SIZE_T Granularity = 16;
+		static constexpr SIZE_T MaxBlockSize = 4096;
+
+		static FObjectMemoryPool& Get()
+		{
+			static FObjectMemoryPool* Pool = new FObjectMemoryPool();
+			return *Pool;
+		}
+
+		static bool Accepts(SIZE_T Size, SIZE_T Alignment)
+		{
+			return bPoolObjectMemory && Size > 0 && Size <= MaxBlockSize && Alignment <= Granularity;
+		}
+
+		// A block of at least Size bytes (Accepts(Size) must hold); its contents are undefined.
+		void* Allocate(SIZE_T Size)
+		{
+			const uint32 ClassIndex = uint32((Size + Granularity - 1) / Granularity);
+			FSizeClass& Class = Classes[ClassIndex];
+			FChunk* Chunk = Class.Partial;
+			if (!Chunk)
+			{
+				Chunk = TakeChunk(ClassIndex);
+				if (!Chunk)
+				{
+					return nullptr;
+				}
+				LinkPartial(Class, Chunk);
+			}
+			void* Block;
+			if (Chunk->FreeBlocks)
+			{
+				Block = Chunk->FreeBlocks;
+				Chunk->FreeBlocks = Chunk->FreeBlocks->Next;
+			}
+			else
+			{
+				Block = reinterpret_cast<uint8*>(Chunk) + HeaderSize + SIZE_T(Chunk->NumCarved++) * Class.BlockSize;
+			}
+			if (++Chunk->NumLive == Class.BlocksPerChunk)
+			{
+				UnlinkPartial(Class, Chunk);
+			}
+			return Block;
+		}
+
+		// Takes back a block of the pool; false (and nothing done) for memory it did not hand out.
+		bool Free(void* Memory)
+		{
+			if (ArenaByAddress.Find(ArenaKey(Memory)) == INDEX_NONE)
+			{
+				return false;
+			}
+			FChunk* Chunk = reinterpret_cast<FChunk*>(UPTRINT(Memory) & ~UPTRINT(ChunkSize - 1));
+			FSizeClass& Class = Classes[Chunk->ClassIndex];
+			FBlock* Block = static_cast<FBlock*>(Memory);
+			Block->Next = Chunk->FreeBlocks;
+			Chunk->FreeBlocks = Block;
+			if (Chunk->NumLive-- == Class.BlocksPerChunk)
+			{
+				LinkPartial(Class, Chunk);
+			}
+			if (Chunk->NumLive == 0)
+			{
+				UnlinkPartial(Class, Chunk);
+				RetireChunk(Class, Chunk);
+			}
+			return true;
+		}
+
+	private:
+		static constexpr SIZE_T ArenaSize = ArenaAlignment;
+		static constexpr SIZE_T ChunkSize = 64 * 1024;
+		static constexpr uint32 ChunksPerArena = uint32(ArenaSize / ChunkSize);
+		// The chunk's bookkeeping sits at its start; blocks follow.
+		static constexpr SIZE_T HeaderSize = 64;
+		static constexpr int32 MaxSparesPerClass = 8;
+		static constexpr int32 MaxEmptyArenas = 32;
+
+		struct FBlock
+		{
+			FBlock* Next;
+		};
+		struct FChunk
+		{
+			FBlock* FreeBlocks;
+			FChunk* PrevPartial;
+			FChunk* NextPartial;
+			uint32 NumLive;
+			uint32 NumCarved;
+			uint32 ClassIndex;
+			bool bInPartialList;
+		};
+		static_assert(sizeof(FChunk) <= HeaderSize, "chunk header too large");
+		struct FSizeClass
+		{
+			FChunk* Partial = nullptr; // chunks with free blocks, the one in use first
+			FChunk* Spares = nullptr;  // empty chunks kept for reuse (linked by NextPartial)
+			int32 NumSpares = 0;
+			uint32 BlockSize = 0;
+			uint32 BlocksPerChunk = 0;
+		};
+		struct FArena
+		{
+			uint8* Base = nullptr; // null: the slot is unused
+			FChunk* FreeChunks = nullptr; // linked by NextPartial
+			uint32 NumCarved = 0;
+			uint32 NumLive = 0;
+			bool bHasRoomListed = false;
+		};
+		struct FKeyTraits
+		{
+			static uint64 Hash(uint64 Key) { return Key; }
+		};
+
+		static uint64 ArenaKey(const void* Memory) { return uint64(UPTRINT(Memory)) / ArenaSize; }
+
+		FChunk* TakeChunk(uint32 ClassIndex)
+		{
+			FSizeClass& Class = Classes[ClassIndex];
+			FChunk* Chunk = Class.Spares;
+			if (Chunk)
+			{
+				Class.Spares = Chunk->NextPartial;
+				--Class.NumSpares;
+			}
+			else
+			{
+				Chunk = TakeArenaChunk();
+				if (!Chunk)
+				{
+					return nullptr;
+				}
+				if (Class.BlockSize == 0)
+				{
+					Class.BlockSize = uint32(ClassIndex * Granularity);
+					Class.BlocksPerChunk = uint32((ChunkSize - HeaderSize) / Class.BlockSize);
+				}
+			}
+			*Chunk = FChunk{nullptr, nullptr, nullptr, 0, 0, ClassIndex, false};
+			return Chunk;
+		}
+
+		void RetireChunk(FSizeClass& Class, FChunk* Chunk)
+		{
+			if (Class.NumSpares < MaxSparesPerClass)
+			{
+				Chunk->NextPartial = Class.Spares;
+				Class.Spares = Chunk;
+				++Class.NumSpares;
+				return;
+			}
+			ReturnArenaChunk(Chunk);
+		}
+
+		FChunk* TakeArenaChunk()
+		{
+			while (!ArenasWithRoom.empty())
+			{
+				FArena& Arena = Arenas[size_t(ArenasWithRoom.back())];
+				if (Arena.Base && (Arena.FreeChunks || Arena.NumCarved < ChunksPerArena))
+				{
+					return TakeChunkFrom(Arena);
+				}
+				Arena.bHasRoomListed = false;
+				ArenasWithRoom.pop_back();
+			}
+			void* Memory = AllocateArena(ArenaSize);
+			if (!Memory)
+			{
+				return nullptr;
+			}
+			int32 ArenaIndex;
+			if (!UnusedArenaSlots.empty())
+			{
+				ArenaIndex = UnusedArenaSlots.back();
+				UnusedArenaSlots.pop_back();
+			}
+			else
+			{
+				ArenaIndex = int32(Arenas.size());
+				Arenas.emplace_back();
+			}
+			FArena& Arena = Arenas[size_t(ArenaIndex)];
+			Arena = FArena();
+			Arena.Base = static_cast<uint8*>(Memory);
+			ArenaByAddress.Add(ArenaKey(Memory), ArenaIndex);
+			++NumEmptyArenas; // until its first chunk is taken, just below
+			Arena.bHasRoomListed = true;
+			ArenasWithRoom.push_back(ArenaIndex);
+			return TakeChunkFrom(Arena);
+		}
+
+		FChunk* TakeChunkFrom(FArena& Arena)
+		{
+			FChunk* Chunk = Arena.FreeChunks;
+			if (Chunk)
+			{
+				Arena.FreeChunks = Chunk->NextPartial;
+			}
+			else
+			{
+				Chunk = reinterpret_cast<FChunk*>(Arena.Base + SIZE_T(Arena.NumCarved++) * ChunkSize);
+			}
+			if (Arena.NumLive++ == 0)
+			{
+				--NumEmptyArenas;
+			}
+			return Chunk;
+		}
+
+		void ReturnArenaChunk(FChunk* Chunk)
+		{
+			const int32 ArenaIndex = ArenaByAddress.Find(ArenaKey(Chunk));
+			FArena& Arena = Arenas[size_t(ArenaIndex)];
+			Chunk->NextPartial = Arena.FreeChunks;
+			Arena.FreeChunks = Chunk;
+			if (!Arena.bHasRoomListed)
+			{
+				Arena.bHasRoomListed = true;
+				ArenasWithRoom.push_back(ArenaIndex);
+			}
+			if (--Arena.NumLive > 0)
+			{
+				return;
+			}
+			if (NumEmptyArenas < MaxEmptyArenas)
+			{
+				++NumEmptyArenas;
+				return;
+			}
+			// Back to the system; its entry in ArenasWithRoom is skipped when met.
+			ArenaByAddress.Remove(ArenaKey(Arena.Base), ArenaIndex);
+			FreeArena(Arena.Base);
+			Arena.Base = nullptr;
+			Arena.FreeChunks = nullptr;
+			UnusedArenaSlots.push_back(ArenaIndex);
+		}
+
+		static void LinkPartial(FSizeClass& Class, FChunk* Chunk)
+		{
+			Chunk->PrevPartial = nullptr;
+			Chunk->NextPartial = Class.Partial;
+			if (Class.Partial)
+			{
+				Class.Partial->PrevPartial = Chunk;
+			}
+			Class.Partial = Chunk;
+			Chunk->bInPartialList = true;
+		}
+
+		static void UnlinkPartial(FSizeClass& Class, FChunk* Chunk)
+		{
+			if (!Chunk->bInPartialList)
+			{
+				return;
+			}
+			if (Chunk->PrevPartial)
+			{
+				Chunk->PrevPartial->NextPartial = Chunk->NextPartial;
+			}
+			else
+			{
+				Class.Partial = Chunk->NextPartial;
+			}
+			if (Chunk->NextPartial)
+			{
+				Chunk->NextPartial->PrevPartial = Chunk->PrevPartial;
+			}
+			Chunk->PrevPartial = nullptr;
+			Chunk->NextPartial = nullptr;
+			Chunk->bInPartialList = false;
+		}
+
+		FSizeClass Classes[MaxBlockSize / Granularity + 1];
+		std::vector<FArena> Arenas;
+		std::vector<int32> ArenasWithRoom;
+		std::vector<int32> UnusedArenaSlots;
+		int32 NumEmptyArenas = 0;
+		// Every arena the pool holds, by address (the blocks' owner check).
+		TObjectSlotTable<uint64, FKeyTraits> ArenaByAddress;
+	};
 } // namespace
 
 // =============================================================================================
 // Allocation
 // =============================================================================================
 UObjectBase* FUObjectAllocator::AllocateAndRegister(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags,
-	int32 Size, int32 Alignment, EInternalObjectFlags InternalFlags)
+	int32 Size, int32 Alignment, EInternalObjectFlags InternalFlags, EObjectKind Kind)
 {
-	void* Memory = FMemory::MallocZeroed(SIZE_T(Size), uint32(Alignment > 16 ? Alignment : 16));
+	const uint32 BlockAlignment = uint32(Alignment > 16 ? Alignment : 16);
+	void* Memory =
+		FObjectMemoryPool::Accepts(SIZE_T(Size), BlockAlignment) ? FObjectMemoryPool::Get().Allocate(SIZE_T(Size)) : nullptr;
+	if (Memory)
+	{
+		FMemory::Memzero(Memory, SIZE_T(Size));
+	}
+	else
+	{
+		Memory = FMemory::MallocZeroed(SIZE_T(Size), BlockAlignment);
+	}
 	UObjectBase* Object = static_cast<UObjectBase*>(Memory);
-	const int32 Index = FObjectRegistry::Get().Add(Object, Name, (const UObjectBase*)Outer, InternalFlags);
+	const int32 Index = FObjectRegistry::Get().Add(Object, Name, (const UObjectBase*)Outer, InternalFlags, Kind);
 	GObjectUnderConstruction = FObjectUnderConstruction{Memory, Class, Name, Outer, Flags, Index};
 	return Object;
 }
@@ -47,6 +374,7 @@ void FUObjectAllocator::TakeConstructionRecord(UObjectBase* Object)
 		Object->ClassPrivate = Record.Class;
 		Object->NamePrivate = Record.Name;
 		Object->OuterPrivate = Record.Outer;
+		FObjectRegistry::Get().MarkConstructed(Record.InternalIndex);
 		Record = FObjectUnderConstruction();
 	}
 	else
@@ -68,7 +396,10 @@ void FUObjectAllocator::Destroy(UObjectBase* Object)
 
 void FUObjectAllocator::FreeMemory(UObjectBase* Object)
 {
-	FMemory::Free(Object);
+	if (!bPoolObjectMemory || !Object || !FObjectMemoryPool::Get().Free(Object))
+	{
+		FMemory::Free(Object);
+	}
 }
 
 // =============================================================================================
@@ -113,6 +444,10 @@ void UObjectBase::LowLevelRename(FName NewName, UObject* NewOuter)
 void UObjectBase::SetClass(UClass* NewClass)
 {
 	ClassPrivate = NewClass;
+	if (FObjectRegistryItem* Item = FObjectRegistry::Get().ItemOfConstructed(this))
+	{
+		Item->Kind = FObjectRegistry::Get().KindOfInstancesOf(NewClass);
+	}
 }
 
 // =============================================================================================
@@ -142,37 +477,52 @@ EInternalObjectFlags UObjectBaseUtility::GetInternalFlags() const
 
 bool UObjectBaseUtility::HasAnyInternalFlags(EInternalObjectFlags FlagsToCheck) const
 {
-	return !!(GetInternalFlags() & FlagsToCheck);
+	const FUObjectItem* Item = ItemOf(this);
+	return Item && !!(Item->Flags & FlagsToCheck);
 }
 
 void UObjectBaseUtility::MarkPendingKill()
 {
-	SetInternalFlags(EInternalObjectFlags::PendingKill);
+	if (FUObjectItem* Item = ItemOf(this))
+	{
+		Item->Flags |= EInternalObjectFlags::PendingKill;
+	}
 }
 
 void UObjectBaseUtility::ClearPendingKill()
 {
-	ClearInternalFlags(EInternalObjectFlags::PendingKill);
+	if (FUObjectItem* Item = ItemOf(this))
+	{
+		Item->Flags &= ~EInternalObjectFlags::PendingKill;
+	}
 }
 
 bool UObjectBaseUtility::IsPendingKill() const
 {
-	return HasAnyInternalFlags(EInternalObjectFlags::PendingKill);
+	const FUObjectItem* Item = ItemOf(this);
+	return Item && Item->IsPendingKill();
 }
 
 void UObjectBaseUtility::AddToRoot()
 {
-	SetInternalFlags(EInternalObjectFlags::RootSet);
+	if (FUObjectItem* Item = ItemOf(this))
+	{
+		Item->Flags |= EInternalObjectFlags::RootSet;
+	}
 }
 
 void UObjectBaseUtility::RemoveFromRoot()
 {
-	ClearInternalFlags(EInternalObjectFlags::RootSet);
+	if (FUObjectItem* Item = ItemOf(this))
+	{
+		Item->Flags &= ~EInternalObjectFlags::RootSet;
+	}
 }
 
 bool UObjectBaseUtility::IsRooted() const
 {
-	return HasAnyInternalFlags(EInternalObjectFlags::RootSet);
+	const FUObjectItem* Item = ItemOf(this);
+	return Item && Item->IsRootSet();
 }
 
 FString UObjectBaseUtility::GetName() const
@@ -299,7 +649,19 @@ bool UObjectBaseUtility::MarkPackageDirty() const
 
 bool UObjectBaseUtility::IsA(const UClass* SomeBase) const
 {
-	return SomeBase && GetClass() && GetClass()->IsChildOf(SomeBase);
+	if (!SomeBase)
+	{
+		return false;
+	}
+	// UStruct::IsChildOf, walked here: this is asked very often.
+	for (const UStruct* Struct = GetClass(); Struct; Struct = Struct->GetSuperStruct())
+	{
+		if (Struct == SomeBase)
+		{
+			return true;
+		}
+	}
+	return false;
 }
 
 bool UObjectBaseUtility::IsTemplate(EObjectFlags TemplateTypes) const

@@ -10,7 +10,7 @@
 #include "UObject/UnrealType.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <cstring>
 #include <vector>
 
 DEFINE_LOG_CATEGORY(LogUObjectGlobals);
@@ -20,19 +20,20 @@ DEFINE_LOG_CATEGORY(LogProperty);
 DEFINE_LOG_CATEGORY(LogGarbage);
 DEFINE_LOG_CATEGORY(LogScript);
 
+// StaticConstructObject_Internal. With bNameIsFreeInOuter the caller has just found that no object
+// of Params.Name is inside Params.Outer, so that lookup is not repeated.
+static UObject* ConstructObject(const FStaticConstructObjectParameters& Params, bool bNameIsFreeInOuter);
+
 namespace
 {
-	thread_local std::vector<FObjectInitializer*> GInitializers;
+	// The innermost initializer of this thread; each links to the one it is nested in. (Initial
+	// exec: a plain thread-pointer access, not a call per use.)
+	thread_local FObjectInitializer* GInnermostInitializer __attribute__((tls_model("initial-exec"))) = nullptr;
 	bool GIsCollectingGarbage = false;
 
 	UObject* AsObject(UObjectBase* Object)
 	{
 		return static_cast<UObject*>(static_cast<UObjectBaseUtility*>(Object));
-	}
-
-	bool IsTypeObject(const UObject* Object)
-	{
-		return Object->IsA(UField::StaticClass());
 	}
 
 	// Properties declared by classes that are not native (script classes): the native
@@ -50,78 +51,448 @@ namespace
 		}
 	}
 
+	// memcpy, with the common small sizes as plain moves.
+	FORCEINLINE void CopyPlainBytes(uint8* Dest, const uint8* Src, SIZE_T Size)
+	{
+		switch (Size)
+		{
+		case 1:
+			*Dest = *Src;
+			break;
+		case 4:
+			std::memcpy(Dest, Src, 4);
+			break;
+		case 8:
+			std::memcpy(Dest, Src, 8);
+			break;
+		case 12:
+			std::memcpy(Dest, Src, 12);
+			break;
+		case 16:
+			std::memcpy(Dest, Src, 16);
+			break;
+		default:
+			std::memcpy(Dest, Src, Size);
+			break;
+		}
+	}
+
 	bool HoldsInstancedReference(const FProperty* Property)
 	{
 		return Property->HasAnyPropertyFlags(CPF_InstancedReference | CPF_ContainsInstancedReference);
 	}
+
+	constexpr uint64 TransientPropertyFlags = CPF_Transient | CPF_DuplicateTransient | CPF_NonPIEDuplicateTransient;
+
+	// How CopyPropertiesFrom copies the properties of a native class, worked out once per class:
+	// plain data that lies together in memory is copied as one block, other properties one by one.
+	// Native classes keep their properties, so a plan holds while the class's property chain
+	// starts with the same property and the class keeps its size; all plans are dropped whenever
+	// objects are collected (a class may have gone and its address be taken again).
+	class FCopyPlans
+	{
+	public:
+		struct FStep
+		{
+			int32 Offset;
+			int32 Size; // plain data: the bytes at Offset; 0: Property copies itself
+			const FProperty* Property;
+			bool bFromTransientSource;
+		};
+
+		static FCopyPlans& Get()
+		{
+			static FCopyPlans* Plans = new FCopyPlans();
+			return *Plans;
+		}
+
+		// The steps for Class, or null when the class gets no plan (it is not native).
+		const std::vector<FStep>* Find(const UClass* Class, bool bWithTransientSource)
+		{
+			if (!Class->HasAnyClassFlags(CLASS_Native))
+			{
+				return nullptr;
+			}
+			const uint64 Key = (uint64(UPTRINT(Class)) << 1) | (bWithTransientSource ? 1 : 0);
+			const int32 Found = ByClass.Find(Key);
+			if (Found != INDEX_NONE)
+			{
+				const FPlan& Plan = Plans[size_t(Found)];
+				if (Plan.First == Class->PropertyLink && Plan.PropertiesSize == Class->GetPropertiesSize())
+				{
+					return &Plan.Steps;
+				}
+				ByClass.Remove(Key, Found);
+			}
+			Plans.push_back(Make(Class, bWithTransientSource));
+			ByClass.Add(Key, int32(Plans.size() - 1));
+			return &Plans.back().Steps;
+		}
+
+		void Clear()
+		{
+			Plans.clear();
+			ByClass = TObjectSlotTable<uint64, FKeyTraits>();
+		}
+
+	private:
+		struct FPlan
+		{
+			const FProperty* First;
+			int32 PropertiesSize;
+			std::vector<FStep> Steps;
+		};
+		struct FKeyTraits
+		{
+			static uint64 Hash(uint64 Key) { return Key; }
+		};
+
+		static FPlan Make(const UClass* Class, bool bWithTransientSource)
+		{
+			FPlan Plan{Class->PropertyLink, Class->GetPropertiesSize(), {}};
+			for (FProperty* Property = Class->PropertyLink; Property; Property = Property->PropertyLinkNext)
+			{
+				if (HoldsInstancedReference(Property))
+				{
+					continue;
+				}
+				const bool bFromTransientSource =
+					bWithTransientSource && Property->HasAnyPropertyFlags(TransientPropertyFlags);
+				if (!Property->HasAnyPropertyFlags(CPF_IsPlainOldData) || Property->ArrayDim < 1)
+				{
+					Plan.Steps.push_back(FStep{0, 0, Property, bFromTransientSource});
+					continue;
+				}
+				const int32 Offset = Property->GetOffset_ForInternal();
+				const int32 Size = Property->ElementSize * Property->ArrayDim;
+				FStep* Last = Plan.Steps.empty() ? nullptr : &Plan.Steps.back();
+				if (Last && Last->Size > 0 && Last->bFromTransientSource == bFromTransientSource
+					&& Last->Offset + Last->Size == Offset)
+				{
+					Last->Size += Size;
+				}
+				else if (Size > 0)
+				{
+					Plan.Steps.push_back(FStep{Offset, Size, nullptr, bFromTransientSource});
+				}
+			}
+			return Plan;
+		}
+
+		std::vector<FPlan> Plans;
+		TObjectSlotTable<uint64, FKeyTraits> ByClass;
+	};
 
 	// Copies every property of Class from Source to Dest, except references to per-instance
 	// subobjects (the constructor made those for Dest). With TransientSource, transient properties
 	// come from there instead (a duplicate takes them from the class defaults, not the original).
 	void CopyPropertiesFrom(UObject* Dest, const UObject* Source, const UClass* Class, const UObject* TransientSource = nullptr)
 	{
-		constexpr uint64 TransientFlags = CPF_Transient | CPF_DuplicateTransient | CPF_NonPIEDuplicateTransient;
+		if (const std::vector<FCopyPlans::FStep>* Steps = FCopyPlans::Get().Find(Class, TransientSource != nullptr))
+		{
+			for (const FCopyPlans::FStep& Step : *Steps)
+			{
+				const UObject* From = Step.bFromTransientSource ? TransientSource : Source;
+				if (Step.Size == 0)
+				{
+					Step.Property->CopyCompleteValue_InContainer(Dest, From);
+				}
+				else if (From != Dest)
+				{
+					// What CopyCompleteValue_InContainer does for plain data.
+					CopyPlainBytes(reinterpret_cast<uint8*>(Dest) + Step.Offset,
+						reinterpret_cast<const uint8*>(From) + Step.Offset, SIZE_T(Step.Size));
+				}
+			}
+			return;
+		}
 		for (FProperty* Property = Class->PropertyLink; Property; Property = Property->PropertyLinkNext)
 		{
 			if (HoldsInstancedReference(Property))
 			{
 				continue;
 			}
-			const bool bFromTransientSource = TransientSource && Property->HasAnyPropertyFlags(TransientFlags);
+			const bool bFromTransientSource = TransientSource && Property->HasAnyPropertyFlags(TransientPropertyFlags);
 			Property->CopyCompleteValue_InContainer(Dest, bFromTransientSource ? TransientSource : Source);
 		}
 	}
 
-	// ---- the reference sweep of CollectGarbage ----
-	void NullReferencesInValue(const FProperty* Property, void* Value, const std::unordered_set<const UObject*>& Doomed);
-
-	void NullReferencesInStruct(const UStruct* Struct, void* Container, const std::unordered_set<const UObject*>& Doomed)
+	// ---- the garbage collector ----
+	// The collection's marks: one bit per slot (the slots are walked from the highest down to
+	// order the destruction), and the same mark on the slot's item for lookups by object.
+	class FCollectionMarks
 	{
-		for (FProperty* Property = Struct->PropertyLink; Property; Property = Property->PropertyLinkNext)
+	public:
+		explicit FCollectionMarks(FObjectRegistry& InRegistry)
+			: Registry(InRegistry)
+			, Bits((size_t(InRegistry.Num()) + 63) / 64, 0)
 		{
-			for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
+		}
+
+		void Mark(int32 Index)
+		{
+			Registry.GetItem(Index)->bMarkedForCollection = true;
+			Bits[size_t(Index) / 64] |= uint64(1) << (Index % 64);
+			++NumMarked;
+		}
+		bool IsMarked(const UObject* Object) const
+		{
+			const FObjectRegistryItem* Item = Registry.GetItem(Registry.IndexOf(Object));
+			return Item && Item->bMarkedForCollection;
+		}
+		int32 Num() const { return NumMarked; }
+
+		// Visit(Index) for each marked slot, the highest first.
+		template <typename FVisit>
+		void ForEachMarkedDescending(FVisit&& Visit) const
+		{
+			for (size_t Word = Bits.size(); Word-- > 0;)
 			{
-				NullReferencesInValue(Property, Property->ContainerPtrToValuePtr<void>(Container, Index), Doomed);
+				for (uint64 Left = Bits[Word]; Left != 0;)
+				{
+					const int32 Bit = 63 - __builtin_clzll(Left);
+					Left &= ~(uint64(1) << Bit);
+					Visit(int32(Word * 64) + Bit);
+				}
 			}
 		}
-	}
 
-	void NullReferencesInValue(const FProperty* Property, void* Value, const std::unordered_set<const UObject*>& Doomed)
+	private:
+		FObjectRegistry& Registry;
+		std::vector<uint64> Bits;
+		int32 NumMarked = 0;
+	};
+
+	// Clears the survivors' reflected references to marked objects. Which structs can hold a
+	// reference at all is worked out once per collection (most are plain values: vectors, colours).
+	class FReferenceSweeper
 	{
-		if (const FObjectPropertyBase* ObjectProperty = CastField<FObjectPropertyBase>(Property))
+	public:
+		explicit FReferenceSweeper(const FCollectionMarks& InMarks)
+			: Marks(InMarks)
 		{
-			UObject* Referenced = ObjectProperty->GetObjectPropertyValue(Value);
-			if (Referenced && Doomed.count(Referenced))
-			{
-				ObjectProperty->SetObjectPropertyValue(Value, nullptr);
-			}
 		}
-		else if (const FStructProperty* StructProperty = CastField<FStructProperty>(Property))
-		{
-			if (StructProperty->Struct)
-			{
-				NullReferencesInStruct(StructProperty->Struct, Value, Doomed);
-			}
-		}
-		else if (const FArrayProperty* ArrayProperty = CastField<FArrayProperty>(Property))
-		{
-			FScriptArrayHelper Helper(ArrayProperty, Value);
-			for (int32 Index = 0; Index < Helper.Num(); ++Index)
-			{
-				NullReferencesInValue(ArrayProperty->Inner, Helper.GetRawPtr(Index), Doomed);
-			}
-		}
-	}
 
-	int32 DepthOf(const UObject* Object)
+		void SweepStruct(const UStruct* Struct, void* Container)
+		{
+			for (FProperty* Property = Struct->PropertyLink; Property; Property = Property->PropertyLinkNext)
+			{
+				for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
+				{
+					SweepValue(Property, Property->ContainerPtrToValuePtr<void>(Container, Index));
+				}
+			}
+		}
+
+	private:
+		void SweepValue(const FProperty* Property, void* Value)
+		{
+			if (const FObjectPropertyBase* ObjectProperty = CastField<FObjectPropertyBase>(Property))
+			{
+				UObject* Referenced = ObjectProperty->GetObjectPropertyValue(Value);
+				if (Referenced && Marks.IsMarked(Referenced))
+				{
+					ObjectProperty->SetObjectPropertyValue(Value, nullptr);
+				}
+			}
+			else if (const FStructProperty* StructProperty = CastField<FStructProperty>(Property))
+			{
+				if (StructProperty->Struct && MayHoldReferences(StructProperty->Struct))
+				{
+					SweepStruct(StructProperty->Struct, Value);
+				}
+			}
+			else if (const FArrayProperty* ArrayProperty = CastField<FArrayProperty>(Property))
+			{
+				FScriptArrayHelper Helper(ArrayProperty, Value);
+				for (int32 Index = 0; Index < Helper.Num(); ++Index)
+				{
+					SweepValue(ArrayProperty->Inner, Helper.GetRawPtr(Index));
+				}
+			}
+		}
+
+		static bool MayHoldReferencesUncached(const FProperty* Property, FReferenceSweeper& Sweeper)
+		{
+			if (CastField<FObjectPropertyBase>(Property) || CastField<FArrayProperty>(Property))
+			{
+				return true;
+			}
+			const FStructProperty* StructProperty = CastField<FStructProperty>(Property);
+			return StructProperty && StructProperty->Struct && Sweeper.MayHoldReferences(StructProperty->Struct);
+		}
+
+		bool MayHoldReferences(const UStruct* Struct)
+		{
+			for (const FStructAnswer& Answer : Answers)
+			{
+				if (Answer.Struct == Struct)
+				{
+					return Answer.bMayHoldReferences;
+				}
+			}
+			// Structs cannot contain themselves by value, so the recursion ends.
+			bool bMayHoldReferences = false;
+			for (FProperty* Property = Struct->PropertyLink; Property && !bMayHoldReferences;
+				 Property = Property->PropertyLinkNext)
+			{
+				bMayHoldReferences = MayHoldReferencesUncached(Property, *this);
+			}
+			Answers.push_back(FStructAnswer{Struct, bMayHoldReferences});
+			return bMayHoldReferences;
+		}
+
+		struct FStructAnswer
+		{
+			const UStruct* Struct;
+			bool bMayHoldReferences;
+		};
+		const FCollectionMarks& Marks;
+		std::vector<FStructAnswer> Answers;
+	};
+
+	// How many outers the object in slot Index has (from the registry: the objects stay untouched,
+	// which matters when there are millions of them).
+	int32 DepthOf(const FObjectRegistry& Registry, int32 Index)
 	{
 		int32 Depth = 0;
-		for (const UObject* Outer = Object->GetOuter(); Outer; Outer = Outer->GetOuter())
+		for (int32 Outer = Registry.GetItem(Index)->OuterIndex; Outer != INDEX_NONE;
+			 Outer = Registry.GetItem(Outer)->OuterIndex)
 		{
 			++Depth;
 		}
 		return Depth;
 	}
+
+	// The kind of the object in Item, from the registry or else from its class.
+	EObjectKind KindOf(const FObjectRegistryItem& Item)
+	{
+		if (Item.Kind != EObjectKind::Unknown)
+		{
+			return Item.Kind;
+		}
+		const UObject* Object = AsObject(Item.Object);
+		return Object->IsA(UStruct::StaticClass()) ? EObjectKind::Struct
+			: Object->IsA(UField::StaticClass())   ? EObjectKind::Field
+												   : EObjectKind::Instance;
+	}
+
+	// Marks every object the collection frees: the pending-kill objects that are neither rooted
+	// nor kept by KeepFlags, and everything that cannot outlive them (the objects inside them, the
+	// instances of their classes, the children of their types). Survivors collects the slots of
+	// the objects left unmarked by the first pass (some may be marked later).
+	void MarkGarbage(
+		FObjectRegistry& Registry, EObjectFlags KeepFlags, FCollectionMarks& Marks, std::vector<int32>& Survivors)
+	{
+		bool bMarkedStruct = false;
+		std::vector<int32> Inner;
+		auto Mark = [&](int32 Index) {
+			Marks.Mark(Index);
+			bMarkedStruct = bMarkedStruct || KindOf(*Registry.GetItem(Index)) == EObjectKind::Struct;
+		};
+		for (int32 Index = 0; Index < Registry.Num(); ++Index)
+		{
+			FObjectRegistryItem* Item = Registry.GetItem(Index);
+			if (!Item->Object || Item->bMarkedForCollection)
+			{
+				continue;
+			}
+			if (!Item->IsPendingKill() || Item->IsRootSet()
+				|| (KeepFlags != RF_NoFlags && AsObject(Item->Object)->HasAnyFlags(KeepFlags)))
+			{
+				Survivors.push_back(Index);
+				continue;
+			}
+			Mark(Index);
+			// Everything inside it, at any depth.
+			Inner.push_back(Index);
+			while (!Inner.empty())
+			{
+				const int32 OuterIndex = Inner.back();
+				Inner.pop_back();
+				Registry.ForEachChild(OuterIndex, [&](int32 Child) {
+					if (!Registry.GetItem(Child)->bMarkedForCollection)
+					{
+						Mark(Child);
+						Inner.push_back(Child);
+					}
+				});
+			}
+		}
+		if (!bMarkedStruct)
+		{
+			// No class or struct goes: no instance or child type loses its type.
+			return;
+		}
+		// Types go too: repeat until the marks settle, since an object may be inside a doomed
+		// one, of a doomed class or derived from a doomed type, in any order of slots.
+		for (bool bGrew = true; bGrew;)
+		{
+			bGrew = false;
+			for (int32 Index = 0; Index < Registry.Num(); ++Index)
+			{
+				FObjectRegistryItem* Item = Registry.GetItem(Index);
+				if (!Item->Object || Item->bMarkedForCollection)
+				{
+					continue;
+				}
+				UObject* Object = AsObject(Item->Object);
+				const FObjectRegistryItem* OuterItem = Registry.GetItem(Item->OuterIndex);
+				const UStruct* AsStruct = Cast<UStruct>(Object);
+				if ((OuterItem && OuterItem->bMarkedForCollection) || Marks.IsMarked(Object->GetClass())
+					|| (AsStruct && AsStruct->GetSuperStruct() && Marks.IsMarked(AsStruct->GetSuperStruct())))
+				{
+					Mark(Index);
+					bGrew = true;
+				}
+			}
+		}
+	}
+
+	// The marked objects in the order they are destroyed: inner objects before their outers; at
+	// one depth, instances before type objects (an instance needs its class until its destructor
+	// has run); among equals, the newest (highest slot) first. A counting sort by rank (depth,
+	// kind) of the marked slots taken from the highest down.
+	class FDestructionOrder
+	{
+	public:
+		FDestructionOrder(const FObjectRegistry& Registry, const FCollectionMarks& Marks)
+		{
+			std::vector<UObject*> Marked;
+			std::vector<int32> Ranks;
+			Marked.reserve(size_t(Marks.Num()));
+			Ranks.reserve(size_t(Marks.Num()));
+			int32 MaxDepth = 0;
+			Marks.ForEachMarkedDescending([&](int32 Index) {
+				const FObjectRegistryItem& Item = *Registry.GetItem(Index);
+				const int32 Depth = DepthOf(Registry, Index);
+				MaxDepth = std::max(MaxDepth, Depth);
+				Marked.push_back(AsObject(Item.Object));
+				Ranks.push_back(Depth * 2 + (KindOf(Item) != EObjectKind::Instance ? 1 : 0)); // made a rank below
+			});
+			// Rank: deeper first, then instances before types.
+			std::vector<size_t> Starts(size_t(MaxDepth + 1) * 2 + 1, 0);
+			for (int32& Rank : Ranks)
+			{
+				Rank = (MaxDepth - Rank / 2) * 2 + Rank % 2;
+				++Starts[size_t(Rank) + 1];
+			}
+			for (size_t Rank = 1; Rank < Starts.size(); ++Rank)
+			{
+				Starts[Rank] += Starts[Rank - 1];
+			}
+			Objects.resize(Marked.size());
+			for (size_t Position = 0; Position < Marked.size(); ++Position)
+			{
+				Objects[Starts[size_t(Ranks[Position])]++] = Marked[Position];
+			}
+		}
+
+		const std::vector<UObject*>& Get() const { return Objects; }
+
+	private:
+		std::vector<UObject*> Objects;
+	};
 } // namespace
 
 // =============================================================================================
@@ -129,30 +500,37 @@ namespace
 // =============================================================================================
 void FObjectInitializerStack::Push(FObjectInitializer* Initializer)
 {
-	GInitializers.push_back(Initializer);
+	Initializer->EnclosingInitializer = GInnermostInitializer;
+	GInnermostInitializer = Initializer;
 }
 
 void FObjectInitializerStack::Pop(FObjectInitializer* Initializer)
 {
-	auto Found = std::find(GInitializers.rbegin(), GInitializers.rend(), Initializer);
-	if (Found != GInitializers.rend())
+	// Normally the innermost; otherwise it leaves the middle of the chain.
+	for (FObjectInitializer** Link = &GInnermostInitializer; *Link; Link = &(*Link)->EnclosingInitializer)
 	{
-		GInitializers.erase(std::next(Found).base());
+		if (*Link == Initializer)
+		{
+			*Link = Initializer->EnclosingInitializer;
+			Initializer->EnclosingInitializer = nullptr;
+			return;
+		}
 	}
 }
 
 FObjectInitializer* FObjectInitializerStack::Top()
 {
-	return GInitializers.empty() ? nullptr : GInitializers.back();
+	return GInnermostInitializer;
 }
 
 FObjectInitializer* FObjectInitializerStack::FindFor(const UObject* Object)
 {
-	for (auto It = GInitializers.rbegin(); It != GInitializers.rend(); ++It)
+	for (FObjectInitializer* Initializer = GInnermostInitializer; Initializer;
+		 Initializer = Initializer->EnclosingInitializer)
 	{
-		if ((*It)->GetObj() == Object)
+		if (Initializer->GetObj() == Object)
 		{
-			return *It;
+			return Initializer;
 		}
 	}
 	return nullptr;
@@ -160,7 +538,7 @@ FObjectInitializer* FObjectInitializerStack::FindFor(const UObject* Object)
 
 bool FObjectInitializerStack::IsEmpty()
 {
-	return GInitializers.empty();
+	return GInnermostInitializer == nullptr;
 }
 
 bool IsInConstructor()
@@ -284,7 +662,7 @@ UObject* FObjectInitializer::CreateDefaultSubobject(UObject* Outer, FName Subobj
 	Params.Name = SubobjectFName;
 	Params.SetFlags = SubobjectFlags;
 	Params.Template = Template;
-	return StaticConstructObject_Internal(Params);
+	return ConstructObject(Params, /*bNameIsFreeInOuter*/ true);
 }
 
 const FObjectInitializer& FObjectInitializer::SetDefaultSubobjectClass(FName SubobjectName, UClass* Class) const
@@ -380,6 +758,11 @@ bool CanCreateObjectAs(const UClass* Class, const UClass* RequiredClass)
 
 UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& Params)
 {
+	return ConstructObject(Params, false);
+}
+
+static UObject* ConstructObject(const FStaticConstructObjectParameters& Params, bool bNameIsFreeInOuter)
+{
 	UClass* Class = const_cast<UClass*>(Params.Class);
 	if (!Class)
 	{
@@ -422,7 +805,8 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
 	{
 		Name = MakeUniqueObjectName(Outer, Class);
 	}
-	else if (UObject* Existing = StaticFindObjectFastInternal(nullptr, Outer, Name))
+	else if (UObject* Existing =
+				 bNameIsFreeInOuter && Outer == Params.Outer ? nullptr : StaticFindObjectFastInternal(nullptr, Outer, Name))
 	{
 		const FName UniqueName = MakeUniqueObjectName(Outer, Class, Name);
 		UE_LOG(LogUObjectGlobals, Warning, TEXT("%s already exists; the new %s is named %s"), *Existing->GetFullName(),
@@ -448,7 +832,8 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
 	EObjectFlags Flags = Params.SetFlags | RF_NeedInitialization;
 	// Not constructed yet: only the address is wanted (UObjectBase sits at the start of every object).
 	UObject* Obj = reinterpret_cast<UObject*>(FUObjectAllocator::AllocateAndRegister(Class, Outer, Name, Flags,
-		Class->GetPropertiesSize(), Class->GetMinAlignment(), Params.InternalSetFlags));
+		Class->GetPropertiesSize(), Class->GetMinAlignment(), Params.InternalSetFlags,
+		FObjectRegistry::Get().KindOfInstancesOf(Class)));
 	if (bIsDefaultObject)
 	{
 		// Visible as the default object while its own constructor runs.
@@ -478,14 +863,51 @@ UObject* StaticDuplicateObject(const UObject* SourceObject, UObject* DestOuter, 
 	return StaticConstructObject_Internal(Params);
 }
 
+namespace
+{
+	// Base + "_" + Number, made without a temporary string. Longer bases than the buffer holds
+	// take the formatting path.
+	FName MakeNumberedName(const TCHAR* Base, int32 Number)
+	{
+		constexpr int32 MaxDigits = 12; // '_', a sign and ten digits
+		TCHAR Buffer[NAME_SIZE];
+		const int32 BaseLength = FCString::Strlen(Base);
+		if (BaseLength > NAME_SIZE - MaxDigits)
+		{
+			return FName(*FString::Printf(TEXT("%s_%d"), Base, Number));
+		}
+		std::memcpy(Buffer, Base, sizeof(TCHAR) * size_t(BaseLength));
+		int32 Length = BaseLength;
+		Buffer[Length++] = TEXT('_');
+		uint32 Magnitude = Number < 0 ? 0u - uint32(Number) : uint32(Number);
+		if (Number < 0)
+		{
+			Buffer[Length++] = TEXT('-');
+		}
+		TCHAR Digits[10];
+		int32 NumDigits = 0;
+		do
+		{
+			Digits[NumDigits++] = TCHAR(TEXT('0') + Magnitude % 10);
+			Magnitude /= 10;
+		} while (Magnitude != 0);
+		while (NumDigits > 0)
+		{
+			Buffer[Length++] = Digits[--NumDigits];
+		}
+		return FName(Length, Buffer);
+	}
+} // namespace
+
 FName MakeUniqueObjectName(UObject* Parent, const UClass* Class, FName BaseName)
 {
 	UClass* CountingClass = const_cast<UClass*>(Class);
-	const FString Base = BaseName.IsNone() ? (Class ? Class->GetName() : FString(TEXT("Object"))) : BaseName.ToString();
+	const TCHAR* Base = BaseName.IsNone() ? (Class ? Class->GetFName().GetPlainNameCStr() : TEXT("Object"))
+										  : BaseName.GetPlainNameCStr();
 	for (;;)
 	{
 		const int32 Number = CountingClass ? CountingClass->ClassUnique++ : 0;
-		const FName Candidate(*FString::Printf(TEXT("%s_%d"), *Base, Number));
+		const FName Candidate = MakeNumberedName(Base, Number);
 		if (!FObjectRegistry::Get().FindInOuter((const UObjectBase*)Parent, Candidate))
 		{
 			return Candidate;
@@ -576,7 +998,8 @@ UObject* StaticFindObjectFastInternal(const UClass* Class, const UObject* InOute
 {
 	auto IsAcceptable = [&](UObject* Object) {
 		return Object && MatchesClass(Object, Class, ExactClass) && !Object->HasAnyFlags(ExclusiveFlags)
-			&& !Object->HasAnyInternalFlags(ExclusiveInternalFlags);
+			&& (ExclusiveInternalFlags == EInternalObjectFlags::None
+				|| !Object->HasAnyInternalFlags(ExclusiveInternalFlags));
 	};
 	if (AnyPackage || (const UObject*)InOuter == (const UObject*)ANY_PACKAGE)
 	{
@@ -718,104 +1141,52 @@ void CollectGarbage(EObjectFlags KeepFlags, bool bPerformFullPurge)
 	GIsCollectingGarbage = true;
 	FObjectRegistry& Registry = FObjectRegistry::Get();
 
-	std::unordered_set<const UObject*> Doomed;
-	for (int32 Index = 0; Index < Registry.Num(); ++Index)
-	{
-		FObjectRegistryItem* Item = Registry.GetItem(Index);
-		if (Item->Object && Item->IsPendingKill() && !Item->IsRootSet())
-		{
-			UObject* Object = AsObject(Item->Object);
-			if (!Object->HasAnyFlags(KeepFlags))
-			{
-				Doomed.insert(Object);
-			}
-		}
-	}
-	// Objects cannot outlive their outer, their class or their parent type.
-	for (bool bGrew = !Doomed.empty(); bGrew;)
-	{
-		bGrew = false;
-		for (int32 Index = 0; Index < Registry.Num(); ++Index)
-		{
-			UObjectBase* Base = Registry.GetObject(Index);
-			if (!Base)
-			{
-				continue;
-			}
-			UObject* Object = AsObject(Base);
-			if (Doomed.count(Object))
-			{
-				continue;
-			}
-			const UStruct* AsStruct = Cast<UStruct>(Object);
-			if ((Object->GetOuter() && Doomed.count(Object->GetOuter())) || Doomed.count(Object->GetClass())
-				|| (AsStruct && AsStruct->GetSuperStruct() && Doomed.count(AsStruct->GetSuperStruct())))
-			{
-				Doomed.insert(Object);
-				bGrew = true;
-			}
-		}
-	}
-	if (Doomed.empty())
+	FCollectionMarks Marks(Registry);
+	std::vector<int32> Survivors;
+	MarkGarbage(Registry, KeepFlags, Marks, Survivors);
+	if (Marks.Num() == 0)
 	{
 		GIsCollectingGarbage = false;
 		return;
 	}
 
 	// Reflected references held by the survivors are cleared first.
-	for (int32 Index = 0; Index < Registry.Num(); ++Index)
+	FReferenceSweeper Sweeper(Marks);
+	for (const int32 Index : Survivors)
 	{
-		UObjectBase* Base = Registry.GetObject(Index);
-		if (!Base || Doomed.count(AsObject(Base)))
+		const FObjectRegistryItem* Item = Registry.GetItem(Index);
+		if (Item->bMarkedForCollection)
 		{
 			continue;
 		}
-		UObject* Object = AsObject(Base);
+		UObject* Object = AsObject(Item->Object);
 		if (UClass* Class = Object->GetClass())
 		{
-			NullReferencesInStruct(Class, Object, Doomed);
+			Sweeper.SweepStruct(Class, Object);
 		}
 	}
 
-	// Inner objects before their outers; at one depth, instances before type objects (an instance
-	// needs its class until its destructor has run). Memory is freed only after every destructor,
-	// so no destructor meets freed memory through an outer or class pointer.
-	std::vector<UObject*> Order;
-	for (const UObject* Object : Doomed)
+	const FDestructionOrder Order(Registry, Marks);
+	// Class default objects whose class goes too: found while every marked object is still there.
+	std::vector<const UObject*> DefaultsOfCollectedClasses;
+	for (UObject* Object : Order.Get())
 	{
-		Order.push_back(const_cast<UObject*>(Object));
-	}
-	std::vector<std::pair<int32, int32>> Keys;
-	for (UObject* Object : Order)
-	{
-		Keys.emplace_back(-DepthOf(Object), IsTypeObject(Object) ? 1 : 0);
-	}
-	std::vector<size_t> Permutation(Order.size());
-	for (size_t Index = 0; Index < Permutation.size(); ++Index)
-	{
-		Permutation[Index] = Index;
-	}
-	std::sort(Permutation.begin(), Permutation.end(), [&](size_t A, size_t B) {
-		if (Keys[A] != Keys[B])
+		if (Object->HasAnyFlags(RF_ClassDefaultObject) && Object->GetClass() && Marks.IsMarked(Object->GetClass()))
 		{
-			return Keys[A] < Keys[B];
+			DefaultsOfCollectedClasses.push_back(Object);
 		}
-		return Order[A]->GetUniqueID() > Order[B]->GetUniqueID();
-	});
-
-	for (size_t Index : Permutation)
-	{
-		Order[Index]->ConditionalBeginDestroy();
+		Object->ConditionalBeginDestroy();
 	}
-	for (size_t Index : Permutation)
+	for (UObject* Object : Order.Get())
 	{
-		Order[Index]->ConditionalFinishDestroy();
+		Object->ConditionalFinishDestroy();
 	}
-	for (size_t Index : Permutation)
+	for (UObject* Object : Order.Get())
 	{
-		UObject* Object = Order[Index];
 		UClass* Class = Object->GetClass();
-		if (Object->HasAnyFlags(RF_ClassDefaultObject) && Class && !Doomed.count(Class) && Class->ClassDefaultObject == Object)
+		if (Object->HasAnyFlags(RF_ClassDefaultObject) && Class && Class->ClassDefaultObject == Object
+			&& std::find(DefaultsOfCollectedClasses.begin(), DefaultsOfCollectedClasses.end(), Object)
+				== DefaultsOfCollectedClasses.end())
 		{
 			Class->ClassDefaultObject = nullptr;
 		}
@@ -825,10 +1196,13 @@ void CollectGarbage(EObjectFlags KeepFlags, bool bPerformFullPurge)
 		}
 		FUObjectAllocator::Destroy(Object);
 	}
-	for (UObject* Object : Order)
+	for (UObject* Object : Order.Get())
 	{
 		FUObjectAllocator::FreeMemory(Object);
 	}
-	UE_LOG(LogGarbage, Verbose, TEXT("Collected %d objects"), (int32)Order.size());
+	// Classes may have gone: what is remembered of them goes too.
+	Registry.ForgetClassKinds();
+	FCopyPlans::Get().Clear();
+	UE_LOG(LogGarbage, Verbose, TEXT("Collected %d objects"), (int32)Order.Get().size());
 	GIsCollectingGarbage = false;
 }

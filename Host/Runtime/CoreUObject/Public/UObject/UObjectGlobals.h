@@ -143,8 +143,12 @@ private:
 		FName Name;
 		UClass* Class; // null: do not create
 	};
+	friend struct FObjectInitializerStack;
+
 	UObject* Obj = nullptr;
 	UObject* ObjectArchetype = nullptr;
+	// The initializer of the enclosing construction on this thread (see FObjectInitializerStack).
+	FObjectInitializer* EnclosingInitializer = nullptr;
 	bool bCopyTransientsFromClassDefaults = false;
 	bool bShouldInitializePropsFromArchetype = false;
 	bool bIsPostConstructDone = false;

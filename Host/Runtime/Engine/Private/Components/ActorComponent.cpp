@@ -116,7 +116,8 @@ void UActorComponent::RegisterComponentWithWorld(UWorld* InWorld)
 	{
 		return;
 	}
-	if (IsTemplate() || (OwnerPrivate && OwnerPrivate->IsTemplate()))
+	// An owner that is the outer was already asked by IsTemplate, which walks the outers.
+	if (IsTemplate() || (OwnerPrivate && OwnerPrivate != GetOuter() && OwnerPrivate->IsTemplate()))
 	{
 		UE_LOG(LogActorComponent, Error, TEXT("RegisterComponentWithWorld: %s is a template and cannot be registered"),
 			*GetPathName());

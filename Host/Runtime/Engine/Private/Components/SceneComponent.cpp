@@ -2,7 +2,64 @@
 
 #include "GameFramework/Actor.h"
 
+#include <cstring>
+
 DEFINE_LOG_CATEGORY_STATIC(LogSceneComponent, Log, All);
+
+namespace
+{
+	template <typename T>
+	bool HasSameBits(const T& A, const T& B)
+	{
+		return std::memcmp(&A, &B, sizeof(T)) == 0;
+	}
+
+	// Turning rotators into quaternions and back costs trigonometry, and nearly every component
+	// sits at zero rotation: the conversions placing one meets (zero's quaternion, that times the
+	// identity, its rotator, which is zero up to the sign of a zero, and that rotator's quaternion)
+	// are made once. Each is exactly the value the conversion gives.
+	struct FZeroRotationConversions
+	{
+		FRotator Rotators[2];
+		FQuat QuatsOfRotators[2];
+		FQuat Quat;
+		FRotator RotatorOfQuat;
+
+		static const FZeroRotationConversions& Get()
+		{
+			static const FZeroRotationConversions Conversions = [] {
+				FZeroRotationConversions Made;
+				Made.Rotators[0] = FRotator::ZeroRotator;
+				Made.QuatsOfRotators[0] = Made.Rotators[0].Quaternion();
+				Made.Quat = (FTransform(Made.QuatsOfRotators[0]) * FTransform::Identity).GetRotation();
+				Made.RotatorOfQuat = Made.Quat.Rotator();
+				Made.Rotators[1] = Made.RotatorOfQuat;
+				Made.QuatsOfRotators[1] = Made.Rotators[1].Quaternion();
+				return Made;
+			}();
+			return Conversions;
+		}
+	};
+
+	FQuat RotatorToQuat(const FRotator& Rotator)
+	{
+		const FZeroRotationConversions& Known = FZeroRotationConversions::Get();
+		for (int32 Index = 0; Index < 2; ++Index)
+		{
+			if (HasSameBits(Rotator, Known.Rotators[Index]))
+			{
+				return Known.QuatsOfRotators[Index];
+			}
+		}
+		return Rotator.Quaternion();
+	}
+
+	FRotator QuatToRotator(const FQuat& Quat)
+	{
+		const FZeroRotationConversions& Known = FZeroRotationConversions::Get();
+		return HasSameBits(Quat, Known.Quat) ? Known.RotatorOfQuat : Quat.Rotator();
+	}
+} // namespace
 
 USceneComponent::USceneComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -19,7 +76,7 @@ USceneComponent::USceneComponent(const FObjectInitializer& ObjectInitializer)
 
 FTransform USceneComponent::GetRelativeTransform() const
 {
-	return FTransform(RelativeRotation, RelativeLocation, RelativeScale3D);
+	return FTransform(RotatorToQuat(RelativeRotation), RelativeLocation, RelativeScale3D);
 }
 
 void USceneComponent::SetRelativeTransformAndUpdate(const FVector& NewLocation, const FRotator& NewRotation, const FVector& NewScale)
@@ -69,7 +126,8 @@ void USceneComponent::SetRelativeTransform(const FTransform& NewTransform, bool 
 	ETeleportType Teleport)
 {
 	(void)bSweep, (void)OutSweepHitResult, (void)Teleport;
-	SetRelativeTransformAndUpdate(NewTransform.GetTranslation(), NewTransform.Rotator(), NewTransform.GetScale3D());
+	SetRelativeTransformAndUpdate(NewTransform.GetTranslation(), QuatToRotator(NewTransform.GetRotation()),
+		NewTransform.GetScale3D());
 }
 
 void USceneComponent::AddRelativeLocation(FVector DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)

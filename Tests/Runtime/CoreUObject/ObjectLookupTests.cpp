@@ -1,0 +1,248 @@
+// The lookups of the object list (by outer and name, by name in any package, the objects inside
+// an outer) against a plain model, through a long random run of creations, renames, moves and
+// collections. Names are few, so many objects share one across outers and outers hold several:
+// every way the list stores its lookups is met, and every change between them.
+#include "ObjectTestFixture.h"
+#include "TestTypes/ReflectionTestTypes.h"
+
+#include "UObject/UObjectHash.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <vector>
+
+namespace
+{
+	// What the object list should hold, kept with plain containers.
+	class FLookupModel
+	{
+	public:
+		struct FEntry
+		{
+			UObject* Object;
+			UObject* Outer;
+			FString Name;
+		};
+
+		std::vector<FEntry> Live;
+		// Each outer's objects in the order they came in.
+		std::map<UObject*, std::vector<UObject*>> Children;
+		// Each name's objects, in the order of an array that grows at the end and loses an entry by
+		// moving its last one into the hole (the order a lookup in any package walks).
+		std::map<FString, std::vector<UObject*>> Named;
+
+		FEntry* Find(const UObject* Object)
+		{
+			auto Found =
+				std::find_if(Live.begin(), Live.end(), [Object](const FEntry& Entry) { return Entry.Object == Object; });
+			return Found == Live.end() ? nullptr : &*Found;
+		}
+
+		bool IsNameTaken(const UObject* Outer, const FString& Name) const
+		{
+			return std::any_of(Live.begin(), Live.end(), [&](const FEntry& Entry) {
+				return Entry.Outer == Outer && Entry.Name.Equals(Name, ESearchCase::IgnoreCase);
+			});
+		}
+
+		bool IsInside(const UObject* Object, const UObject* Outer)
+		{
+			for (const FEntry* Entry = Find(Object); Entry; Entry = Find(Entry->Outer))
+			{
+				if (Entry->Outer == Outer)
+				{
+					return true;
+				}
+			}
+			return false;
+		}
+
+		void Add(UObject* Object, UObject* Outer, const FString& Name)
+		{
+			Live.push_back(FEntry{Object, Outer, Name});
+			Link(Object, Outer, Name);
+		}
+
+		void Move(UObject* Object, UObject* NewOuter, const FString& NewName)
+		{
+			FEntry* Entry = Find(Object);
+			Unlink(Object, Entry->Outer, Entry->Name);
+			Entry->Outer = NewOuter;
+			Entry->Name = NewName;
+			Link(Object, NewOuter, NewName);
+		}
+
+		// Object and everything inside it, in the order a collection frees them: deeper first,
+		// then the newest slot first.
+		void Collect(UObject* Root)
+		{
+			std::vector<std::pair<int32, UObject*>> Doomed;
+			for (const FEntry& Entry : Live)
+			{
+				if (Entry.Object == Root || IsInside(Entry.Object, Root))
+				{
+					int32 Depth = 0;
+					for (const UObject* Outer = Entry.Object->GetOuter(); Outer; Outer = Outer->GetOuter())
+					{
+						++Depth;
+					}
+					Doomed.emplace_back(Depth, Entry.Object);
+				}
+			}
+			std::sort(Doomed.begin(), Doomed.end(), [](const auto& A, const auto& B) {
+				return A.first != B.first ? A.first > B.first : A.second->GetUniqueID() > B.second->GetUniqueID();
+			});
+			for (const auto& [Depth, Object] : Doomed)
+			{
+				const FEntry* Entry = Find(Object);
+				Unlink(Object, Entry->Outer, Entry->Name);
+				Children.erase(Object);
+				Live.erase(Live.begin() + (Entry - Live.data()));
+			}
+		}
+
+		// The object a lookup by name in any package returns: the last acceptable one, except that
+		// one sitting directly in a package is kept once found.
+		UObject* FindInAnyPackage(const FString& Name) const
+		{
+			auto Found = FindNamed(Name);
+			UObject* Result = nullptr;
+			if (Found == Named.end())
+			{
+				return nullptr;
+			}
+			for (UObject* Candidate : Found->second)
+			{
+				if (!Result || !Result->GetOuter() || !Result->GetOuter()->IsA<UPackage>())
+				{
+					Result = Candidate;
+				}
+			}
+			return Result;
+		}
+
+	private:
+		std::map<FString, std::vector<UObject*>>::const_iterator FindNamed(const FString& Name) const
+		{
+			return std::find_if(Named.begin(), Named.end(),
+				[&Name](const auto& Pair) { return Pair.first.Equals(Name, ESearchCase::IgnoreCase); });
+		}
+
+		void Link(UObject* Object, UObject* Outer, const FString& Name)
+		{
+			Children[Outer].push_back(Object);
+			auto Found = FindNamed(Name);
+			Named[Found == Named.end() ? Name : Found->first].push_back(Object);
+		}
+
+		void Unlink(UObject* Object, UObject* Outer, const FString& Name)
+		{
+			std::vector<UObject*>& Siblings = Children[Outer];
+			Siblings.erase(std::find(Siblings.begin(), Siblings.end(), Object));
+			std::vector<UObject*>& List = Named[FindNamed(Name)->first];
+			auto Position = std::find(List.begin(), List.end(), Object);
+			*Position = List.back();
+			List.pop_back();
+		}
+	};
+
+	class CoreUObjectLookup : public FObjectTest
+	{
+	protected:
+		// Every lookup the model can answer, checked against the object list.
+		void ExpectListMatches(const FLookupModel& Model, const std::vector<FString>& Names)
+		{
+			for (const FLookupModel::FEntry& Entry : Model.Live)
+			{
+				EXPECT_EQ(Entry.Object->GetFName(), FName(*Entry.Name));
+				EXPECT_EQ(Entry.Object->GetOuter(), Entry.Outer);
+				EXPECT_EQ(FindObject<UObject>(Entry.Outer, *Entry.Name), Entry.Object) << *Entry.Name;
+				// The same name in other spellings, and a name nothing has.
+				EXPECT_EQ(FindObject<UObject>(Entry.Outer, *Entry.Name.ToUpper()), Entry.Object) << *Entry.Name;
+				EXPECT_EQ(FindObject<UObject>(Entry.Object, TEXT("LookupNothing")), nullptr);
+			}
+			std::vector<UObject*> Outers{Package};
+			for (const FLookupModel::FEntry& Entry : Model.Live)
+			{
+				Outers.push_back(Entry.Object);
+			}
+			for (UObject* Outer : Outers)
+			{
+				TArray<UObject*> Inside;
+				GetObjectsWithOuter(Outer, Inside, false);
+				auto Expected = Model.Children.find(Outer);
+				const std::vector<UObject*> None;
+				const std::vector<UObject*>& ExpectedChildren = Expected == Model.Children.end() ? None : Expected->second;
+				EXPECT_EQ(std::vector<UObject*>(Inside.begin(), Inside.end()), ExpectedChildren) << *Outer->GetName();
+				for (const FString& Name : Names)
+				{
+					if (!Model.IsNameTaken(Outer, Name))
+					{
+						EXPECT_EQ(FindObject<UObject>(Outer, *Name), nullptr) << *Name;
+					}
+				}
+			}
+			for (const FString& Name : Names)
+			{
+				EXPECT_EQ(FindObject<UObject>(ANY_PACKAGE, *Name), Model.FindInAnyPackage(Name)) << *Name;
+			}
+		}
+	};
+} // namespace
+
+TEST_F(CoreUObjectLookup, LookupsFollowCreationsRenamesMovesAndCollections)
+{
+	const std::vector<FString> Names{TEXT("LookupA"), TEXT("LookupB"), TEXT("LookupC"), TEXT("lookupa"), TEXT("LookupD")};
+	std::mt19937 Random(20240611);
+	auto Pick = [&Random](size_t Count) { return size_t(std::uniform_int_distribution<size_t>(0, Count - 1)(Random)); };
+
+	FLookupModel Model;
+	int32 NextUnique = 0;
+	for (int32 Step = 0; Step < 2500 && !HasFailure(); ++Step)
+	{
+		// An outer: the package, or any live object.
+		const size_t NumLive = Model.Live.size();
+		UObject* Outer = NumLive == 0 || Pick(4) == 0 ? static_cast<UObject*>(Package) : Model.Live[Pick(NumLive)].Object;
+		// Mostly shared names, now and then one of its own.
+		const FString Name = Pick(6) == 0 ? FString::Printf(TEXT("LookupOwn_%d"), NextUnique++) : Names[Pick(Names.size())];
+		const size_t Action = NumLive > 120 ? 3 : Pick(NumLive < 10 ? 2 : 5);
+		if (Action <= 1)
+		{
+			if (!Model.IsNameTaken(Outer, Name))
+			{
+				UTestPlainObject* Object = NewObject<UTestPlainObject>(Outer, FName(*Name));
+				ASSERT_NE(Object, nullptr);
+				Model.Add(Object, Outer, Name);
+			}
+		}
+		else if (Action == 2)
+		{
+			// A new name, a new outer, or both (never into the object itself).
+			UObject* Object = Model.Live[Pick(NumLive)].Object;
+			const FLookupModel::FEntry Entry = *Model.Find(Object);
+			const bool bMove = Pick(2) == 0;
+			UObject* NewOuter = bMove ? Outer : Entry.Outer;
+			const FString NewName = bMove && Pick(2) == 0 ? Entry.Name : Name;
+			if (NewOuter != Object && !Model.IsInside(NewOuter, Object) && !Model.IsNameTaken(NewOuter, NewName))
+			{
+				ASSERT_TRUE(Object->Rename(*NewName, NewOuter == Entry.Outer ? nullptr : NewOuter));
+				Model.Move(Object, NewOuter, NewName);
+			}
+		}
+		else
+		{
+			UObject* Object = Model.Live[Pick(NumLive)].Object;
+			Object->MarkPendingKill();
+			Model.Collect(Object);
+			CollectGarbage(RF_NoFlags);
+		}
+		if (Step % 25 == 0)
+		{
+			ExpectListMatches(Model, Names);
+		}
+	}
+	ExpectListMatches(Model, Names);
+}
