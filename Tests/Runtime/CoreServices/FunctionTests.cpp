@@ -24,6 +24,12 @@ namespace
 	};
 }
 
+// GCC 12 at -O3 reads std::invoke's test for a virtual member function as a vtable load from the
+// 4-byte FAdder and reports -Warray-bounds; the call itself is fine.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#endif
 TEST(FunctionTest, WrapsEveryKindOfCallable)
 {
 	const TFunction<int32(int32)> FromFunction = &Twice;
@@ -33,6 +39,9 @@ TEST(FunctionTest, WrapsEveryKindOfCallable)
 	EXPECT_EQ(FromLambda(4), 7);
 	EXPECT_EQ(FromMethod(FAdder(), 4), 14);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 TEST(FunctionTest, EmptyUnlessACallableIsGiven)
 {
