@@ -307,6 +307,8 @@ namespace
 				TEXT("bad.t3d:5:7: error: duplicate actor name 'A' (first used at line 3)")},
 			{Head + TEXT("      Begin Actor Class=/Script/VaroSystem.BaseSpawn\n      End Actor\n") + Tail,
 				TEXT("bad.t3d:3:7: error: 'Begin Actor' without Name=")},
+			{Head + Spawner + TEXT("         RuntimeActors(0)=Actor'Gone_1\n      End Actor\n") + Tail,
+				TEXT("bad.t3d:4:27: error: bad value for 'RuntimeActors' of BaseSpawn: RuntimeActors: missing closing ''' of an object reference")},
 			{Head + Spawner + TEXT("         RuntimeActors(x)=None\n      End Actor\n") + Tail,
 				TEXT("bad.t3d:4:24: error: expected an index (a number and a closing bracket)")},
 			{Head + Spawner + TEXT("      End Object\n      End Actor\n") + Tail,
