@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,17 @@ public:
 	void Field(std::string_view Name, int64_t Value) { Key(Name); Number(Value); }
 	void Field(std::string_view Name, int Value) { Key(Name); Number(static_cast<int64_t>(Value)); }
 	void Field(std::string_view Name, bool bValue) { Key(Name); Bool(bValue); }
+	// Key followed by an array of numbers (a vector's components, say).
+	void Field(std::string_view Name, std::initializer_list<double> Values)
+	{
+		Key(Name);
+		BeginArray();
+		for (const double Value : Values)
+		{
+			Number(Value);
+		}
+		EndArray();
+	}
 
 	const std::string& GetText() const { return Text; }
 

@@ -81,15 +81,6 @@ namespace
 		Json.EndObject();
 	}
 
-	void WriteVector(FJsonWriter& Json, const char* Key, const FVector& Vector)
-	{
-		Json.Key(Key);
-		Json.BeginArray();
-		Json.Number(double(Vector.X));
-		Json.Number(double(Vector.Y));
-		Json.Number(double(Vector.Z));
-		Json.EndArray();
-	}
 
 	std::string RenderJson(const FDemoReport& Report)
 	{
@@ -109,8 +100,8 @@ namespace
 		Json.Number(double(Report.Square.SquareYInterval));
 		Json.EndObject();
 		WriteCounts(Json, "afterLayout", Report.Spawned);
-		WriteVector(Json, "firstSlot", Report.FirstSlot);
-		WriteVector(Json, "lastSlot", Report.LastSlot);
+		Json.Field("firstSlot", {double(Report.FirstSlot.X), double(Report.FirstSlot.Y), double(Report.FirstSlot.Z)});
+		Json.Field("lastSlot", {double(Report.LastSlot.X), double(Report.LastSlot.Y), double(Report.LastSlot.Z)});
 		Json.Field("previewSpawnLastCalls", Report.PreviewSpawnLastCalls);
 		WriteCounts(Json, "afterClear", Report.Cleared);
 		Json.Field("levelFile", Report.LevelPath);

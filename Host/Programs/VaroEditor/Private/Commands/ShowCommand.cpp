@@ -157,15 +157,6 @@ namespace
 		Json.EndArray();
 	}
 
-	void WriteLocation(FJsonWriter& Json, const char* Key, const FVector& Location)
-	{
-		Json.Key(Key);
-		Json.BeginArray();
-		Json.Number(double(Location.X));
-		Json.Number(double(Location.Y));
-		Json.Number(double(Location.Z));
-		Json.EndArray();
-	}
 
 	void WriteObject(FJsonWriter& Json, const FObjectReport& Report)
 	{
@@ -200,8 +191,8 @@ namespace
 			Json.Field("count", Spawner.NumTransforms);
 			if (Spawner.NumTransforms > 0)
 			{
-				WriteLocation(Json, "first", Spawner.FirstLocation);
-				WriteLocation(Json, "last", Spawner.LastLocation);
+				Json.Field("first", {double(Spawner.FirstLocation.X), double(Spawner.FirstLocation.Y), double(Spawner.FirstLocation.Z)});
+				Json.Field("last", {double(Spawner.LastLocation.X), double(Spawner.LastLocation.Y), double(Spawner.LastLocation.Z)});
 			}
 			Json.EndObject();
 			Json.EndObject();
