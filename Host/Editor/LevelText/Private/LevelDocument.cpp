@@ -94,6 +94,10 @@ int32 FLevelDocument::GetNumKeptLines() const
 // ---- kept text ----
 const FKeptObject* FLevelKeptText::FindObject(const UObject* Object) const
 {
+	if (Objects.empty())
+	{
+		return nullptr; // nothing kept (a level made in the editor, or read as the writer writes)
+	}
 	auto Found = Objects.find(Object);
 	return Found != Objects.end() && Found->second.Object.Get(true) == Object ? &Found->second : nullptr;
 }
@@ -113,6 +117,10 @@ void FLevelKeptText::RemoveObject(const UObject* Object)
 
 const FKeptActorLayout* FLevelKeptText::FindLayout(const AActor* Actor) const
 {
+	if (Layouts.empty())
+	{
+		return nullptr;
+	}
 	auto Found = Layouts.find(Actor);
 	return Found != Layouts.end() && Found->second.Actor.Get(true) == Actor ? &Found->second : nullptr;
 }

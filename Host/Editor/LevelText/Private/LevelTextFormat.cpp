@@ -17,6 +17,15 @@ namespace LevelTextFormat
 {
 	namespace
 	{
+		using FPortableProperty = FFormatCache::FPortableProperty;
+
+		// A text of known length, without measuring it again.
+		template <int32 N>
+		void AppendLiteral(FString& Out, const TCHAR (&Text)[N])
+		{
+			Out.AppendChars(Text, N - 1);
+		}
+
 		const UObject* ExportScope(const UObject* Object)
 		{
 			for (const UObject* Outer = Object; Outer; Outer = Outer->GetOuter())
@@ -29,53 +38,107 @@ namespace LevelTextFormat
 			return nullptr;
 		}
 
+		// What every value of one object is exported with.
+		struct FExportContext
+		{
+			UObject* Object = nullptr;
+			UObject* Scope = nullptr;
+			int32 PortFlags = 0;
+
+			explicit FExportContext(const UObject* InObject)
+				: Object(const_cast<UObject*>(InObject))
+				, Scope(const_cast<UObject*>(ExportScope(InObject)))
+				, PortFlags(GetPortFlags())
+			{
+			}
+		};
+
+		void ExportItem(const FProperty* Property, const void* Value, const void* Default, const FExportContext& Context, FString& Out)
+		{
+			Property->ExportTextItem(Out, Value, Default, Context.Object, Context.PortFlags, Context.Scope);
+		}
+
 		void ExportItem(const FProperty* Property, const void* Value, const void* Default, const UObject* Object, FString& Out)
 		{
-			Property->ExportTextItem(Out, Value, Default, const_cast<UObject*>(Object), GetPortFlags(),
-				const_cast<UObject*>(ExportScope(Object)));
+			ExportItem(Property, Value, Default, FExportContext(Object), Out);
+		}
+
+		void AppendIndex(int32 Index, FString& Out)
+		{
+			TCHAR Digits[16];
+			int32 Count = 0;
+			uint32 Value = uint32(Index);
+			do
+			{
+				Digits[Count++] = TCHAR(TEXT('0') + Value % 10);
+				Value /= 10;
+			} while (Value != 0);
+			TCHAR Text[18];
+			int32 Len = 0;
+			Text[Len++] = TEXT('(');
+			while (Count > 0)
+			{
+				Text[Len++] = Digits[--Count];
+			}
+			Text[Len++] = TEXT(')');
+			Out.AppendChars(Text, Len);
 		}
 
 		// Name=Value or Name(Index)=Value.
-		void AppendLineStart(const FProperty* Property, int32 Index, FString& Out)
+		void AppendLineStart(const FPortableProperty& Entry, int32 Index, FString& Out)
 		{
-			Property->GetFName().AppendString(Out);
-			if (Index != INDEX_NONE)
+			if (Index == INDEX_NONE)
 			{
-				Out += FString::Printf(TEXT("(%d)"), Index);
+				Out += Entry.LineStart;
+				return;
 			}
+			Out += Entry.Name;
+			AppendIndex(Index, Out);
 			Out.AppendChar(TEXT('='));
 		}
 
 		// Where property lines go: a list of lines, or straight into the text being written.
-		class FLineSink
-		{
-		public:
-			virtual ~FLineSink() = default;
-			// The string the line's text is appended to.
-			virtual FString& BeginLine(const FProperty* Property, int32 Index) = 0;
-			virtual void EndLine() {}
-		};
-
-		class FLineListSink final : public FLineSink
+		class FLineListSink final
 		{
 		public:
 			explicit FLineListSink(TArray<FPropertyLine>& InLines)
 				: Lines(InLines)
 			{
 			}
-			FString& BeginLine(const FProperty* Property, int32 Index) override
+			FString& BeginLine(const FProperty* Property, int32 Index)
 			{
 				FPropertyLine& Line = Lines.AddDefaulted_GetRef();
 				Line.Property = Property;
 				Line.Index = Index;
 				return Line.Text;
 			}
+			void EndLine() {}
 
 		private:
 			TArray<FPropertyLine>& Lines;
 		};
 
-		class FTextSink final : public FLineSink
+		class FLineEndsSink final
+		{
+		public:
+			FLineEndsSink(FString& InOut, TArray<int32>& InLineEnds)
+				: Out(InOut)
+				, LineEnds(InLineEnds)
+			{
+			}
+			FString& BeginLine(const FProperty* Property, int32 Index)
+			{
+				(void)Property, (void)Index;
+				return Out;
+			}
+			void EndLine() { LineEnds.Add(Out.Len()); }
+
+		private:
+			FString& Out;
+			TArray<int32>& LineEnds;
+		};
+
+		class FTextSink final
 		{
 		public:
 			FTextSink(FString& InOut, const FString& InIndent, const FString& InLineEnd)
@@ -84,13 +147,13 @@ namespace LevelTextFormat
 				, LineEnd(InLineEnd)
 			{
 			}
-			FString& BeginLine(const FProperty* Property, int32 Index) override
+			FString& BeginLine(const FProperty* Property, int32 Index)
 			{
 				(void)Property, (void)Index;
 				Out += IndentText;
 				return Out;
 			}
-			void EndLine() override { Out += LineEnd; }
+			void EndLine() { Out += LineEnd; }
 
 		private:
 			FString& Out;
@@ -99,9 +162,8 @@ namespace LevelTextFormat
 		};
 
 		// A component of the object itself goes by its bare name, as the editor writes it.
-		bool AppendOwnSubobjectName(const FProperty* Property, const void* Value, const UObject* Object, FString& Out)
+		bool AppendOwnSubobjectName(const FObjectPropertyBase* ObjectProperty, const void* Value, const UObject* Object, FString& Out)
 		{
-			const FObjectPropertyBase* ObjectProperty = CastField<FObjectPropertyBase>(Property);
 			if (!ObjectProperty)
 			{
 				return false;
@@ -115,14 +177,15 @@ namespace LevelTextFormat
 			return true;
 		}
 
-		void AddLine(const FProperty* Property, int32 Index, const void* Value, const void* Default, const UObject* Object,
-			bool bAllowBareSubobject, FLineSink& Sink)
+		template <typename TSink>
+		void AddLine(const FPortableProperty& Entry, int32 Index, const void* Value, const void* Default, const FExportContext& Context,
+			bool bAllowBareSubobject, TSink& Sink)
 		{
-			FString& Text = Sink.BeginLine(Property, Index);
-			AppendLineStart(Property, Index, Text);
-			if (!bAllowBareSubobject || !AppendOwnSubobjectName(Property, Value, Object, Text))
+			FString& Text = Sink.BeginLine(Entry.Property, Index);
+			AppendLineStart(Entry, Index, Text);
+			if (!bAllowBareSubobject || !AppendOwnSubobjectName(Entry.Object, Value, Context.Object, Text))
 			{
-				ExportItem(Property, Value, Default, Object, Text);
+				ExportItem(Entry.Property, Value, Default, Context, Text);
 			}
 			Sink.EndLine();
 		}
@@ -130,10 +193,12 @@ namespace LevelTextFormat
 		// A dynamic array: the elements that differ from the default array and every element past its
 		// end (so the length comes back); "Name=" first when the array must be emptied (it is empty,
 		// or shorter than the default), then every element.
-		void AddArrayLines(const FArrayProperty* Property, const void* Value, const void* Default, const UObject* Object,
-			FLineSink& Sink)
+		template <typename TSink>
+		void AddArrayLines(const FPortableProperty& Entry, const void* Value, const void* Default, const FExportContext& Context,
+			TSink& Sink)
 		{
-			if (Property->Identical(Value, Default, GetPortFlags()))
+			const FArrayProperty* Property = Entry.Array;
+			if (Property->Identical(Value, Default, Context.PortFlags))
 			{
 				return;
 			}
@@ -142,7 +207,7 @@ namespace LevelTextFormat
 			const bool bClears = Array.Num() < DefaultArray.Num();
 			if (bClears)
 			{
-				AppendLineStart(Property, INDEX_NONE, Sink.BeginLine(Property, INDEX_NONE));
+				AppendLineStart(Entry, INDEX_NONE, Sink.BeginLine(Property, INDEX_NONE));
 				Sink.EndLine();
 			}
 			const FProperty* Inner = Property->Inner;
@@ -153,12 +218,46 @@ namespace LevelTextFormat
 				// deleted actor too) is in the file.
 				const bool bHasDefault = !bClears && Index < DefaultArray.Num();
 				const void* ElementDefault = bHasDefault ? DefaultArray.GetRawPtr(Index) : nullptr;
-				if (!bHasDefault || !Inner->Identical(Element, ElementDefault, GetPortFlags()))
+				if (!bHasDefault || !Inner->Identical(Element, ElementDefault, Context.PortFlags))
 				{
 					FString& Text = Sink.BeginLine(Property, Index);
-					AppendLineStart(Property, Index, Text);
-					ExportItem(Inner, Element, ElementDefault, Object, Text);
+					AppendLineStart(Entry, Index, Text);
+					ExportItem(Inner, Element, ElementDefault, Context, Text);
 					Sink.EndLine();
+				}
+			}
+		}
+
+		// Every line of Object that differs from its archetype, in property order, into Sink.
+		template <typename TSink>
+		void ExportLines(const UObject* Object, FFormatCache& Cache, TSink& Sink)
+		{
+			const UObject* Archetype = Cache.GetArchetype(Object);
+			const bool bArchetypeMatches = Archetype && Object->GetClass()->IsChildOf(Archetype->GetClass());
+			const FExportContext Context(Object);
+			for (const FPortableProperty& Entry : Cache.GetPortableProperties(Object->GetClass()))
+			{
+				const FProperty* Property = Entry.Property;
+				// ContainerPtrToValuePtr of element 0, without a call per property and object.
+				const void* Value = reinterpret_cast<const uint8*>(Object) + Entry.Offset;
+				const void* Default = bArchetypeMatches ? reinterpret_cast<const uint8*>(Archetype) + Entry.Offset : nullptr;
+				if (Entry.Array)
+				{
+					if (Default)
+					{
+						AddArrayLines(Entry, Value, Default, Context, Sink);
+					}
+					continue;
+				}
+				const int32 ArrayDim = Property->ArrayDim;
+				for (int32 Index = 0; Index < ArrayDim; ++Index)
+				{
+					const void* Element = static_cast<const uint8*>(Value) + Index * Property->ElementSize;
+					const void* ElementDefault = Default ? static_cast<const uint8*>(Default) + Index * Property->ElementSize : nullptr;
+					if (!Property->Identical(Element, ElementDefault, Context.PortFlags))
+					{
+						AddLine(Entry, ArrayDim > 1 ? Index : INDEX_NONE, Element, ElementDefault, Context, ArrayDim == 1, Sink);
+					}
 				}
 			}
 		}
@@ -173,6 +272,14 @@ namespace LevelTextFormat
 		{
 			Out += Indent(Depth);
 			AppendLine(Out, Line, LineEnd);
+		}
+
+		template <int32 N>
+		void AppendLine(FString& Out, int32 Depth, const TCHAR (&Line)[N], const FString& LineEnd)
+		{
+			Out += Indent(Depth);
+			AppendLiteral(Out, Line);
+			Out += LineEnd;
 		}
 
 		// A kept line may hold a nested block joined with '\n'.
@@ -192,26 +299,44 @@ namespace LevelTextFormat
 
 		// The first line of a block: as read (its own indent included) while the object's header is
 		// what it was right after loading, else by the rules.
-		FString HeaderLine(const FKeptObject* Kept, int32 Depth, const FString& Header)
+		template <typename FAppendHeader>
+		void AppendHeaderLine(FString& Out, const FKeptObject* Kept, int32 Depth, FAppendHeader&& AppendHeader, const FString& LineEnd)
 		{
-			return Kept && !Kept->HeaderRaw.IsEmpty() && Kept->HeaderAtLoad == Header ? Kept->HeaderRaw : Indent(Depth) + Header;
+			if (Kept && !Kept->HeaderRaw.IsEmpty())
+			{
+				FString Header;
+				AppendHeader(Header);
+				if (Kept->HeaderAtLoad == Header)
+				{
+					Out += Kept->HeaderRaw;
+				}
+				else
+				{
+					Out += Indent(Depth);
+					Out += Header;
+				}
+			}
+			else
+			{
+				Out += Indent(Depth);
+				AppendHeader(Out);
+			}
+			Out += LineEnd;
 		}
 
-		// Every line of Object that differs from its archetype, in property order, into Sink.
-		void ExportLines(const UObject* Object, FLineSink& Sink);
-
 		// Lines kept as read carry their own indent.
-		void AppendObjectLines(const UObject* Object, const FLevelKeptText& Kept, int32 Depth, const FString& LineEnd, FString& Out)
+		void AppendObjectLines(const UObject* Object, const FLevelKeptText& Kept, int32 Depth, const FString& LineEnd, FFormatCache& Cache,
+			FString& Out)
 		{
 			const FKeptObject* KeptObject = Kept.FindObject(Object);
 			if (!KeptObject || KeptObject->Lines.Num() == 0)
 			{
 				FTextSink Sink(Out, Indent(Depth), LineEnd);
-				ExportLines(Object, Sink);
+				ExportLines(Object, Cache, Sink);
 				return;
 			}
 			TArray<FObjectLine> Lines;
-			WriteObjectLines(Object, KeptObject, Lines);
+			WriteObjectLines(Object, KeptObject, Cache, Lines);
 			for (const FObjectLine& Line : Lines)
 			{
 				if (Line.bAsRead)
@@ -225,20 +350,140 @@ namespace LevelTextFormat
 			}
 		}
 
-		void WriteComponentDeclaration(const UObject* Component, const FLevelKeptText& Kept, const FString& LineEnd, FString& Out)
+		void WriteComponentDeclaration(const UObject* Component, const FLevelKeptText& Kept, const FString& LineEnd, FFormatCache& Cache,
+			FString& Out)
 		{
-			AppendLine(Out, HeaderLine(Kept.FindObject(Component), 3, ComponentDeclarationHeader(Component)), LineEnd);
+			AppendHeaderLine(
+				Out, Kept.FindObject(Component), 3, [&](FString& Header) { AppendComponentDeclarationHeader(Component, Cache, Header); },
+				LineEnd);
 			AppendLine(Out, 3, TEXT("End Object"), LineEnd);
 		}
 
-		void WriteComponentValues(const UObject* Component, const FLevelKeptText& Kept, const FString& LineEnd, FString& Out)
+		void AppendComponentValuesHeader(const UObject* Component, FString& Out)
 		{
-			AppendLine(Out, 3, ComponentValuesHeader(Component), LineEnd);
-			AppendObjectLines(Component, Kept, 4, LineEnd, Out);
+			AppendLiteral(Out, TEXT("Begin Object Name=\""));
+			Component->GetFName().AppendString(Out);
+			Out.AppendChar(TEXT('"'));
+		}
+
+		void WriteComponentValues(const UObject* Component, const FLevelKeptText& Kept, const FString& LineEnd, FFormatCache& Cache,
+			FString& Out)
+		{
+			Out += Indent(3);
+			AppendComponentValuesHeader(Component, Out);
+			Out += LineEnd;
+			AppendObjectLines(Component, Kept, 4, LineEnd, Cache, Out);
 			AppendLine(Out, 3, TEXT("End Object"), LineEnd);
 		}
 
 	} // namespace
+
+	const TArray<FPortableProperty>& FFormatCache::GetPortableProperties(const UClass* Class)
+	{
+		auto Found = Properties.find(Class);
+		if (Found != Properties.end())
+		{
+			return Found->second;
+		}
+		TArray<FPortableProperty>& List = Properties[Class];
+		for (TFieldIterator<FProperty> It(Class); It; ++It)
+		{
+			const FProperty* Property = *It;
+			if (!Property->ShouldPort(GetPortFlags()))
+			{
+				continue;
+			}
+			FPortableProperty& Entry = List.AddDefaulted_GetRef();
+			Entry.Property = Property;
+			Entry.Array = CastField<FArrayProperty>(Property);
+			Entry.Object = CastField<FObjectPropertyBase>(Property);
+			Entry.Offset = Property->GetOffset_ForInternal();
+			Property->GetFName().AppendString(Entry.Name);
+			Entry.LineStart = Entry.Name;
+			Entry.LineStart.AppendChar(TEXT('='));
+		}
+		return List;
+	}
+
+	// Begin Actor Class=<class path> Name=<name> Archetype=<class path>'<archetype path>'
+	const FFormatCache::FHeaderParts& FFormatCache::GetActorHeaderParts(const AActor* Actor)
+	{
+		const UClass* Class = Actor->GetClass();
+		const UObject* Archetype = GetArchetype(Actor);
+		auto Found = ActorHeaders.find({Class, Archetype});
+		if (Found != ActorHeaders.end())
+		{
+			return Found->second;
+		}
+		FHeaderParts& Parts = ActorHeaders[{Class, Archetype}];
+		const FString& ClassPath = GetPathName(Class);
+		AppendLiteral(Parts.BeforeName, TEXT("Begin Actor Class="));
+		Parts.BeforeName += ClassPath;
+		AppendLiteral(Parts.BeforeName, TEXT(" Name="));
+		AppendLiteral(Parts.AfterName, TEXT(" Archetype="));
+		Parts.AfterName += ClassPath;
+		Parts.AfterName.AppendChar(TEXT('\''));
+		Parts.AfterName += GetPathName(Archetype);
+		Parts.AfterName.AppendChar(TEXT('\''));
+		return Parts;
+	}
+
+	// Begin Object Class=<class path> Name="<name>" Archetype=<class name>'<archetype path>'
+	const FFormatCache::FHeaderParts& FFormatCache::GetComponentHeaderParts(const UObject* Component)
+	{
+		const UClass* Class = Component->GetClass();
+		const UObject* Archetype = GetArchetype(Component);
+		auto Found = ComponentHeaders.find({Class, Archetype});
+		if (Found != ComponentHeaders.end())
+		{
+			return Found->second;
+		}
+		FHeaderParts& Parts = ComponentHeaders[{Class, Archetype}];
+		AppendLiteral(Parts.BeforeName, TEXT("Begin Object Class="));
+		Parts.BeforeName += GetPathName(Class);
+		AppendLiteral(Parts.BeforeName, TEXT(" Name=\""));
+		AppendLiteral(Parts.AfterName, TEXT("\" Archetype="));
+		Class->GetFName().AppendString(Parts.AfterName);
+		Parts.AfterName.AppendChar(TEXT('\''));
+		Parts.AfterName += GetPathName(Archetype);
+		Parts.AfterName.AppendChar(TEXT('\''));
+		return Parts;
+	}
+
+	const UObject* FFormatCache::GetArchetype(const UObject* Object)
+	{
+		if (Object->HasAnyFlags(RF_DefaultSubObject) && Object->GetOuter())
+		{
+			const UObject* OuterArchetype = GetArchetype(Object->GetOuter());
+			if (OuterArchetype && OuterArchetype != Object->GetOuter())
+			{
+				const FTemplateKey Key{OuterArchetype, Object->GetFName()};
+				auto Found = Templates.find(Key);
+				if (Found == Templates.end())
+				{
+					Found = Templates.emplace(Key, StaticFindObjectFast(nullptr, const_cast<UObject*>(OuterArchetype), Key.Name)).first;
+				}
+				if (UObject* Template = Found->second)
+				{
+					if (Template->GetClass() == Object->GetClass())
+					{
+						return Template;
+					}
+				}
+			}
+		}
+		return Object->GetClass()->GetDefaultObject();
+	}
+
+	const FString& FFormatCache::GetPathName(const UObject* Object)
+	{
+		auto Found = PathNames.find(Object);
+		if (Found == PathNames.end())
+		{
+			Found = PathNames.emplace(Object, Object->GetPathName()).first;
+		}
+		return Found->second;
+	}
 
 	int32 GetPortFlags()
 	{
@@ -279,46 +524,21 @@ namespace LevelTextFormat
 
 	void ExportPropertyLines(const UObject* Object, TArray<FPropertyLine>& OutLines)
 	{
-		FLineListSink Sink(OutLines);
-		ExportLines(Object, Sink);
+		FFormatCache Cache;
+		ExportPropertyLines(Object, Cache, OutLines);
 	}
 
-	namespace
+	void ExportPropertyLines(const UObject* Object, FFormatCache& Cache, TArray<FPropertyLine>& OutLines)
 	{
-		void ExportLines(const UObject* Object, FLineSink& Sink)
-		{
-			const UObject* Archetype = GetArchetype(Object);
-			const bool bArchetypeMatches = Archetype && Object->GetClass()->IsChildOf(Archetype->GetClass());
-			for (TFieldIterator<FProperty> It(Object->GetClass()); It; ++It)
-			{
-				const FProperty* Property = *It;
-				if (!Property->ShouldPort(GetPortFlags()))
-				{
-					continue;
-				}
-				const void* Value = Property->ContainerPtrToValuePtr<void>(Object);
-				const void* Default = bArchetypeMatches ? Property->ContainerPtrToValuePtr<void>(Archetype) : nullptr;
-				if (const FArrayProperty* ArrayProperty = CastField<FArrayProperty>(Property))
-				{
-					if (Default)
-					{
-						AddArrayLines(ArrayProperty, Value, Default, Object, Sink);
-					}
-					continue;
-				}
-				for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
-				{
-					const void* Element = static_cast<const uint8*>(Value) + Index * Property->ElementSize;
-					const void* ElementDefault = Default ? static_cast<const uint8*>(Default) + Index * Property->ElementSize : nullptr;
-					if (!Property->Identical(Element, ElementDefault, GetPortFlags()))
-					{
-						AddLine(Property, Property->ArrayDim > 1 ? Index : INDEX_NONE, Element, ElementDefault, Object,
-							Property->ArrayDim == 1, Sink);
-					}
-				}
-			}
-		}
-	} // namespace
+		FLineListSink Sink(OutLines);
+		ExportLines(Object, Cache, Sink);
+	}
+
+	void ExportPropertyText(const UObject* Object, FFormatCache& Cache, FString& OutText, TArray<int32>& OutLineEnds)
+	{
+		FLineEndsSink Sink(OutText, OutLineEnds);
+		ExportLines(Object, Cache, Sink);
+	}
 
 	bool ExportValue(const UObject* Object, const FProperty* Property, int32 Index, FString& OutText)
 	{
@@ -349,28 +569,53 @@ namespace LevelTextFormat
 
 	FString ActorHeader(const AActor* Actor)
 	{
-		const UClass* Class = Actor->GetClass();
-		const FString ClassPath = Class->GetPathName();
-		return FString::Printf(TEXT("Begin Actor Class=%s Name=%s Archetype=%s'%s'"), *ClassPath, *Actor->GetName(), *ClassPath,
-			*GetArchetype(Actor)->GetPathName());
+		FFormatCache Cache;
+		FString Header;
+		AppendActorHeader(Actor, Cache, Header);
+		return Header;
 	}
 
 	FString ComponentDeclarationHeader(const UObject* Component)
 	{
-		const UClass* Class = Component->GetClass();
-		return FString::Printf(TEXT("Begin Object Class=%s Name=\"%s\" Archetype=%s'%s'"), *Class->GetPathName(),
-			*Component->GetName(), *Class->GetName(), *GetArchetype(Component)->GetPathName());
+		FFormatCache Cache;
+		FString Header;
+		AppendComponentDeclarationHeader(Component, Cache, Header);
+		return Header;
 	}
 
 	FString ComponentValuesHeader(const UObject* Component)
 	{
-		return FString::Printf(TEXT("Begin Object Name=\"%s\""), *Component->GetName());
+		FString Header;
+		AppendComponentValuesHeader(Component, Header);
+		return Header;
+	}
+
+	void AppendActorHeader(const AActor* Actor, FFormatCache& Cache, FString& Out)
+	{
+		const FFormatCache::FHeaderParts& Parts = Cache.GetActorHeaderParts(Actor);
+		Out += Parts.BeforeName;
+		Actor->GetFName().AppendString(Out);
+		Out += Parts.AfterName;
+	}
+
+	void AppendComponentDeclarationHeader(const UObject* Component, FFormatCache& Cache, FString& Out)
+	{
+		const FFormatCache::FHeaderParts& Parts = Cache.GetComponentHeaderParts(Component);
+		Out += Parts.BeforeName;
+		Component->GetFName().AppendString(Out);
+		Out += Parts.AfterName;
 	}
 
 	void WriteObjectLines(const UObject* Object, const FKeptObject* Kept, TArray<FObjectLine>& OutLines)
 	{
+		FFormatCache Cache;
+		WriteObjectLines(Object, Kept, Cache, OutLines);
+	}
+
+	void WriteObjectLines(const UObject* Object, const FKeptObject* Kept, FFormatCache& Cache, TArray<FObjectLine>& OutLines)
+	{
 		TArray<FPropertyLine> Lines;
-		ExportPropertyLines(Object, Lines);
+		ExportPropertyLines(Object, Cache, Lines);
 		if (!Kept || Kept->Lines.Num() == 0)
 		{
 			for (FPropertyLine& Line : Lines)
@@ -440,13 +685,29 @@ namespace LevelTextFormat
 		}
 	}
 
-	void WriteActor(const AActor* Actor, const FLevelKeptText& Kept, const FString& LineEnd, FString& Out)
+	void WriteActor(const AActor* Actor, const FLevelKeptText& Kept, const FString& LineEnd, FFormatCache& Cache, FString& Out)
 	{
-		AppendLine(Out, HeaderLine(Kept.FindObject(Actor), 2, ActorHeader(Actor)), LineEnd);
+		AppendHeaderLine(Out, Kept.FindObject(Actor), 2, [&](FString& Header) { AppendActorHeader(Actor, Cache, Header); }, LineEnd);
 
-		TArray<UObject*> Components;
+		TArray<UObject*>& Components = Cache.ComponentsScratch;
+		Components.Reset();
 		GetComponents(Actor, Components);
 		const FKeptActorLayout* Layout = Kept.FindLayout(Actor);
+		if (!Layout)
+		{
+			// Nothing kept: every declaration, then every block of values, in creation order.
+			for (const UObject* Component : Components)
+			{
+				WriteComponentDeclaration(Component, Kept, LineEnd, Cache, Out);
+			}
+			for (const UObject* Component : Components)
+			{
+				WriteComponentValues(Component, Kept, LineEnd, Cache, Out);
+			}
+			AppendObjectLines(Actor, Kept, 3, LineEnd, Cache, Out);
+			AppendLine(Out, 2, TEXT("End Actor"), LineEnd);
+			return;
+		}
 
 		// A component whose name a kept block carries is written by that block only.
 		TArray<bool> Represented;
@@ -461,56 +722,50 @@ namespace LevelTextFormat
 			}
 			return int32(INDEX_NONE);
 		};
-		if (Layout)
+		for (const FKeptComponentBlock& Block : Layout->Components)
 		{
-			for (const FKeptComponentBlock& Block : Layout->Components)
+			const int32 Index = Block.bKnown ? INDEX_NONE : FindComponent(Block.Name);
+			if (Index != INDEX_NONE)
 			{
-				const int32 Index = Block.bKnown ? INDEX_NONE : FindComponent(Block.Name);
-				if (Index != INDEX_NONE)
-				{
-					Represented[Index] = true;
-				}
+				Represented[Index] = true;
 			}
 		}
 
 		// Each section in its file order, then the components the file did not have there.
-		auto WriteSection = [&](const TArray<int32>* Order, bool bDeclarations) {
+		auto WriteSection = [&](const TArray<int32>& Order, bool bDeclarations) {
 			TArray<bool> Written = Represented;
-			if (Layout && Order)
+			for (const int32 BlockIndex : Order)
 			{
-				for (const int32 BlockIndex : *Order)
+				const FKeptComponentBlock& Block = Layout->Components[BlockIndex];
+				if (!Block.bKnown)
 				{
-					const FKeptComponentBlock& Block = Layout->Components[BlockIndex];
-					if (!Block.bKnown)
+					for (const FString& Line : bDeclarations ? Block.RawDeclaration : Block.RawValues)
 					{
-						for (const FString& Line : bDeclarations ? Block.RawDeclaration : Block.RawValues)
-						{
-							AppendLine(Out, Line, LineEnd);
-						}
-						continue;
+						AppendLine(Out, Line, LineEnd);
 					}
-					const int32 Index = FindComponent(Block.Name);
-					if (Index != INDEX_NONE && !Written[Index])
-					{
-						Written[Index] = true;
-						bDeclarations ? WriteComponentDeclaration(Components[Index], Kept, LineEnd, Out)
-									  : WriteComponentValues(Components[Index], Kept, LineEnd, Out);
-					}
+					continue;
+				}
+				const int32 Index = FindComponent(Block.Name);
+				if (Index != INDEX_NONE && !Written[Index])
+				{
+					Written[Index] = true;
+					bDeclarations ? WriteComponentDeclaration(Components[Index], Kept, LineEnd, Cache, Out)
+								  : WriteComponentValues(Components[Index], Kept, LineEnd, Cache, Out);
 				}
 			}
 			for (int32 Index = 0; Index < Components.Num(); ++Index)
 			{
 				if (!Written[Index])
 				{
-					bDeclarations ? WriteComponentDeclaration(Components[Index], Kept, LineEnd, Out)
-								  : WriteComponentValues(Components[Index], Kept, LineEnd, Out);
+					bDeclarations ? WriteComponentDeclaration(Components[Index], Kept, LineEnd, Cache, Out)
+								  : WriteComponentValues(Components[Index], Kept, LineEnd, Cache, Out);
 				}
 			}
 		};
-		WriteSection(Layout ? &Layout->DeclarationOrder : nullptr, true);
-		WriteSection(Layout ? &Layout->ValuesOrder : nullptr, false);
+		WriteSection(Layout->DeclarationOrder, true);
+		WriteSection(Layout->ValuesOrder, false);
 
-		AppendObjectLines(Actor, Kept, 3, LineEnd, Out);
+		AppendObjectLines(Actor, Kept, 3, LineEnd, Cache, Out);
 		AppendLine(Out, 2, TEXT("End Actor"), LineEnd);
 	}
 } // namespace LevelTextFormat

@@ -4,14 +4,83 @@
 
 #include "CoreMinimal.h"
 
+#include <unordered_map>
+#include <utility>
+
 class AActor;
+class FArrayProperty;
 class FLevelKeptText;
+class FObjectPropertyBase;
 class FProperty;
+class UClass;
 class UObject;
 struct FKeptObject;
 
 namespace LevelTextFormat
 {
+	// What a save (or a load's comparison with the writer) asks again for every object of a class:
+	// the class's portable properties, archetypes and path names. Holds raw pointers, so it lives
+	// only while no object is created or destroyed (one Write, one comparison pass of a read).
+	class FFormatCache
+	{
+	public:
+		struct FPortableProperty
+		{
+			const FProperty* Property = nullptr;
+			const FArrayProperty* Array = nullptr;		  // when a dynamic array
+			const FObjectPropertyBase* Object = nullptr; // when an object reference
+			int32 Offset = 0;							  // of its value in the container
+			FString Name;								  // "Name"
+			FString LineStart;							  // "Name=", the start of its line
+		};
+
+		// A block header is the same text around the object's name for every object of one class and
+		// archetype.
+		struct FHeaderParts
+		{
+			FString BeforeName;
+			FString AfterName;
+		};
+
+		// The properties of Class that ShouldPort, in the field iterator's order.
+		const TArray<FPortableProperty>& GetPortableProperties(const UClass* Class);
+		const UObject* GetArchetype(const UObject* Object);
+		const FString& GetPathName(const UObject* Object);
+		const FHeaderParts& GetActorHeaderParts(const AActor* Actor);
+		const FHeaderParts& GetComponentHeaderParts(const UObject* Component);
+
+		// The components of the actor being written, kept to save an allocation per actor.
+		TArray<UObject*> ComponentsScratch;
+
+	private:
+		using FClassAndArchetype = std::pair<const UClass*, const UObject*>;
+		struct FClassAndArchetypeHash
+		{
+			size_t operator()(const FClassAndArchetype& Key) const
+			{
+				return std::hash<const void*>()(Key.first) ^ (std::hash<const void*>()(Key.second) * 0x9E3779B97F4A7C15ull);
+			}
+		};
+		struct FTemplateKey
+		{
+			const UObject* OuterArchetype;
+			FName Name;
+			bool operator==(const FTemplateKey& Other) const { return OuterArchetype == Other.OuterArchetype && Name == Other.Name; }
+		};
+		struct FTemplateKeyHash
+		{
+			size_t operator()(const FTemplateKey& Key) const
+			{
+				return std::hash<const void*>()(Key.OuterArchetype) ^ (size_t(GetTypeHash(Key.Name)) * 0x9E3779B97F4A7C15ull);
+			}
+		};
+		std::unordered_map<const UClass*, TArray<FPortableProperty>> Properties;
+		std::unordered_map<FTemplateKey, UObject*, FTemplateKeyHash> Templates;
+		std::unordered_map<const UObject*, FString> PathNames;
+		std::unordered_map<FClassAndArchetype, FHeaderParts, FClassAndArchetypeHash> ActorHeaders;
+		std::unordered_map<FClassAndArchetype, FHeaderParts, FClassAndArchetypeHash> ComponentHeaders;
+	};
+
 	// Values as in the editor's copy and paste: strings and names quoted, paths relative to the level.
 	int32 GetPortFlags();
 
@@ -34,12 +103,19 @@ namespace LevelTextFormat
 	};
 	// The lines of every value of Object that differs from its archetype, in property order.
 	void ExportPropertyLines(const UObject* Object, TArray<FPropertyLine>& OutLines);
+	void ExportPropertyLines(const UObject* Object, FFormatCache& Cache, TArray<FPropertyLine>& OutLines);
+	// The same lines appended to OutText one after another, OutLineEnds receiving where each ends in
+	// OutText: the lines without a string each.
+	void ExportPropertyText(const UObject* Object, FFormatCache& Cache, FString& OutText, TArray<int32>& OutLineEnds);
 	// The value of one property (or element Index) as text; false when the element does not exist.
 	bool ExportValue(const UObject* Object, const FProperty* Property, int32 Index, FString& OutText);
 
 	FString ActorHeader(const AActor* Actor);
 	FString ComponentDeclarationHeader(const UObject* Component);
 	FString ComponentValuesHeader(const UObject* Component);
+	// The same headers appended to Out.
+	void AppendActorHeader(const AActor* Actor, FFormatCache& Cache, FString& Out);
+	void AppendComponentDeclarationHeader(const UObject* Component, FFormatCache& Cache, FString& Out);
 
 	// A line written for an object: as read (its own indent included), or by the rules (no indent).
 	struct FObjectLine
@@ -50,7 +126,8 @@ namespace LevelTextFormat
 	// The property lines written for Object: the kept lines in their place (as read when their value
 	// is unchanged), then the other lines in property order.
 	void WriteObjectLines(const UObject* Object, const FKeptObject* Kept, TArray<FObjectLine>& OutLines);
+	void WriteObjectLines(const UObject* Object, const FKeptObject* Kept, FFormatCache& Cache, TArray<FObjectLine>& OutLines);
 
 	// The whole text of an actor block (lines joined with LineEnd, each line ended).
-	void WriteActor(const AActor* Actor, const FLevelKeptText& Kept, const FString& LineEnd, FString& Out);
+	void WriteActor(const AActor* Actor, const FLevelKeptText& Kept, const FString& LineEnd, FFormatCache& Cache, FString& Out);
 } // namespace LevelTextFormat

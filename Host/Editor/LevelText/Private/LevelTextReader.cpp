@@ -17,21 +17,13 @@
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
 
+#include <deque>
 #include <unordered_map>
 
 namespace
 {
 	// Arrays grow to the largest index a file names; this bounds what a corrupt index can allocate.
 	constexpr int64 MaxArrayBytes = int64(256) * 1024 * 1024;
-
-	// One line of the text: where it starts in the buffer, its length without the line end, and the
-	// length of its indent.
-	struct FTextLine
-	{
-		int32 Start = 0;
-		int32 Len = 0;
-		int32 IndentLen = 0;
-	};
 
 	// The messages of a property import, which become the reader's warnings or its error.
 	class FImportMessages : public FOutputDevice
@@ -61,10 +53,48 @@ namespace
 		return Text;
 	}
 
-	// "Begin Actor ..." / "End Actor": the word after Begin or End.
-	bool MatchKeyword(const TCHAR* Text, const TCHAR* Keyword, FString* OutKind)
+	// A piece of the text being read (the buffer outlives every view into it). Never holds a
+	// terminator, so it reads as the FString of the same characters would.
+	struct FTextView
 	{
-		const int32 KeywordLen = FCString::Strlen(Keyword);
+		const TCHAR* Text = nullptr;
+		int32 Len = 0;
+
+		bool IsEmpty() const { return Len == 0; }
+		FString ToString() const { return FString(Len, Text); }
+		// Ignoring case, as FString::Equals with IgnoreCase.
+		bool Equals(const FTextView& Other) const
+		{
+			// Mostly the very same characters: compared as bytes before letter by letter.
+			return Len == Other.Len
+				&& (Len == 0 || FMemory::Memcmp(Text, Other.Text, SIZE_T(Len)) == 0 || FCString::Strnicmp(Text, Other.Text, SIZE_T(Len)) == 0);
+		}
+		bool Equals(const TCHAR* Word) const { return Equals(FTextView{Word, FCString::Strlen(Word)}); }
+	};
+
+	// Case-insensitive hashing and comparison of views, as a TMap keyed by FString does.
+	struct FTextViewHashIgnoreCase
+	{
+		size_t operator()(const FTextView& View) const
+		{
+			uint64 Hash = 0xcbf29ce484222325ull;
+			for (int32 Index = 0; Index < View.Len; ++Index)
+			{
+				Hash = (Hash ^ uint8(FChar::ToLower(View.Text[Index]))) * 0x100000001b3ull;
+			}
+			return size_t(Hash);
+		}
+	};
+	struct FTextViewEqualsIgnoreCase
+	{
+		bool operator()(const FTextView& A, const FTextView& B) const { return A.Equals(B); }
+	};
+
+	// "Begin Actor ..." / "End Actor": the word after Begin or End.
+	template <int32 N>
+	bool MatchKeyword(const TCHAR* Text, const TCHAR (&Keyword)[N], FTextView* OutKind)
+	{
+		constexpr int32 KeywordLen = N - 1;
 		if (FCString::Strnicmp(Text, Keyword, KeywordLen) != 0 || (Text[KeywordLen] != TEXT(' ') && Text[KeywordLen] != TEXT('\t')))
 		{
 			return false;
@@ -77,23 +107,50 @@ namespace
 			{
 				++KindEnd;
 			}
-			*OutKind = FString(int32(KindEnd - Kind), Kind);
+			*OutKind = FTextView{Kind, int32(KindEnd - Kind)};
 		}
 		return true;
 	}
 
-	bool IsKeywordLine(const TCHAR* Text, const TCHAR* Keyword, const TCHAR* Kind)
+	template <int32 N>
+	bool IsKeywordLine(const TCHAR* Text, const TCHAR (&Keyword)[N], const TCHAR* Kind)
 	{
-		FString Found;
-		return MatchKeyword(Text, Keyword, &Found) && Found.Equals(Kind, ESearchCase::IgnoreCase);
+		FTextView Found;
+		return MatchKeyword(Text, Keyword, &Found) && Found.Equals(Kind);
 	}
+
+	enum class ELineKeyword : uint8
+	{
+		None,
+		Begin,	 // "Begin Kind ..."
+		End,	 // "End Kind"
+		BareEnd, // "End" alone, which closes a block as an End line does
+	};
+
+	// One line of the text: where it starts in the buffer, its length without the line end, the
+	// length of its indent, and whether it begins or ends a block. Kept small: a level has a line
+	// per property.
+	struct FTextLine
+	{
+		int32 Start = 0;
+		int32 Len = 0;
+		int32 IndentLen = 0;
+		ELineKeyword Keyword = ELineKeyword::None;
+	};
+
+	// A block whose End line a walk has not met yet.
+	struct FOpenBlock
+	{
+		FTextView Kind;
+		int32 Line = 0;
+	};
 
 	// Key=Value attributes of a Begin line. A value is a quoted string (quotes removed) or runs to the
 	// next space outside quotes ("Archetype=Class'/Path'").
 	struct FAttribute
 	{
-		FString Key;
-		FString Value;
+		FTextView Key;
+		FTextView Value;
 	};
 
 	bool ParseAttributes(const TCHAR* Text, TArray<FAttribute>& OutAttributes)
@@ -111,7 +168,7 @@ namespace
 				return false;
 			}
 			FAttribute& Attribute = OutAttributes.AddDefaulted_GetRef();
-			Attribute.Key = FString(int32(Cursor - KeyStart), KeyStart);
+			Attribute.Key = FTextView{KeyStart, int32(Cursor - KeyStart)};
 			++Cursor;
 			if (*Cursor == TEXT('"'))
 			{
@@ -124,7 +181,7 @@ namespace
 				{
 					return false;
 				}
-				Attribute.Value = FString(int32(Cursor - ValueStart), ValueStart);
+				Attribute.Value = FTextView{ValueStart, int32(Cursor - ValueStart)};
 				++Cursor;
 			}
 			else
@@ -143,18 +200,18 @@ namespace
 				{
 					return false;
 				}
-				Attribute.Value = FString(int32(Cursor - ValueStart), ValueStart);
+				Attribute.Value = FTextView{ValueStart, int32(Cursor - ValueStart)};
 			}
 			Cursor = SkipSpaces(Cursor);
 		}
 		return true;
 	}
 
-	const FString* FindAttribute(const TArray<FAttribute>& Attributes, const TCHAR* Key)
+	const FTextView* FindAttribute(const TArray<FAttribute>& Attributes, const TCHAR* Key)
 	{
 		for (const FAttribute& Attribute : Attributes)
 		{
-			if (Attribute.Key.Equals(Key, ESearchCase::IgnoreCase))
+			if (Attribute.Key.Equals(Key))
 			{
 				return &Attribute.Value;
 			}
@@ -162,14 +219,15 @@ namespace
 		return nullptr;
 	}
 
-	bool IsValidObjectName(const FString& Name)
+	bool IsValidObjectName(const FTextView& Name)
 	{
-		if (Name.IsEmpty() || Name.Equals(TEXT("None"), ESearchCase::IgnoreCase))
+		if (Name.IsEmpty() || Name.Equals(TEXT("None")))
 		{
 			return false;
 		}
-		for (const TCHAR Char : Name)
+		for (int32 Index = 0; Index < Name.Len; ++Index)
 		{
+			const TCHAR Char = Name.Text[Index];
 			if (Char == TEXT('.') || Char == TEXT(':') || Char == TEXT('/') || Char == TEXT('\'') || Char == TEXT('"')
 				|| Char == TEXT(',') || Char == TEXT('(') || Char == TEXT(')') || Char == TEXT(' ') || Char == TEXT('\t'))
 			{
@@ -221,7 +279,7 @@ namespace
 	{
 	public:
 		FLevelReader(const FString& InText, const FString& InFile, TArray<FLevelTextMessage>& InMessages)
-			: Buffer(InText)
+			: Buffer(CopyText(InText))
 			, File(InFile)
 			, Messages(InMessages)
 		{
@@ -249,7 +307,46 @@ namespace
 		}
 
 	private:
+		// The text as one block copy (a level is tens of megabytes; the array's copy goes character by
+		// character), terminator and all.
+		static FString CopyText(const FString& Text)
+		{
+			FString Copy;
+			const FString::DataType& Source = Text.GetCharArray();
+			if (Source.Num() > 0)
+			{
+				FString::DataType& Target = Copy.GetCharArray();
+				Target.SetNumUninitialized(Source.Num());
+				FMemory::Memcpy(Target.GetData(), Source.GetData(), SIZE_T(Source.Num()) * sizeof(TCHAR));
+			}
+			return Copy;
+		}
+
 		// ---- lines ----
+		// The first position from Index on that holds '\n', '\r' or a terminator, or Len. Lines are
+		// long: the text is looked at a word at a time.
+		static int32 FindLineBreak(const TCHAR* Text, int32 Index, int32 Len)
+		{
+			static_assert(sizeof(TCHAR) == 1, "the word test below assumes one-byte characters");
+			constexpr uint64 Ones = 0x0101010101010101ull;
+			constexpr uint64 Highs = 0x8080808080808080ull;
+			auto HasZeroByte = [](uint64 Word) { return ((Word - Ones) & ~Word & Highs) != 0; };
+			for (; Index + 8 <= Len; Index += 8)
+			{
+				uint64 Word;
+				FMemory::Memcpy(&Word, Text + Index, sizeof(Word));
+				if (HasZeroByte(Word) || HasZeroByte(Word ^ (Ones * uint8('\n'))) || HasZeroByte(Word ^ (Ones * uint8('\r'))))
+				{
+					break;
+				}
+			}
+			while (Index < Len && Text[Index] != TEXT('\n') && Text[Index] != TEXT('\r') && Text[Index] != 0)
+			{
+				++Index;
+			}
+			return Index;
+		}
+
 		void SplitLines()
 		{
 			TCHAR* Text = Buffer.Len() > 0 ? &Buffer[0] : nullptr;
@@ -263,10 +360,7 @@ namespace
 			bool bSawLineEnd = false;
 			for (int32 Index = Start; Index <= Len; ++Index)
 			{
-				if (Index < Len && Text[Index] != TEXT('\n') && Text[Index] != TEXT('\r') && Text[Index] != 0)
-				{
-					continue;
-				}
+				Index = FindLineBreak(Text, Index, Len);
 				if (Index == Len && Start == Len)
 				{
 					break;
@@ -297,6 +391,59 @@ namespace
 				Start = Index + 1;
 				bFinalLineEnd = true;
 			}
+			ClassifyLines();
+		}
+
+		// Each line's keyword, once, for the walks over blocks (every line now ends in a terminator).
+		void ClassifyLines()
+		{
+			for (FTextLine& Line : Lines)
+			{
+				const TCHAR* Text = *Buffer + Line.Start + Line.IndentLen;
+				if (MatchKeyword(Text, TEXT("Begin"), nullptr))
+				{
+					Line.Keyword = ELineKeyword::Begin;
+				}
+				else if (MatchKeyword(Text, TEXT("End"), nullptr))
+				{
+					Line.Keyword = ELineKeyword::End;
+				}
+				else if (FCString::Stricmp(Text, TEXT("End")) == 0)
+				{
+					Line.Keyword = ELineKeyword::BareEnd;
+				}
+			}
+			BlockEnds.Init(INDEX_NONE, Lines.Num());
+		}
+
+		// The word after Begin or End of a line the classification found to be one (empty for a bare
+		// End).
+		FTextView KindOf(int32 LineIndex) const
+		{
+			FTextView Kind;
+			const TCHAR* Text = Content(LineIndex);
+			switch (Lines[LineIndex].Keyword)
+			{
+			case ELineKeyword::Begin:
+				MatchKeyword(Text, TEXT("Begin"), &Kind);
+				break;
+			case ELineKeyword::End:
+				MatchKeyword(Text, TEXT("End"), &Kind);
+				break;
+			default:
+				break;
+			}
+			return Kind;
+		}
+
+		UClass* FindClass(const FTextView& Path)
+		{
+			auto Found = ClassesByPath.find(Path);
+			if (Found == ClassesByPath.end())
+			{
+				Found = ClassesByPath.emplace(Path, FindClassByPath(Path.ToString())).first;
+			}
+			return Found->second;
 		}
 
 		const TCHAR* Content(int32 LineIndex) const
@@ -344,44 +491,48 @@ namespace
 
 		// The End line closing the block that starts at First (Begin lines and End lines nest).
 		// Reports an unterminated block, and an End line that does not close the innermost open one.
-		bool FindBlockEnd(int32 First, const FString& Kind, int32& OutEnd)
+		// Every block closed on the way is remembered, so the blocks nested in the level are not
+		// walked again when the reader comes to them: the walk over a file is linear.
+		bool FindBlockEnd(int32 First, const FTextView& Kind, int32& OutEnd)
 		{
-			struct FOpen
+			if (const int32 Known = BlockEnds[First]; Known != INDEX_NONE)
 			{
-				FString Kind;
-				int32 Line;
-			};
-			TArray<FOpen> Open;
+				OutEnd = Known;
+				return true;
+			}
+			TArray<FOpenBlock>& Open = OpenBlocks;
+			Open.Reset();
 			for (int32 Index = First; Index < Lines.Num(); ++Index)
 			{
-				const TCHAR* Text = Content(Index);
-				FString LineKind;
-				if (MatchKeyword(Text, TEXT("Begin"), &LineKind))
+				const FTextLine& Line = Lines[Index];
+				if (Line.Keyword == ELineKeyword::Begin)
 				{
-					Open.Add({Index == First ? Kind : LineKind, Index});
+					Open.Add({Index == First ? Kind : KindOf(Index), Index});
 					continue;
 				}
-				if (!MatchKeyword(Text, TEXT("End"), &LineKind) && FCString::Stricmp(Text, TEXT("End")) != 0)
+				if (Line.Keyword != ELineKeyword::End && Line.Keyword != ELineKeyword::BareEnd)
 				{
 					continue;
 				}
-				const FOpen Innermost = Open.Pop();
-				if (!LineKind.Equals(Innermost.Kind, ESearchCase::IgnoreCase))
+				const FOpenBlock Innermost = Open.Pop();
+				if (!KindOf(Index).Equals(Innermost.Kind))
 				{
 					return Error(Index, ContentColumn(Index),
-						FString::Printf(TEXT("expected 'End %s' to close the block of line %d, found '%s'"), *Innermost.Kind,
-							Innermost.Line + 1, Text));
+						FString::Printf(TEXT("expected 'End %s' to close the block of line %d, found '%s'"), *Innermost.Kind.ToString(),
+							Innermost.Line + 1, Content(Index)));
 				}
+				BlockEnds[Innermost.Line] = Index;
 				if (Open.Num() == 0)
 				{
 					OutEnd = Index;
 					return true;
 				}
 			}
-			const FOpen& Innermost = Open.Last();
-			return Error(Innermost.Line, ContentColumn(Innermost.Line),
-				FString::Printf(TEXT("unterminated 'Begin %s' block: no 'End %s' before the end of the file"), *Innermost.Kind,
-					*Innermost.Kind));
+			const FString InnermostKind = Open.Last().Kind.ToString();
+			const int32 InnermostLine = Open.Last().Line;
+			return Error(InnermostLine, ContentColumn(InnermostLine),
+				FString::Printf(TEXT("unterminated 'Begin %s' block: no 'End %s' before the end of the file"), *InnermostKind,
+					*InnermostKind));
 		}
 
 		// Walks the lines First..End-1 of a block body: each nested block goes to OnBlock (its Begin
@@ -396,10 +547,10 @@ namespace
 				{
 					continue;
 				}
-				const TCHAR* Text = Content(Index);
-				FString Kind;
-				if (MatchKeyword(Text, TEXT("Begin"), &Kind))
+				const FTextLine& Line = Lines[Index];
+				if (Line.Keyword == ELineKeyword::Begin)
 				{
+					const FTextView Kind = KindOf(Index);
 					int32 BlockEnd = 0;
 					if (!FindBlockEnd(Index, Kind, BlockEnd) || !OnBlock(Index, BlockEnd, Kind))
 					{
@@ -408,9 +559,9 @@ namespace
 					Index = BlockEnd;
 					continue;
 				}
-				if (MatchKeyword(Text, TEXT("End"), nullptr))
+				if (Line.Keyword == ELineKeyword::End)
 				{
-					return Error(Index, ContentColumn(Index), FString::Printf(TEXT("unexpected '%s'"), Text));
+					return Error(Index, ContentColumn(Index), FString::Printf(TEXT("unexpected '%s'"), Content(Index)));
 				}
 				if (!OnLine(Index))
 				{
@@ -468,7 +619,7 @@ namespace
 			}
 			const int32 LevelBegin = Index;
 			int32 LevelEnd = 0;
-			if (!FindBlockEnd(LevelBegin, TEXT("Level"), LevelEnd))
+			if (!FindBlockEnd(LevelBegin, FTextView{TEXT("Level"), 5}, LevelEnd))
 			{
 				return false;
 			}
@@ -495,13 +646,14 @@ namespace
 				}
 				if (Index < MapEnd && MatchKeyword(Content(Index), TEXT("Begin"), nullptr))
 				{
-					FString Kind;
+					FTextView Kind;
 					MatchKeyword(Content(Index), TEXT("Begin"), &Kind);
 					int32 BlockEnd = 0;
 					if (!FindBlockEnd(Index, Kind, BlockEnd) || BlockEnd >= MapEnd)
 					{
 						return BlockEnd >= MapEnd
-							? Error(Index, ContentColumn(Index), FString::Printf(TEXT("the '%s' block does not end before 'End Map'"), *Kind))
+							? Error(Index, ContentColumn(Index),
+								FString::Printf(TEXT("the '%s' block does not end before 'End Map'"), *Kind.ToString()))
 							: false;
 					}
 					for (; Index <= BlockEnd; ++Index)
@@ -525,12 +677,13 @@ namespace
 		{
 			return ForEachItem(
 				First, End,
-				[this](int32 Begin, int32 BlockEnd, const FString& Kind) {
-					if (Kind.Equals(TEXT("Actor"), ESearchCase::IgnoreCase))
+				[this](int32 Begin, int32 BlockEnd, const FTextView& Kind) {
+					if (Kind.Equals(TEXT("Actor")))
 					{
 						return CreateActor(Begin, BlockEnd);
 					}
-					Warning(Begin, ContentColumn(Begin), FString::Printf(TEXT("unknown block 'Begin %s' in the level; kept as it is"), *Kind));
+					Warning(Begin, ContentColumn(Begin),
+						FString::Printf(TEXT("unknown block 'Begin %s' in the level; kept as it is"), *Kind.ToString()));
 					KeepActorBlock(Begin, BlockEnd);
 					return true;
 				},
@@ -557,14 +710,15 @@ namespace
 
 		bool CreateActor(int32 First, int32 End)
 		{
-			TArray<FAttribute> Attributes;
+			TArray<FAttribute>& Attributes = AttributesScratch;
+			Attributes.Reset();
 			const TCHAR* Header = Content(First);
 			if (!ParseAttributes(Header + 11, Attributes)) // after "Begin Actor"
 			{
 				return Error(First, ContentColumn(First), TEXT("malformed 'Begin Actor' line: expected Key=Value attributes"));
 			}
-			const FString* ClassPath = FindAttribute(Attributes, TEXT("Class"));
-			const FString* Name = FindAttribute(Attributes, TEXT("Name"));
+			const FTextView* ClassPath = FindAttribute(Attributes, TEXT("Class"));
+			const FTextView* Name = FindAttribute(Attributes, TEXT("Name"));
 			if (!ClassPath || ClassPath->IsEmpty())
 			{
 				return Error(First, ContentColumn(First), TEXT("'Begin Actor' without Class="));
@@ -572,30 +726,23 @@ namespace
 			if (!Name || !IsValidObjectName(*Name))
 			{
 				return Error(First, ContentColumn(First),
-					Name ? FString::Printf(TEXT("'%s' is not a valid actor name"), **Name) : FString(TEXT("'Begin Actor' without Name=")));
+					Name ? FString::Printf(TEXT("'%s' is not a valid actor name"), *Name->ToString())
+						 : FString(TEXT("'Begin Actor' without Name=")));
 			}
-			const FName ActorName(*Name);
+			const FName ActorName(Name->Len, Name->Text);
 			if (const int32* Known = FirstLineOfName.Find(ActorName))
 			{
 				return Error(First, ContentColumn(First),
-					FString::Printf(TEXT("duplicate actor name '%s' (first used at line %d)"), **Name, *Known + 1));
+					FString::Printf(TEXT("duplicate actor name '%s' (first used at line %d)"), *Name->ToString(), *Known + 1));
 			}
 			FirstLineOfName.Add(ActorName, First);
 
-			UClass* Class = nullptr;
-			if (UClass* const* Known = ActorClasses.Find(*ClassPath))
-			{
-				Class = *Known;
-			}
-			else
-			{
-				Class = FindClassByPath(*ClassPath);
-				ActorClasses.Add(*ClassPath, Class);
-			}
+			UClass* Class = FindClass(*ClassPath);
 			if (!Class || !Class->IsChildOf(AActor::StaticClass()) || Class->HasAnyClassFlags(CLASS_Abstract | CLASS_Deprecated))
 			{
 				Warning(First, ContentColumn(First),
-					FString::Printf(TEXT("unknown actor class '%s' of actor '%s'; the actor is kept as text"), **ClassPath, **Name));
+					FString::Printf(TEXT("unknown actor class '%s' of actor '%s'; the actor is kept as text"), *ClassPath->ToString(),
+						*Name->ToString()));
 				KeepActorBlock(First, End);
 				return true;
 			}
@@ -608,7 +755,8 @@ namespace
 			AActor* Actor = Document->GetWorld()->SpawnActor(Class, &FTransform::Identity, Parameters);
 			if (!Actor || Actor->GetFName() != ActorName)
 			{
-				return Error(First, ContentColumn(First), FString::Printf(TEXT("could not create actor '%s' of class '%s'"), **Name, **ClassPath));
+				return Error(First, ContentColumn(First),
+					FString::Printf(TEXT("could not create actor '%s' of class '%s'"), *Name->ToString(), *ClassPath->ToString()));
 			}
 			ActorsByName.Add(ActorName, Actor);
 			PendingActors.Add({Actor, First, End});
@@ -631,15 +779,15 @@ namespace
 				{
 					return FObjectReferenceResolver::DefaultResolve(Request);
 				}
-				FString Key = Request.Path;
-				Key.AppendChar(TEXT('|'));
-				Key += Request.RequiredClass ? Request.RequiredClass->GetPathName() : FString();
-				if (UObject* const* Known = FullPaths.Find(Key))
+				const FFullPathKey Key{FTextView{*Request.Path, Request.Path.Len()}, Request.RequiredClass};
+				auto Known = FullPaths.find(Key);
+				if (Known != FullPaths.end())
 				{
-					return *Known;
+					return Known->second;
 				}
 				UObject* Found = FObjectReferenceResolver::DefaultResolve(Request);
-				FullPaths.Add(MoveTemp(Key), Found);
+				const FString& KeptPath = FullPathTexts.emplace_back(Request.Path);
+				FullPaths.emplace(FFullPathKey{FTextView{*KeptPath, KeptPath.Len()}, Request.RequiredClass}, Found);
 				return Found;
 			});
 			for (const FPendingActor& Pending : PendingActors)
@@ -652,28 +800,46 @@ namespace
 			return true;
 		}
 
+		static bool StartsWithIgnoringCase(const FTextView& Text, const FTextView& Prefix)
+		{
+			return Prefix.Len > 0 && Prefix.Len <= Text.Len && FCString::Strnicmp(Text.Text, Prefix.Text, SIZE_T(Prefix.Len)) == 0;
+		}
+
+		static int32 FindChar(const FTextView& Text, TCHAR Char)
+		{
+			for (int32 Index = 0; Index < Text.Len; ++Index)
+			{
+				if (Text.Text[Index] == Char)
+				{
+					return Index;
+				}
+			}
+			return INDEX_NONE;
+		}
+
 		UObject* ResolveInFile(const FString& InPath) const
 		{
-			FString Path = InPath;
 			if (LevelPath.IsEmpty())
 			{
 				LevelPath = Document->GetLevel()->GetPathName() + TEXT(".");
 			}
-			if (Path.StartsWith(LevelPath, ESearchCase::IgnoreCase))
+			FTextView Path{*InPath, InPath.Len()};
+			static constexpr TCHAR InLevel[] = TEXT("PersistentLevel.");
+			if (StartsWithIgnoringCase(Path, FTextView{*LevelPath, LevelPath.Len()}))
 			{
-				Path = Path.Mid(LevelPath.Len());
+				Path = FTextView{Path.Text + LevelPath.Len(), Path.Len - LevelPath.Len()};
 			}
-			else if (Path.StartsWith(TEXT("PersistentLevel."), ESearchCase::IgnoreCase))
+			else if (StartsWithIgnoringCase(Path, FTextView{InLevel, 16}))
 			{
-				Path = Path.Mid(16);
+				Path = FTextView{Path.Text + 16, Path.Len - 16};
 			}
-			else if (Path.Contains(TEXT("/")) || Path.Contains(TEXT(":")))
+			else if (FindChar(Path, TEXT('/')) != INDEX_NONE || FindChar(Path, TEXT(':')) != INDEX_NONE)
 			{
 				return nullptr;
 			}
-			int32 Dot = INDEX_NONE;
-			const FString ActorName = Path.FindChar(TEXT('.'), Dot) ? Path.Left(Dot) : Path;
-			AActor* const* Found = ActorsByName.Find(FName(*ActorName, FNAME_Find));
+			const int32 Dot = FindChar(Path, TEXT('.'));
+			const int32 ActorNameLen = Dot == INDEX_NONE ? Path.Len : Dot;
+			AActor* const* Found = ActorsByName.Find(FName(ActorNameLen, Path.Text, FNAME_Find));
 			if (!Found)
 			{
 				return nullptr;
@@ -682,7 +848,7 @@ namespace
 			{
 				return *Found;
 			}
-			return StaticFindObjectFast(nullptr, *Found, FName(*Path.Mid(Dot + 1), FNAME_Find));
+			return StaticFindObjectFast(nullptr, *Found, FName(Path.Len - Dot - 1, Path.Text + Dot + 1, FNAME_Find));
 		}
 
 		bool ImportActor(const FPendingActor& Pending)
@@ -699,13 +865,13 @@ namespace
 
 			return ForEachItem(
 				Pending.FirstLine + 1, Pending.EndLine,
-				[this, Actor, &Layout, ActorReadIndex](int32 Begin, int32 BlockEnd, const FString& Kind) {
-					if (Kind.Equals(TEXT("Object"), ESearchCase::IgnoreCase))
+				[this, Actor, &Layout, ActorReadIndex](int32 Begin, int32 BlockEnd, const FTextView& Kind) {
+					if (Kind.Equals(TEXT("Object")))
 					{
 						return ReadObjectBlock(Actor, Layout, Begin, BlockEnd);
 					}
 					Warning(Begin, ContentColumn(Begin),
-						FString::Printf(TEXT("unknown block 'Begin %s' in actor '%s'; kept as it is"), *Kind, *Actor->GetName()));
+						FString::Printf(TEXT("unknown block 'Begin %s' in actor '%s'; kept as it is"), *Kind.ToString(), *Actor->GetName()));
 					ReadObjects[ActorReadIndex].Lines.Add({Begin, BlockEnd, NAME_None, INDEX_NONE, false});
 					return true;
 				},
@@ -734,18 +900,21 @@ namespace
 		// A component block: the declaration (Class= given, no lines) or the values (Name= only).
 		bool ReadObjectBlock(AActor* Actor, FActorLayoutRead& Layout, int32 First, int32 End)
 		{
-			TArray<FAttribute> Attributes;
+			TArray<FAttribute>& Attributes = AttributesScratch;
+			Attributes.Reset();
 			if (!ParseAttributes(Content(First) + 12, Attributes)) // after "Begin Object"
 			{
 				return Error(First, ContentColumn(First), TEXT("malformed 'Begin Object' line: expected Key=Value attributes"));
 			}
-			const FString* Name = FindAttribute(Attributes, TEXT("Name"));
+			const FTextView* Name = FindAttribute(Attributes, TEXT("Name"));
 			if (!Name || !IsValidObjectName(*Name))
 			{
 				return Error(First, ContentColumn(First),
-					Name ? FString::Printf(TEXT("'%s' is not a valid object name"), **Name) : FString(TEXT("'Begin Object' without Name=")));
+					Name ? FString::Printf(TEXT("'%s' is not a valid object name"), *Name->ToString())
+						 : FString(TEXT("'Begin Object' without Name=")));
 			}
-			const FName ComponentName(*Name);
+			const FName ComponentName(Name->Len, Name->Text);
+			const FString NameText = Name->ToString();
 			UObject* Component = StaticFindObjectFast(nullptr, Actor, ComponentName);
 			if (Component && !Component->HasAnyFlags(RF_DefaultSubObject))
 			{
@@ -754,18 +923,18 @@ namespace
 			int32 BlockIndex = FindLayoutBlock(Layout, ComponentName);
 			FKeptComponentBlock* Block = BlockIndex == INDEX_NONE ? nullptr : &Layout.Blocks.Components[BlockIndex];
 
-			if (const FString* ClassPath = FindAttribute(Attributes, TEXT("Class")))
+			if (const FTextView* ClassPath = FindAttribute(Attributes, TEXT("Class")))
 			{
 				if (Block && Layout.Blocks.DeclarationOrder.Contains(BlockIndex))
 				{
-					return Error(First, ContentColumn(First), FString::Printf(TEXT("component '%s' is declared twice"), **Name));
+					return Error(First, ContentColumn(First), FString::Printf(TEXT("component '%s' is declared twice"), *NameText));
 				}
 				if (Block)
 				{
 					return Error(First, ContentColumn(First),
-						FString::Printf(TEXT("component '%s' is declared after its values"), **Name));
+						FString::Printf(TEXT("component '%s' is declared after its values"), *NameText));
 				}
-				UClass* Class = FindClassByPath(*ClassPath);
+				UClass* Class = FindClass(*ClassPath);
 				bool bHasLines = false;
 				for (int32 Index = First + 1; Index < End && !bHasLines; ++Index)
 				{
@@ -780,8 +949,8 @@ namespace
 				{
 					Layout.bHasUnknown = true;
 					Warning(First, ContentColumn(First),
-						FString::Printf(TEXT("unknown component '%s' of class '%s' in actor '%s'; kept as text"), **Name, **ClassPath,
-							*Actor->GetName()));
+						FString::Printf(TEXT("unknown component '%s' of class '%s' in actor '%s'; kept as text"), *NameText,
+							*ClassPath->ToString(), *Actor->GetName()));
 					for (int32 Index = First; Index <= End; ++Index)
 					{
 						Block->RawDeclaration.Add(Raw(Index));
@@ -796,7 +965,7 @@ namespace
 
 			if (Block && Layout.Blocks.ValuesOrder.Contains(BlockIndex))
 			{
-				return Error(First, ContentColumn(First), FString::Printf(TEXT("the values of component '%s' are given twice"), **Name));
+				return Error(First, ContentColumn(First), FString::Printf(TEXT("the values of component '%s' are given twice"), *NameText));
 			}
 			if (!Block)
 			{
@@ -808,7 +977,7 @@ namespace
 				{
 					Layout.bHasUnknown = true;
 					Warning(First, ContentColumn(First),
-						FString::Printf(TEXT("actor '%s' has no component '%s'; its values are kept as text"), *Actor->GetName(), **Name));
+						FString::Printf(TEXT("actor '%s' has no component '%s'; its values are kept as text"), *Actor->GetName(), *NameText));
 				}
 			}
 			Layout.Blocks.ValuesOrder.Add(BlockIndex);
@@ -827,9 +996,9 @@ namespace
 			Read.Depth = 4;
 			return ForEachItem(
 				First + 1, End,
-				[this, Name, ReadIndex](int32 Begin, int32 BlockEnd, const FString& Kind) {
+				[this, &NameText, ReadIndex](int32 Begin, int32 BlockEnd, const FTextView& Kind) {
 					Warning(Begin, ContentColumn(Begin),
-						FString::Printf(TEXT("nested block 'Begin %s' in component '%s'; kept as it is"), *Kind, **Name));
+						FString::Printf(TEXT("nested block 'Begin %s' in component '%s'; kept as it is"), *Kind.ToString(), *NameText));
 					ReadObjects[ReadIndex].Lines.Add({Begin, BlockEnd, NAME_None, INDEX_NONE, false});
 					return true;
 				},
@@ -872,8 +1041,7 @@ namespace
 				Read.Lines.Add({LineIndex, LineIndex, NAME_None, INDEX_NONE, false});
 				return true;
 			}
-			const FName PropertyName(NameLen, Text, FNAME_Find);
-			FProperty* Property = PropertyName.IsNone() ? nullptr : Object->GetClass()->FindPropertyByName(PropertyName);
+			FProperty* Property = FindProperty(Object->GetClass(), FTextView{Text, NameLen});
 			if (!Property)
 			{
 				Warning(LineIndex, ContentColumn(LineIndex),
@@ -948,14 +1116,28 @@ namespace
 			return true;
 		}
 
+		// The property a line names, by its class and the name as written (names ignore case).
+		FProperty* FindProperty(UClass* Class, const FTextView& Name)
+		{
+			const FPropertyKey Key{Class, Name};
+			auto Found = PropertiesByName.find(Key);
+			if (Found == PropertiesByName.end())
+			{
+				const FName PropertyName(Name.Len, Name.Text, FNAME_Find);
+				Found = PropertiesByName.emplace(Key, PropertyName.IsNone() ? nullptr : Class->FindPropertyByName(PropertyName)).first;
+			}
+			return Found->second;
+		}
+
 		// ---- what to keep ----
 		// An object keeps its lines only when they are not what the writer would write for it now;
 		// an actor keeps its layout only when it has unknown components or another order.
 		void KeepWhatDiffers()
 		{
+			LevelTextFormat::FFormatCache Cache;
 			for (const FReadObject& Read : ReadObjects)
 			{
-				KeepObject(Read);
+				KeepObject(Read, Cache);
 			}
 			for (const FActorLayoutRead& Layout : Layouts)
 			{
@@ -985,29 +1167,55 @@ namespace
 			}
 		}
 
-		void KeepObject(const FReadObject& Read)
+		// Whether the line reads Indent then Header, ignoring case as FString's == does.
+		bool LineEquals(int32 LineIndex, const FString& Indent, const FString& Header) const
+		{
+			const FTextLine& Line = Lines[LineIndex];
+			const TCHAR* Text = *Buffer + Line.Start;
+			auto SameIgnoringCase = [](const TCHAR* A, const TCHAR* B, int32 Len) {
+				// Mostly the very same characters: compared as bytes before letter by letter.
+				return FMemory::Memcmp(A, B, SIZE_T(Len)) == 0 || FCString::Strnicmp(A, B, SIZE_T(Len)) == 0;
+			};
+			return Line.Len == Indent.Len() + Header.Len() && SameIgnoringCase(Text, *Indent, Indent.Len())
+				&& SameIgnoringCase(Text + Indent.Len(), *Header, Header.Len());
+		}
+
+		void KeepObject(const FReadObject& Read, LevelTextFormat::FFormatCache& Cache)
 		{
 			const int32 HeaderLine = Read.HeaderLine != INDEX_NONE ? Read.HeaderLine : FindComponentHeader(Read.Object);
 			FString Header;
 			if (HeaderLine != INDEX_NONE)
 			{
-				Header = Read.Depth == 3 ? LevelTextFormat::ActorHeader(static_cast<AActor*>(Read.Object))
-										 : LevelTextFormat::ComponentDeclarationHeader(Read.Object);
+				if (Read.Depth == 3)
+				{
+					LevelTextFormat::AppendActorHeader(static_cast<AActor*>(Read.Object), Cache, Header);
+				}
+				else
+				{
+					LevelTextFormat::AppendComponentDeclarationHeader(Read.Object, Cache, Header);
+				}
 			}
-			const bool bHeaderDiffers = HeaderLine != INDEX_NONE && Raw(HeaderLine) != LevelTextFormat::Indent(Read.Depth - 1) + Header;
+			const bool bHeaderDiffers = HeaderLine != INDEX_NONE && !LineEquals(HeaderLine, LevelTextFormat::Indent(Read.Depth - 1), Header);
 
-			TArray<LevelTextFormat::FObjectLine> Ours;
-			LevelTextFormat::WriteObjectLines(Read.Object, nullptr, Ours);
-			bool bLinesDiffer = Ours.Num() != Read.Lines.Num();
-			for (int32 Index = 0; !bLinesDiffer && Index < Ours.Num(); ++Index)
+			// What the writer would write now, against the lines as read: the same count, each with the
+			// writer's indent and text, none a nested block. Lengths are compared first and neither
+			// side holds a terminator, so the characters compare as bytes.
+			FString& Ours = ScratchText;
+			TArray<int32>& OurLineEnds = ScratchLineEnds;
+			Ours.Reset();
+			OurLineEnds.Reset();
+			LevelTextFormat::ExportPropertyText(Read.Object, Cache, Ours, OurLineEnds);
+			const FString& Indent = LevelTextFormat::Indent(Read.Depth);
+			bool bLinesDiffer = OurLineEnds.Num() != Read.Lines.Num();
+			for (int32 Index = 0; !bLinesDiffer && Index < OurLineEnds.Num(); ++Index)
 			{
 				const FReadLine& Line = Read.Lines[Index];
 				const FTextLine& Text = Lines[Line.LineIndex];
-				const FString& Indent = LevelTextFormat::Indent(Read.Depth);
-				bLinesDiffer = Line.LastLineIndex != Line.LineIndex || Text.IndentLen != Indent.Len()
-					|| Text.Len - Text.IndentLen != Ours[Index].Text.Len()
-					|| FCString::Strncmp(Content(Line.LineIndex), *Ours[Index].Text, SIZE_T(Ours[Index].Text.Len())) != 0
-					|| FCString::Strncmp(*Buffer + Text.Start, *Indent, SIZE_T(Indent.Len())) != 0;
+				const int32 OurStart = Index == 0 ? 0 : OurLineEnds[Index - 1];
+				const int32 OurLen = OurLineEnds[Index] - OurStart;
+				bLinesDiffer = Line.LastLineIndex != Line.LineIndex || Text.IndentLen != Indent.Len() || Text.Len - Text.IndentLen != OurLen
+					|| FMemory::Memcmp(Content(Line.LineIndex), *Ours + OurStart, SIZE_T(OurLen)) != 0
+					|| FMemory::Memcmp(*Buffer + Text.Start, *Indent, SIZE_T(Indent.Len())) != 0;
 			}
 			if (!bHeaderDiffers && !bLinesDiffer)
 			{
@@ -1059,14 +1267,52 @@ namespace
 		TUniquePtr<FLevelDocument> Document;
 		FLevelKeptText* Kept = nullptr;
 		mutable FString LevelPath;
-		TMap<FString, UObject*> FullPaths;
-		TMap<FString, UClass*> ActorClasses;
+		// Full paths resolved once per load, by path (ignoring case) and required class.
+		struct FFullPathKey
+		{
+			FTextView Path;
+			const UClass* RequiredClass = nullptr;
+			bool operator==(const FFullPathKey& Other) const { return RequiredClass == Other.RequiredClass && Path.Equals(Other.Path); }
+		};
+		struct FFullPathKeyHash
+		{
+			size_t operator()(const FFullPathKey& Key) const
+			{
+				return FTextViewHashIgnoreCase()(Key.Path) ^ (std::hash<const void*>()(Key.RequiredClass) * 31);
+			}
+		};
+		std::unordered_map<FFullPathKey, UObject*, FFullPathKeyHash> FullPaths;
+		std::deque<FString> FullPathTexts; // what the keys of FullPaths view
+		// Classes by the path a Begin line names them with, looked up once per read.
+		std::unordered_map<FTextView, UClass*, FTextViewHashIgnoreCase, FTextViewEqualsIgnoreCase> ClassesByPath;
+		// For each Begin line, its End line once a walk has matched them (INDEX_NONE before).
+		TArray<int32> BlockEnds;
+		TArray<FOpenBlock> OpenBlocks;
 		TMap<FName, int32> FirstLineOfName;
 		TMap<FName, AActor*> ActorsByName;
 		TArray<FPendingActor> PendingActors;
 		TArray<FReadObject> ReadObjects;
 		TArray<FActorLayoutRead> Layouts;
 		std::unordered_map<const UObject*, int32> ComponentHeaders;
+		struct FPropertyKey
+		{
+			const UClass* Class = nullptr;
+			FTextView Name;
+			bool operator==(const FPropertyKey& Other) const { return Class == Other.Class && Name.Equals(Other.Name); }
+		};
+		struct FPropertyKeyHash
+		{
+			size_t operator()(const FPropertyKey& Key) const
+			{
+				return FTextViewHashIgnoreCase()(Key.Name) ^ (std::hash<const void*>()(Key.Class) * 31);
+			}
+		};
+		std::unordered_map<FPropertyKey, FProperty*, FPropertyKeyHash> PropertiesByName;
+		// The attributes of the Begin line being read (one at a time: block readers do not nest).
+		TArray<FAttribute> AttributesScratch;
+		// Reused by each object's comparison with the writer.
+		FString ScratchText;
+		TArray<int32> ScratchLineEnds;
 	};
 } // namespace
 

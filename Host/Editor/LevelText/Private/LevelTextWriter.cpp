@@ -59,9 +59,10 @@ FString FLevelTextWriter::Write(const FLevelDocument& Document)
 	{
 		AppendLines(Out, Block->Lines, LineEnd);
 	}
+	LevelTextFormat::FFormatCache Cache;
 	for (const AActor* Actor : Actors)
 	{
-		LevelTextFormat::WriteActor(Actor, Kept, LineEnd, Out);
+		LevelTextFormat::WriteActor(Actor, Kept, LineEnd, Cache, Out);
 		auto Found = BlocksAfter.find(Actor);
 		if (Found != BlocksAfter.end())
 		{

@@ -158,6 +158,50 @@ FString& FString::AppendChar(TCHAR InChar)
 	return *this;
 }
 
+namespace
+{
+	// Where the first terminator of Str[0, Count) is, or Count. Most appends are a few characters
+	// (a name, an indent, a line end): those are checked a word at a time without a library call.
+	int32 LengthBeforeTerminator(const TCHAR* Str, int32 Count)
+	{
+		static_assert(sizeof(TCHAR) == 1, "the word test below assumes one-byte characters");
+		if (Count > 32)
+		{
+			const void* Terminator = std::memchr(Str, 0, SIZE_T(Count));
+			return Terminator ? int32(static_cast<const TCHAR*>(Terminator) - Str) : Count;
+		}
+		auto HasZeroByte = [](const TCHAR* At) {
+			constexpr uint64 Ones = 0x0101010101010101ull;
+			constexpr uint64 Highs = 0x8080808080808080ull;
+			uint64 Word;
+			std::memcpy(&Word, At, sizeof(Word));
+			return ((Word - Ones) & ~Word & Highs) != 0;
+		};
+		auto FirstZeroFrom = [Str, Count](int32 Index) {
+			while (Index < Count && Str[Index] != 0)
+			{
+				++Index;
+			}
+			return Index;
+		};
+		if (Count < 8)
+		{
+			return FirstZeroFrom(0);
+		}
+		int32 Index = 0;
+		for (; Index + 8 <= Count; Index += 8)
+		{
+			if (HasZeroByte(Str + Index))
+			{
+				return FirstZeroFrom(Index);
+			}
+		}
+		// The last few characters, as the (overlapping) last word: what it shares with the words
+		// before holds no zero, so its first zero is the string's.
+		return Index < Count && HasZeroByte(Str + Count - 8) ? FirstZeroFrom(Count - 8) : Count;
+	}
+} // namespace
+
 FString& FString::AppendChars(const TCHAR* Str, int32 Count)
 {
 	check(Count >= 0);
@@ -166,14 +210,10 @@ FString& FString::AppendChars(const TCHAR* Str, int32 Count)
 		return *this;
 	}
 	// Stop at an embedded terminator so Len() always equals the C-string length.
-	const void* Terminator = std::memchr(Str, 0, SIZE_T(Count));
-	if (Terminator)
+	Count = LengthBeforeTerminator(Str, Count);
+	if (Count == 0)
 	{
-		Count = int32(static_cast<const TCHAR*>(Terminator) - Str);
-		if (Count == 0)
-		{
-			return *this;
-		}
+		return *this;
 	}
 	if (Data.Num() && Str >= Data.GetData() && Str < Data.GetData() + Data.Num())
 	{

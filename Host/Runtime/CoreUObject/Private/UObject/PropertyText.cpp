@@ -1117,9 +1117,10 @@ const TCHAR* FObjectPropertyBase::ImportText_Internal(const TCHAR* Buffer, void*
 	{
 		WrittenClass = static_cast<UClass*>(StaticFindObject(UClass::StaticClass(), ANY_PACKAGE, *Reference.ClassName));
 	}
+	// The parsed text is not needed past this point: its strings move into the request.
 	FObjectReferenceRequest Request;
-	Request.Path = Reference.Path;
-	Request.ClassName = Reference.ClassName;
+	Request.Path = MoveTemp(Reference.Path);
+	Request.ClassName = MoveTemp(Reference.ClassName);
 	Request.RequiredClass =
 		WrittenClass && (!PropertyClass || WrittenClass->IsChildOf(PropertyClass)) ? WrittenClass : PropertyClass;
 	Request.OwnerObject = OwnerObject;
@@ -1139,7 +1140,7 @@ const TCHAR* FObjectPropertyBase::ImportText_Internal(const TCHAR* Buffer, void*
 	}
 	else if (!Found && (PortFlags & PPF_CheckReferences))
 	{
-		Report(ErrorText, this, FString::Printf(TEXT("unresolved reference to '%s'"), *Reference.Path));
+		Report(ErrorText, this, FString::Printf(TEXT("unresolved reference to '%s'"), *Request.Path));
 	}
 	SetObjectPropertyValue(Data, Found);
 	return End;
