@@ -2,13 +2,13 @@
 
 namespace
 {
-	const FCommandOptionSpec* FindSpec(const std::vector<FCommandOptionSpec>& Specs, const std::string& Name)
+	const FCommandOption* FindOption(const std::vector<FCommandOption>& Options, const std::string& Name)
 	{
-		for (const FCommandOptionSpec& Spec : Specs)
+		for (const FCommandOption& Option : Options)
 		{
-			if (Name == Spec.Name)
+			if (Name == Option.Name)
 			{
-				return &Spec;
+				return &Option;
 			}
 		}
 		return nullptr;
@@ -21,7 +21,7 @@ namespace
 } // namespace
 
 bool FCommandArguments::Parse(
-	const std::vector<std::string>& Args, const std::vector<FCommandOptionSpec>& Specs, std::string& OutError)
+	const std::vector<std::string>& Args, const std::vector<FCommandOption>& Options, std::string& OutError)
 {
 	for (size_t Index = 0; Index < Args.size(); ++Index)
 	{
@@ -33,8 +33,8 @@ bool FCommandArguments::Parse(
 		}
 		const size_t Equals = Arg.find('=');
 		const std::string Name = Arg.substr(0, Equals);
-		const FCommandOptionSpec* Spec = FindSpec(Specs, Name);
-		if (!Spec)
+		const FCommandOption* Option = FindOption(Options, Name);
+		if (!Option)
 		{
 			OutError = "unknown option '" + Name + "' (see --help)";
 			return false;
@@ -44,7 +44,7 @@ bool FCommandArguments::Parse(
 			OutError = "option " + Name + " given twice";
 			return false;
 		}
-		if (!Spec->bTakesValue)
+		if (!Option->bTakesValue)
 		{
 			if (Equals != std::string::npos)
 			{

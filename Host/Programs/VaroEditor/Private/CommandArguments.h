@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-struct FCommandOptionSpec
+struct FCommandOption
 {
 	const char* Name; // "--name"
 	bool bTakesValue;
@@ -18,7 +18,7 @@ class FCommandArguments
 {
 public:
 	// False (with OutError) for an unknown option, an option without its value or one given twice.
-	bool Parse(const std::vector<std::string>& Args, const std::vector<FCommandOptionSpec>& Specs, std::string& OutError);
+	bool Parse(const std::vector<std::string>& Args, const std::vector<FCommandOption>& Options, std::string& OutError);
 
 	const std::vector<std::string>& GetPositional() const { return Positional; }
 	bool HasFlag(const std::string& Name) const { return Flags.count(Name) != 0; }
