@@ -1033,6 +1033,24 @@ UObject* StaticFindObject(UClass* Class, UObject* InOuter, const TCHAR* Name, bo
 	{
 		return nullptr;
 	}
+	// A plain name ("StaticMeshActor", the class written before every reference in a level) needs
+	// no stripping and no path walk; a name the table does not have names no object.
+	bool bPlainName = true;
+	for (const TCHAR* Char = Name; *Char && bPlainName; ++Char)
+	{
+		bPlainName = *Char != TEXT('.') && *Char != TEXT(':') && *Char != TEXT('\'') && *Char != TEXT('"') && *Char != TEXT(' ')
+			&& *Char != TEXT('\t') && *Char != TEXT('\r') && *Char != TEXT('\n');
+	}
+	if (bPlainName)
+	{
+		const FName PlainName(Name, FNAME_Find);
+		if (PlainName.IsNone())
+		{
+			return nullptr;
+		}
+		const bool bAnyPackage = (UObject*)InOuter == (UObject*)ANY_PACKAGE;
+		return StaticFindObjectFastInternal(Class, bAnyPackage ? nullptr : InOuter, PlainName, ExactClass, bAnyPackage);
+	}
 	const FString Path = StripObjectReference(Name);
 	if (Path.IsEmpty() || Path == TEXT("None"))
 	{
