@@ -100,6 +100,18 @@ TEST_F(VaroEditorLevels, ALevelMadeByTheCommandsShowsItsValues)
 	EXPECT_TRUE(Contains(Expect({"show", Level}).Out, "Level.t3d: 2 actors\n"));
 }
 
+// A sample Blueprint has a root component, so it is placed where asked and lays out its slots there.
+TEST_F(VaroEditorLevels, SampleBlueprintsArePlacedWhereAsked)
+{
+	Expect({"new", Level});
+	Expect({"place", Level, "BP_SquareFormation", "--name", "Squad", "--at", "100,200,0"});
+	Expect({"set", Level, "Squad", "Square=(SquareX=2,SquareY=1,SquareXInterval=100,SquareYInterval=100)"});
+	Expect({"call", Level, "Squad", "PreviewSpawnRule"});
+	const FEditorRun Show = Expect({"show", Level, "Squad"});
+	EXPECT_TRUE(Contains(Show.Out, "  DefaultSceneRoot.RelativeLocation=(X=100.000000,Y=200.000000,Z=0.000000)\n")) << Show.Out;
+	EXPECT_TRUE(Contains(Show.Out, "RuntimeTransforms (2): first (100.0, 200.0, 0.0), last (200.0, 200.0, 0.0)\n")) << Show.Out;
+}
+
 TEST_F(VaroEditorLevels, SetErrorsNameThePropertyAndItsValuesAndSaveNothing)
 {
 	MakeLevel();

@@ -307,3 +307,30 @@ TEST_F(ScriptClassSpawnTest, RemovingAClassTakesItsActorsOutOfTheWorld)
 	World->Tick(LEVELTICK_All, 0.1f);
 	EXPECT_NE(Spawn(AScriptTestActor::StaticClass()), nullptr);
 }
+
+// As in the engine, an actor Blueprint whose native class has no root component gets a scene
+// component "DefaultSceneRoot" as its root, so a placed actor has a place; one with a root keeps it.
+TEST_F(ScriptClassSpawnTest, ScriptClassOfARootlessActorGetsADefaultSceneRoot)
+{
+	UBlueprintGeneratedClass* Rootless = Make(FScriptClassBuilder(TEXT("/Game/Spawn/BP_Rootless"), AActor::StaticClass()));
+	ASSERT_NE(Rootless, nullptr);
+	UBlueprintGeneratedClass* Child = Make(FScriptClassBuilder(TEXT("/Game/Spawn/BP_RootlessChild"), Rootless));
+	UBlueprintGeneratedClass* Mesh = Make(FScriptClassBuilder(TEXT("/Game/Spawn/BP_Mesh"), AStaticMeshActor::StaticClass()));
+	ASSERT_NE(Child, nullptr);
+	ASSERT_NE(Mesh, nullptr);
+	for (UClass* Class : {static_cast<UClass*>(Rootless), static_cast<UClass*>(Child)})
+	{
+		SCOPED_TRACE(*Class->GetName());
+		AActor* Actor = Spawn<AActor>(Class, FVector(1.0f, 2.0f, 3.0f));
+		ASSERT_NE(Actor, nullptr);
+		const USceneComponent* Root = Actor->GetRootComponent();
+		ASSERT_NE(Root, nullptr);
+		EXPECT_STREQ(*Root->GetName(), TEXT("DefaultSceneRoot"));
+		EXPECT_EQ(Root->GetOuter(), Actor);
+		EXPECT_EQ(Actor->GetActorLocation(), FVector(1.0f, 2.0f, 3.0f));
+	}
+	AStaticMeshActor* MeshActor = Spawn<AStaticMeshActor>(Mesh);
+	ASSERT_NE(MeshActor, nullptr);
+	EXPECT_EQ(MeshActor->GetRootComponent(), MeshActor->GetStaticMeshComponent());
+	EXPECT_EQ(StaticFindObjectFast(nullptr, MeshActor, FName(TEXT("DefaultSceneRoot"))), nullptr);
+}

@@ -75,7 +75,8 @@ const char* FPlaceCommand::GetHelp() const
 		   "  --name NAME   the actor's name (default: the class name and a number); an actor of\n"
 		   "                that name must not exist yet\n"
 		   "  --at X,Y,Z    where to place it (default 0,0,0); only for a class with a root\n"
-		   "                component (the spawners have none, so they keep no place)\n";
+		   "                component (the sample Blueprints have one; the native spawners\n"
+		   "                BaseSpawn and SquareSpawn have none, so they keep no place)\n";
 }
 
 int FPlaceCommand::Run(const std::vector<std::string>& Args, FCommandContext& Context)

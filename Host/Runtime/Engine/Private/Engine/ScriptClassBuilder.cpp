@@ -1,5 +1,7 @@
 #include "Engine/ScriptClassBuilder.h"
 
+#include "Components/SceneComponent.h"
+
 #include "GameFramework/Actor.h"
 #include "Misc/OutputDevice.h"
 #include "UObject/Package.h"
@@ -398,6 +400,31 @@ bool FScriptClassBuilder::ApplyDefaults(UBlueprintGeneratedClass* Class)
 	return NumErrors == 0;
 }
 
+namespace
+{
+	// The engine gives an actor Blueprint whose native class has no root component a scene component,
+	// "DefaultSceneRoot", so that the placed actor has a transform. Script classes of actor classes
+	// construct through this: the nearest native class's constructor, then that root when none was made.
+	void ConstructScriptObject(const FObjectInitializer& ObjectInitializer)
+	{
+		// The object has no class yet (its base constructor sets it); its archetype does: the class
+		// default object for an instance, the parent's for the class default object itself.
+		const UObject* Archetype = ObjectInitializer.GetArchetype();
+		UClass* NativeClass = Archetype ? Archetype->GetClass() : nullptr;
+		while (NativeClass && NativeClass->ClassConstructor == &ConstructScriptObject)
+		{
+			NativeClass = NativeClass->GetSuperClass();
+		}
+		check(NativeClass && NativeClass->ClassConstructor);
+		(*NativeClass->ClassConstructor)(ObjectInitializer);
+		AActor* Actor = Cast<AActor>(ObjectInitializer.GetObj());
+		if (Actor && !Actor->GetRootComponent())
+		{
+			Actor->SetRootComponent(ObjectInitializer.CreateDefaultSubobject<USceneComponent>(Actor, TEXT("DefaultSceneRoot")));
+		}
+	}
+} // namespace
+
 UBlueprintGeneratedClass* FScriptClassBuilder::Build()
 {
 	if (bIsBuilt)
@@ -417,6 +444,10 @@ UBlueprintGeneratedClass* FScriptClassBuilder::Build()
 		NewObject<UBlueprintGeneratedClass>(Package, FName(*ClassName), RF_Public | RF_Standalone | RF_Transactional);
 	Class->SetSuperStruct(ParentClass);
 	Class->ClassFlags |= CLASS_CompiledFromBlueprint;
+	if (ParentClass->IsChildOf(AActor::StaticClass()))
+	{
+		Class->ClassConstructor = &ConstructScriptObject;
+	}
 	// Class pickers show a script class by its asset's name, as the editor does.
 	int32 LastSlash = INDEX_NONE;
 	PackageName.FindLastChar(TEXT('/'), LastSlash);
