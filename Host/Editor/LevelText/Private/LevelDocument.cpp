@@ -110,11 +110,6 @@ FKeptObject& FLevelKeptText::AddObject(const UObject* Object)
 	return Entry;
 }
 
-void FLevelKeptText::RemoveObject(const UObject* Object)
-{
-	Objects.erase(Object);
-}
-
 const FKeptActorLayout* FLevelKeptText::FindLayout(const AActor* Actor) const
 {
 	if (Layouts.empty())
@@ -131,11 +126,6 @@ FKeptActorLayout& FLevelKeptText::AddLayout(const AActor* Actor)
 	Entry = FKeptActorLayout();
 	Entry.Actor = Actor;
 	return Entry;
-}
-
-void FLevelKeptText::RemoveLayout(const AActor* Actor)
-{
-	Layouts.erase(Actor);
 }
 
 int32 FLevelKeptText::NumKeptLines() const

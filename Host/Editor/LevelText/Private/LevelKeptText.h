@@ -86,11 +86,9 @@ public:
 
 	const FKeptObject* FindObject(const UObject* Object) const;
 	FKeptObject& AddObject(const UObject* Object);
-	void RemoveObject(const UObject* Object);
 
 	const FKeptActorLayout* FindLayout(const AActor* Actor) const;
 	FKeptActorLayout& AddLayout(const AActor* Actor);
-	void RemoveLayout(const AActor* Actor);
 
 	int32 NumKeptLines() const;
 

@@ -31,6 +31,17 @@ public:
 	void Field(std::string_view Name, int64_t Value) { Key(Name); Number(Value); }
 	void Field(std::string_view Name, int Value) { Key(Name); Number(static_cast<int64_t>(Value)); }
 	void Field(std::string_view Name, bool bValue) { Key(Name); Bool(bValue); }
+	// Key followed by an array of strings.
+	void Field(std::string_view Name, const std::vector<std::string>& Values)
+	{
+		Key(Name);
+		BeginArray();
+		for (const std::string& Value : Values)
+		{
+			String(Value);
+		}
+		EndArray();
+	}
 	// Key followed by an array of numbers (a vector's components, say).
 	void Field(std::string_view Name, std::initializer_list<double> Values)
 	{

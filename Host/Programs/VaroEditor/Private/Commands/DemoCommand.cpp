@@ -81,7 +81,6 @@ namespace
 		Json.EndObject();
 	}
 
-
 	std::string RenderJson(const FDemoReport& Report)
 	{
 		FJsonWriter Json;

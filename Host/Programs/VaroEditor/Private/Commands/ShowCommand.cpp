@@ -146,23 +146,12 @@ namespace
 		return Out;
 	}
 
-	void WriteStrings(FJsonWriter& Json, const char* Key, const std::vector<std::string>& Values)
-	{
-		Json.Key(Key);
-		Json.BeginArray();
-		for (const std::string& Value : Values)
-		{
-			Json.String(Value);
-		}
-		Json.EndArray();
-	}
-
 
 	void WriteObject(FJsonWriter& Json, const FObjectReport& Report)
 	{
 		Json.Field("name", Report.Name);
 		Json.Field("class", Report.Class);
-		WriteStrings(Json, "properties", Report.Lines);
+		Json.Field("properties", Report.Lines);
 	}
 
 	void WriteActorJson(FJsonWriter& Json, const FActorReport& Report)
@@ -183,9 +172,9 @@ namespace
 			const FSpawnerReport& Spawner = Report.Spawner;
 			Json.Key("spawner");
 			Json.BeginObject();
-			WriteStrings(Json, "RuntimeStaticMeshActors", Spawner.StaticMeshActors);
-			WriteStrings(Json, "RuntimeSkeletalMeshActors", Spawner.SkeletalMeshActors);
-			WriteStrings(Json, "RuntimeActors", Spawner.Actors);
+			Json.Field("RuntimeStaticMeshActors", Spawner.StaticMeshActors);
+			Json.Field("RuntimeSkeletalMeshActors", Spawner.SkeletalMeshActors);
+			Json.Field("RuntimeActors", Spawner.Actors);
 			Json.Key("RuntimeTransforms");
 			Json.BeginObject();
 			Json.Field("count", Spawner.NumTransforms);

@@ -263,16 +263,6 @@ namespace
 		Json.EndObject();
 	}
 
-	void RenderFlagArray(FJsonWriter& Json, const char* Key, const std::vector<std::string>& Names)
-	{
-		Json.Key(Key);
-		Json.BeginArray();
-		for (const std::string& Name : Names)
-		{
-			Json.String(Name);
-		}
-		Json.EndArray();
-	}
 } // namespace
 
 std::vector<FCatalogType> BuildTypeCatalog(const char* PackageName)
@@ -467,11 +457,11 @@ std::string RenderCatalogJson(const char* PackageName, const std::vector<FCatalo
 			if (Type.Kind == ECatalogKind::Class)
 			{
 				Json.Field("config", Type.ConfigName);
-				RenderFlagArray(Json, "flags", DescribeClassFlags(Type.Flags));
+				Json.Field("flags", DescribeClassFlags(Type.Flags));
 			}
 			else
 			{
-				RenderFlagArray(Json, "flags", DescribeStructFlags(Type.Flags));
+				Json.Field("flags", DescribeStructFlags(Type.Flags));
 			}
 			Json.Key("properties");
 			Json.BeginArray();
@@ -493,7 +483,7 @@ std::string RenderCatalogJson(const char* PackageName, const std::vector<FCatalo
 				Json.Field("displayName", Function.DisplayName);
 				Json.Field("toolTip", Function.ToolTip);
 				Json.Field("callInEditor", Function.bIsCallInEditor);
-				RenderFlagArray(Json, "flags", DescribeFunctionFlags(Function.Flags));
+				Json.Field("flags", DescribeFunctionFlags(Function.Flags));
 				Json.Key("parameters");
 				Json.BeginArray();
 				for (const FCatalogProperty& Parameter : Function.Parameters)
