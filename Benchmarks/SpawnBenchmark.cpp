@@ -75,6 +75,8 @@ namespace
 		State.counters["per_actor_ns"] = SpawnSeconds * 1e9 / Actors;
 		State.counters["floor_ns"] = FloorSeconds * 1e9 / Actors;
 		State.counters["floor_ratio"] = SpawnSeconds / FloorSeconds;
+		State.counters["object_bytes"] = double(AStaticMeshActor::StaticClass()->GetPropertiesSize()
+			+ UStaticMeshComponent::StaticClass()->GetPropertiesSize());
 		State.SetItemsProcessed(int64_t(Actors));
 
 		World->DestroyWorld(false);

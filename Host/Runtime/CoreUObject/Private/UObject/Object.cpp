@@ -180,7 +180,9 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 	}
 	UFunction* ToRun = Function;
 	// An override in a class derived from the function's owner (a script class) runs instead.
-	if (UClass* Class = GetClass())
+	// An object of the owner class itself has none.
+	UClass* Class = GetClass();
+	if (Class && Class != Function->GetOuter())
 	{
 		UFunction* Resolved = Class->FindFunctionByName(Function->GetFName());
 		if (Resolved && Resolved != Function)
