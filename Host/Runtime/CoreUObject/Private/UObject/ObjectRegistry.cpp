@@ -46,7 +46,12 @@ int32 FObjectRegistry::Add(UObjectBase* Object, FName Name, const UObjectBase* O
 	{
 		Index = FirstFree;
 		FirstFree = Items[Index].NextFree;
-		Items[Index] = FObjectRegistryItem();
+		if (FirstFree != INDEX_NONE)
+		{
+			// The free list wanders through memory: have the next slot on its way.
+			__builtin_prefetch(&Items[size_t(FirstFree)], 1);
+		}
+		ResetItem(Index);
 	}
 	else
 	{
@@ -60,7 +65,11 @@ int32 FObjectRegistry::Add(UObjectBase* Object, FName Name, const UObjectBase* O
 	Item.Flags = Flags;
 	Item.Name = Name;
 	Item.Kind = Kind;
-	Unconstructed.push_back(FUnconstructed{Object, Index});
+	// Field by field: a record built whole and copied in makes the copy wait for all earlier
+	// stores (see ResetItem).
+	FUnconstructed& Pending = Unconstructed.emplace_back();
+	Pending.Object = Object;
+	Pending.Index = Index;
 	++NumLive;
 
 	Attach(Index, OuterIndex);
@@ -85,7 +94,7 @@ void FObjectRegistry::Remove(int32 Index)
 	}
 
 	Detach(Index);
-	Items[Index] = FObjectRegistryItem();
+	ResetItem(Index);
 	Items[Index].NextFree = FirstFree;
 	FirstFree = Index;
 	--NumLive;

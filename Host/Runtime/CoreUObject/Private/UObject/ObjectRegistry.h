@@ -11,6 +11,8 @@
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectBase.h"
 
+#include <new>
+#include <type_traits>
 #include <vector>
 
 class UObjectBase;
@@ -325,12 +327,20 @@ private:
 	// An object between Add and its constructor: it does not store its index yet.
 	struct FUnconstructed
 	{
-		const UObjectBase* Object;
-		int32 Index;
+		const UObjectBase* Object = nullptr;
+		int32 Index = INDEX_NONE;
 	};
 
 	// The index a constructed object keeps (UObjectBase::InternalIndex).
 	static int32 StoredIndexOf(const UObjectBase* Object);
+	// Gives the slot its default fields, constructed in place: assigning a default item goes
+	// through a temporary whose copy reads back its own recent stores, which waits for every
+	// earlier store to reach the cache (slow when those missed it, as they do with many objects).
+	void ResetItem(int32 Index)
+	{
+		static_assert(std::is_trivially_destructible<FObjectRegistryItem>::value, "slots are reset in place");
+		new (&Items[size_t(Index)]) FObjectRegistryItem();
+	}
 	void ForgetUnconstructed(int32 Index);
 
 	int32 FirstNamedOf(uint32 NameIndex) const

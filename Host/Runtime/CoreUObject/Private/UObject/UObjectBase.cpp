@@ -85,6 +85,8 @@ namespace
 			{
 				Block = Chunk->FreeBlocks;
 				Chunk->FreeBlocks = Chunk->FreeBlocks->Next;
+				// The next allocation reads the next free block's link: fetch it now.
+				__builtin_prefetch(Chunk->FreeBlocks, 1);
 			}
 			else
 			{

@@ -449,6 +449,24 @@ namespace
 		}
 	}
 
+	// Visit(Object) for each of Objects in turn. Doomed objects lie all over memory and each pass
+	// over them touches every one, so the object a few steps ahead is fetched while this one is
+	// worked on.
+	template <typename FVisit>
+	void ForEachPrefetched(const std::vector<UObject*>& Objects, FVisit&& Visit)
+	{
+		constexpr size_t Distance = 8;
+		const size_t Num = Objects.size();
+		for (size_t Position = 0; Position < Num; ++Position)
+		{
+			if (Position + Distance < Num)
+			{
+				__builtin_prefetch(Objects[Position + Distance], 1);
+			}
+			Visit(Objects[Position]);
+		}
+	}
+
 	// The marked objects in the order they are destroyed: inner objects before their outers; at
 	// one depth, instances before type objects (an instance needs its class until its destructor
 	// has run); among equals, the newest (highest slot) first. A counting sort by rank (depth,
@@ -1187,20 +1205,15 @@ void CollectGarbage(EObjectFlags KeepFlags, bool bPerformFullPurge)
 	const FDestructionOrder Order(Registry, Marks);
 	// Class default objects whose class goes too: found while every marked object is still there.
 	std::vector<const UObject*> DefaultsOfCollectedClasses;
-	for (UObject* Object : Order.Get())
-	{
+	ForEachPrefetched(Order.Get(), [&](UObject* Object) {
 		if (Object->HasAnyFlags(RF_ClassDefaultObject) && Object->GetClass() && Marks.IsMarked(Object->GetClass()))
 		{
 			DefaultsOfCollectedClasses.push_back(Object);
 		}
 		Object->ConditionalBeginDestroy();
-	}
-	for (UObject* Object : Order.Get())
-	{
-		Object->ConditionalFinishDestroy();
-	}
-	for (UObject* Object : Order.Get())
-	{
+	});
+	ForEachPrefetched(Order.Get(), [](UObject* Object) { Object->ConditionalFinishDestroy(); });
+	ForEachPrefetched(Order.Get(), [&](UObject* Object) {
 		UClass* Class = Object->GetClass();
 		if (Object->HasAnyFlags(RF_ClassDefaultObject) && Class && Class->ClassDefaultObject == Object
 			&& std::find(DefaultsOfCollectedClasses.begin(), DefaultsOfCollectedClasses.end(), Object)
@@ -1213,11 +1226,8 @@ void CollectGarbage(EObjectFlags KeepFlags, bool bPerformFullPurge)
 			ForEachNonNativeProperty(Class, [Object](FProperty* Property) { Property->DestroyValue_InContainer(Object); });
 		}
 		FUObjectAllocator::Destroy(Object);
-	}
-	for (UObject* Object : Order.Get())
-	{
-		FUObjectAllocator::FreeMemory(Object);
-	}
+	});
+	ForEachPrefetched(Order.Get(), [](UObject* Object) { FUObjectAllocator::FreeMemory(Object); });
 	// Classes may have gone: what is remembered of them goes too.
 	Registry.ForgetClassKinds();
 	FCopyPlans::Get().Clear();
