@@ -471,6 +471,11 @@ TEST_F(PropertyTextFormat, EachKindExportsItsFormAndAcceptsItsSpellings)
 		{TEXT("D"), [](FTextTestAll& V) { V.D = 123456789.125; }, PPF_None, TEXT("123456789.125000"),
 			{TEXT("1.23456789125e8")}},
 		{TEXT("D"), [](FTextTestAll& V) { V.D = 0.0; }, PPF_None, TEXT("0.000000"), {TEXT("1e-400"), TEXT("0")}},
+		// Whole numbers: the sign of zero, the largest and the first beyond the short way.
+		{TEXT("D"), [](FTextTestAll& V) { V.D = -0.0; }, PPF_None, TEXT("-0.000000"), {TEXT("-0")}},
+		{TEXT("F"), [](FTextTestAll& V) { V.F = -250.f; }, PPF_None, TEXT("-250.000000"), {TEXT("-2.5e2")}},
+		{TEXT("D"), [](FTextTestAll& V) { V.D = 999999999999999.0; }, PPF_None, TEXT("999999999999999.000000"), {}},
+		{TEXT("D"), [](FTextTestAll& V) { V.D = 1e15; }, PPF_None, TEXT("1000000000000000.000000"), {TEXT("1e15")}},
 		{TEXT("bB"), [](FTextTestAll& V) { V.bB = true; }, PPF_None, TEXT("True"),
 			{TEXT("true"), TEXT("TRUE"), TEXT("Yes"), TEXT("yes"), TEXT("1"), TEXT(" True")}},
 		{TEXT("bB"), [](FTextTestAll& V) { V.bB = false; }, PPF_None, TEXT("False"),
@@ -1057,6 +1062,8 @@ TEST_F(PropertyTextFormat, ReferencesExportTheClassAndPath)
 	ScriptClass->Bind();
 	ScriptClass->StaticLink(true);
 	const FString PlainPath = Plain->GetPathName();
+	UTestPlainObject* Spaced = NewObject<UTestPlainObject>(Package, TEXT("Two Words"));
+	const FString SpacedPath = Spaced->GetPathName();
 
 	struct FRow
 	{
@@ -1070,6 +1077,9 @@ TEST_F(PropertyTextFormat, ReferencesExportTheClassAndPath)
 		{TEXT("Ref"), nullptr, PPF_Delimited, nullptr, TEXT("None")},
 		{TEXT("Ref"), Plain, PPF_Delimited, nullptr, TEXT("TestPlainObject'") + PlainPath + TEXT("'")},
 		{TEXT("Ref"), Plain, PPF_None, nullptr, TEXT("TestPlainObject'") + PlainPath + TEXT("'")},
+		// A path that would end a delimited value early is quoted there.
+		{TEXT("Ref"), Spaced, PPF_Delimited, nullptr, TEXT("TestPlainObject'\"") + SpacedPath + TEXT("\"'")},
+		{TEXT("Ref"), Spaced, PPF_None, nullptr, TEXT("TestPlainObject'") + SpacedPath + TEXT("'")},
 		// A default subobject of the object being written goes by its name.
 		{TEXT("Part"), Owner->Component, PPF_Delimited, Owner, TEXT("TestComponent'Component'")},
 		{TEXT("Part"), Owner->Component, PPF_Delimited, nullptr, TEXT("TestComponent'") + Owner->Component->GetPathName() + TEXT("'")},
@@ -1170,6 +1180,42 @@ TEST_F(PropertyTextFormat, ReferenceImportChecksTheClass)
 		{
 			ASSERT_EQ(Errors.GetLines().Num(), 1) << *Messages(Errors);
 			EXPECT_EQ(Errors.GetLines()[0].Message, Row.Message);
+		}
+	}
+}
+
+// The class before a path, by short name or path, from text that need not end there; a cache open
+// on the thread answers as the lookup does, each name and spelling again.
+TEST_F(PropertyTextFormat, WrittenClassesAreFoundAlikeWithAndWithoutTheCache)
+{
+	struct FRow
+	{
+		const TCHAR* Text; // the name, then text that is not part of it
+		int32 Len;
+		UClass* Expected;
+	};
+	const FRow Rows[] = {
+		{TEXT("TestPlainObject'Path'"), 15, UTestPlainObject::StaticClass()},
+		{TEXT("testplainobject"), 15, UTestPlainObject::StaticClass()},
+		{TEXT("/Script/CoreUObjectTests.TestDerivedObject'x'"), 42, UTestDerivedObject::StaticClass()},
+		{TEXT("TestPlainObjectX"), 15, UTestPlainObject::StaticClass()},
+		{TEXT("NoSuchClassAnywhere"), 19, nullptr},
+		{TEXT("TestPlainObject"), 0, nullptr},
+	};
+	for (const bool bCached : {false, true})
+	{
+		TOptional<FScopedReferenceClassCache> Cache;
+		if (bCached)
+		{
+			Cache.Emplace();
+		}
+		for (int32 Pass = 0; Pass < 2; ++Pass)
+		{
+			for (const FRow& Row : Rows)
+			{
+				SCOPED_TRACE(*FString::Printf(TEXT("%s (%d) cached %d pass %d"), Row.Text, Row.Len, int32(bCached), Pass));
+				EXPECT_EQ(FObjectReferenceResolver::FindWrittenClass(Row.Text, Row.Len), Row.Expected);
+			}
 		}
 	}
 }

@@ -380,12 +380,19 @@ namespace LevelTextFormat
 
 	const TArray<FPortableProperty>& FFormatCache::GetPortableProperties(const UClass* Class)
 	{
+		if (Class == LastPropertiesClass)
+		{
+			return *LastProperties;
+		}
+		LastPropertiesClass = Class;
 		auto Found = Properties.find(Class);
 		if (Found != Properties.end())
 		{
+			LastProperties = &Found->second;
 			return Found->second;
 		}
 		TArray<FPortableProperty>& List = Properties[Class];
+		LastProperties = &List;
 		for (TFieldIterator<FProperty> It(Class); It; ++It)
 		{
 			const FProperty* Property = *It;
@@ -410,12 +417,19 @@ namespace LevelTextFormat
 	{
 		const UClass* Class = Actor->GetClass();
 		const UObject* Archetype = GetArchetype(Actor);
+		if (LastActorHeader && LastActorHeaderKey == FClassAndArchetype{Class, Archetype})
+		{
+			return *LastActorHeader;
+		}
+		LastActorHeaderKey = {Class, Archetype};
 		auto Found = ActorHeaders.find({Class, Archetype});
 		if (Found != ActorHeaders.end())
 		{
+			LastActorHeader = &Found->second;
 			return Found->second;
 		}
 		FHeaderParts& Parts = ActorHeaders[{Class, Archetype}];
+		LastActorHeader = &Parts;
 		const FString& ClassPath = GetPathName(Class);
 		AppendLiteral(Parts.BeforeName, TEXT("Begin Actor Class="));
 		Parts.BeforeName += ClassPath;
@@ -433,12 +447,19 @@ namespace LevelTextFormat
 	{
 		const UClass* Class = Component->GetClass();
 		const UObject* Archetype = GetArchetype(Component);
+		if (LastComponentHeader && LastComponentHeaderKey == FClassAndArchetype{Class, Archetype})
+		{
+			return *LastComponentHeader;
+		}
+		LastComponentHeaderKey = {Class, Archetype};
 		auto Found = ComponentHeaders.find({Class, Archetype});
 		if (Found != ComponentHeaders.end())
 		{
+			LastComponentHeader = &Found->second;
 			return Found->second;
 		}
 		FHeaderParts& Parts = ComponentHeaders[{Class, Archetype}];
+		LastComponentHeader = &Parts;
 		AppendLiteral(Parts.BeforeName, TEXT("Begin Object Class="));
 		Parts.BeforeName += GetPathName(Class);
 		AppendLiteral(Parts.BeforeName, TEXT(" Name=\""));
@@ -458,12 +479,17 @@ namespace LevelTextFormat
 			if (OuterArchetype && OuterArchetype != Object->GetOuter())
 			{
 				const FTemplateKey Key{OuterArchetype, Object->GetFName()};
-				auto Found = Templates.find(Key);
-				if (Found == Templates.end())
+				if (!(Key == LastTemplateKey))
 				{
-					Found = Templates.emplace(Key, StaticFindObjectFast(nullptr, const_cast<UObject*>(OuterArchetype), Key.Name)).first;
+					auto Found = Templates.find(Key);
+					if (Found == Templates.end())
+					{
+						Found = Templates.emplace(Key, StaticFindObjectFast(nullptr, const_cast<UObject*>(OuterArchetype), Key.Name)).first;
+					}
+					LastTemplateKey = Key;
+					LastTemplate = Found->second;
 				}
-				if (UObject* Template = Found->second)
+				if (UObject* Template = LastTemplate)
 				{
 					if (Template->GetClass() == Object->GetClass())
 					{

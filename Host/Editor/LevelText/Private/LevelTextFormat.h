@@ -74,6 +74,16 @@ namespace LevelTextFormat
 				return std::hash<const void*>()(Key.OuterArchetype) ^ (size_t(GetTypeHash(Key.Name)) * 0x9E3779B97F4A7C15ull);
 			}
 		};
+		// The last answers, asked again at once for the next object of a run of the same class.
+		const UClass* LastPropertiesClass = nullptr;
+		const TArray<FPortableProperty>* LastProperties = nullptr;
+		FClassAndArchetype LastComponentHeaderKey{nullptr, nullptr};
+		const FHeaderParts* LastComponentHeader = nullptr;
+		FClassAndArchetype LastActorHeaderKey{nullptr, nullptr};
+		const FHeaderParts* LastActorHeader = nullptr;
+		FTemplateKey LastTemplateKey{nullptr, NAME_None};
+		UObject* LastTemplate = nullptr;
+
 		std::unordered_map<const UClass*, TArray<FPortableProperty>> Properties;
 		std::unordered_map<FTemplateKey, UObject*, FTemplateKeyHash> Templates;
 		std::unordered_map<const UObject*, FString> PathNames;

@@ -17,7 +17,13 @@
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <cstring>
 #include <deque>
+#include <string_view>
 #include <unordered_map>
 
 namespace
@@ -38,10 +44,37 @@ namespace
 		}
 	};
 
+	// What the scanners below ask of a character, looked up at once.
+	enum ECharClass : uint8
+	{
+		CC_Identifier = 1, // a-z A-Z 0-9 _
+		CC_ValueStop = 2,  // ends an unquoted attribute value or needs a look: space, tab, terminator, '
+	};
+
+	struct FCharClasses
+	{
+		uint8 Classes[256] = {};
+
+		constexpr FCharClasses()
+		{
+			for (int32 Char = 0; Char < 256; ++Char)
+			{
+				const bool bIdentifier = (Char >= 'a' && Char <= 'z') || (Char >= 'A' && Char <= 'Z') || (Char >= '0' && Char <= '9') || Char == '_';
+				const bool bValueStop = Char == ' ' || Char == '\t' || Char == 0 || Char == '\'';
+				Classes[Char] = uint8((bIdentifier ? CC_Identifier : 0) | (bValueStop ? CC_ValueStop : 0));
+			}
+		}
+	};
+	constexpr FCharClasses CharClasses;
+
 	bool IsIdentifierChar(TCHAR Char)
 	{
-		return (Char >= TEXT('a') && Char <= TEXT('z')) || (Char >= TEXT('A') && Char <= TEXT('Z'))
-			|| (Char >= TEXT('0') && Char <= TEXT('9')) || Char == TEXT('_');
+		return (CharClasses.Classes[uint8(Char)] & CC_Identifier) != 0;
+	}
+
+	bool IsValueStop(TCHAR Char)
+	{
+		return (CharClasses.Classes[uint8(Char)] & CC_ValueStop) != 0;
 	}
 
 	const TCHAR* SkipSpaces(const TCHAR* Text)
@@ -62,12 +95,24 @@ namespace
 
 		bool IsEmpty() const { return Len == 0; }
 		FString ToString() const { return FString(Len, Text); }
-		// Ignoring case, as FString::Equals with IgnoreCase.
+		// Ignoring case, as FString::Equals with IgnoreCase. The views are short (kinds, keys, names):
+		// compared here, character by character, rather than by a call.
 		bool Equals(const FTextView& Other) const
 		{
-			// Mostly the very same characters: compared as bytes before letter by letter.
-			return Len == Other.Len
-				&& (Len == 0 || FMemory::Memcmp(Text, Other.Text, SIZE_T(Len)) == 0 || FCString::Strnicmp(Text, Other.Text, SIZE_T(Len)) == 0);
+			if (Len != Other.Len)
+			{
+				return false;
+			}
+			for (int32 Index = 0; Index < Len; ++Index)
+			{
+				const TCHAR A = Text[Index];
+				const TCHAR B = Other.Text[Index];
+				if (A != B && FChar::ToLower(A) != FChar::ToLower(B))
+				{
+					return false;
+				}
+			}
+			return true;
 		}
 		bool Equals(const TCHAR* Word) const { return Equals(FTextView{Word, FCString::Strlen(Word)}); }
 	};
@@ -77,10 +122,12 @@ namespace
 	{
 		size_t operator()(const FTextView& View) const
 		{
+			// Setting bit 5 folds the case of a letter: views equal ignoring case hash alike (other
+			// characters may collide, which only costs a comparison).
 			uint64 Hash = 0xcbf29ce484222325ull;
 			for (int32 Index = 0; Index < View.Len; ++Index)
 			{
-				Hash = (Hash ^ uint8(FChar::ToLower(View.Text[Index]))) * 0x100000001b3ull;
+				Hash = (Hash ^ (uint8(View.Text[Index]) | 0x20u)) * 0x100000001b3ull;
 			}
 			return size_t(Hash);
 		}
@@ -90,12 +137,27 @@ namespace
 		bool operator()(const FTextView& A, const FTextView& B) const { return A.Equals(B); }
 	};
 
+	// Whether Text starts with Keyword (letters only) in any case, as FCString::Strnicmp compares:
+	// setting bit 5 makes a capital small and turns nothing else into a small letter.
+	template <int32 N>
+	bool StartsWithWordIgnoringCase(const TCHAR* Text, const TCHAR (&Keyword)[N])
+	{
+		for (int32 Index = 0; Index < N - 1; ++Index)
+		{
+			if ((uint8(Text[Index]) | 0x20u) != (uint8(Keyword[Index]) | 0x20u))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
 	// "Begin Actor ..." / "End Actor": the word after Begin or End.
 	template <int32 N>
 	bool MatchKeyword(const TCHAR* Text, const TCHAR (&Keyword)[N], FTextView* OutKind)
 	{
 		constexpr int32 KeywordLen = N - 1;
-		if (FCString::Strnicmp(Text, Keyword, KeywordLen) != 0 || (Text[KeywordLen] != TEXT(' ') && Text[KeywordLen] != TEXT('\t')))
+		if (!StartsWithWordIgnoringCase(Text, Keyword) || (Text[KeywordLen] != TEXT(' ') && Text[KeywordLen] != TEXT('\t')))
 		{
 			return false;
 		}
@@ -132,10 +194,16 @@ namespace
 	// per property.
 	struct FTextLine
 	{
+		// KindOffset of a Begin or End line whose kind is not kept here (too far in or too long).
+		static constexpr uint8 KindNotKept = 0xFF;
+
 		int32 Start = 0;
 		int32 Len = 0;
 		int32 IndentLen = 0;
 		ELineKeyword Keyword = ELineKeyword::None;
+		// Of a Begin or End line: where the word after the keyword starts in the content, and its length.
+		uint8 KindOffset = KindNotKept;
+		uint16 KindLen = 0;
 	};
 
 	// A block whose End line a walk has not met yet.
@@ -153,10 +221,39 @@ namespace
 		FTextView Value;
 	};
 
-	bool ParseAttributes(const TCHAR* Text, TArray<FAttribute>& OutAttributes)
+	// The first character from Cursor on that IsValueStop, or LineEnd, where the line ends. Header
+	// lines are long: sixteen characters at a time where the processor can, while they lie inside
+	// the line.
+	const TCHAR* FindValueStop(const TCHAR* Cursor, const TCHAR* LineEnd)
+	{
+#if defined(__SSE2__)
+		const __m128i Spaces = _mm_set1_epi8(' ');
+		const __m128i Tabs = _mm_set1_epi8('\t');
+		const __m128i Quotes = _mm_set1_epi8('\'');
+		const __m128i Zeros = _mm_setzero_si128();
+		for (; LineEnd - Cursor >= 16; Cursor += 16)
+		{
+			const __m128i Chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Cursor));
+			const __m128i Stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(Chunk, Spaces), _mm_cmpeq_epi8(Chunk, Tabs)),
+				_mm_or_si128(_mm_cmpeq_epi8(Chunk, Quotes), _mm_cmpeq_epi8(Chunk, Zeros)));
+			if (const int Mask = _mm_movemask_epi8(Stops))
+			{
+				return Cursor + __builtin_ctz(unsigned(Mask));
+			}
+		}
+#endif
+		while (Cursor < LineEnd && !IsValueStop(*Cursor))
+		{
+			++Cursor;
+		}
+		return Cursor;
+	}
+
+	// Text is the rest of a Begin line that ends at LineEnd (at a line break, or the end of the text).
+	bool ParseAttributes(const TCHAR* Text, const TCHAR* LineEnd, TArray<FAttribute>& OutAttributes)
 	{
 		const TCHAR* Cursor = SkipSpaces(Text);
-		while (*Cursor)
+		while (Cursor < LineEnd)
 		{
 			const TCHAR* KeyStart = Cursor;
 			while (IsIdentifierChar(*Cursor))
@@ -173,14 +270,12 @@ namespace
 			if (*Cursor == TEXT('"'))
 			{
 				const TCHAR* ValueStart = ++Cursor;
-				while (*Cursor && *Cursor != TEXT('"'))
-				{
-					++Cursor;
-				}
-				if (!*Cursor)
+				const void* Quote = std::memchr(Cursor, TEXT('"'), SIZE_T(LineEnd - Cursor));
+				if (!Quote)
 				{
 					return false;
 				}
+				Cursor = static_cast<const TCHAR*>(Quote);
 				Attribute.Value = FTextView{ValueStart, int32(Cursor - ValueStart)};
 				++Cursor;
 			}
@@ -188,13 +283,20 @@ namespace
 			{
 				const TCHAR* ValueStart = Cursor;
 				bool bInQuote = false;
-				while (*Cursor && (bInQuote || (*Cursor != TEXT(' ') && *Cursor != TEXT('\t'))))
+				for (;;)
 				{
-					if (*Cursor == TEXT('\''))
+					Cursor = FindValueStop(Cursor, LineEnd);
+					if (Cursor < LineEnd && *Cursor == TEXT('\''))
 					{
 						bInQuote = !bInQuote;
+						++Cursor;
+						continue;
 					}
-					++Cursor;
+					if (Cursor == LineEnd || !bInQuote)
+					{
+						break;
+					}
+					++Cursor; // a space inside quotes
 				}
 				if (bInQuote)
 				{
@@ -207,11 +309,13 @@ namespace
 		return true;
 	}
 
-	const FTextView* FindAttribute(const TArray<FAttribute>& Attributes, const TCHAR* Key)
+	template <int32 N>
+	const FTextView* FindAttribute(const TArray<FAttribute>& Attributes, const TCHAR (&Key)[N])
 	{
+		const FTextView KeyView{Key, N - 1};
 		for (const FAttribute& Attribute : Attributes)
 		{
-			if (Attribute.Key.Equals(Key))
+			if (Attribute.Key.Equals(KeyView))
 			{
 				return &Attribute.Value;
 			}
@@ -248,24 +352,157 @@ namespace
 		return Cast<UClass>(Found);
 	}
 
-	// One property line of a block, as the reader met it.
-	struct FReadLine
-	{
-		int32 LineIndex = 0;
-		// Last line of a kept nested block (same as LineIndex otherwise).
-		int32 LastLineIndex = 0;
-		FName Property;
-		int32 Index = INDEX_NONE;
-		bool bKnown = false;
-	};
-
-	// An object whose lines were read: what decides whether anything must be kept for it.
+	// An object whose lines were read: what decides whether anything must be kept for it. Its lines
+	// are those of its block that are not blocks of its own components (an actor's lines go on after
+	// them), walked again to compare them with the writer's.
 	struct FReadObject
 	{
 		UObject* Object = nullptr;
+		// The Begin line the writer's header is compared with (a component's declaration), or INDEX_NONE.
 		int32 HeaderLine = INDEX_NONE;
 		int32 Depth = 0; // the depth of its property lines
-		TArray<FReadLine> Lines;
+		// Its block's lines: First to End - 1.
+		int32 First = 0;
+		int32 End = 0;
+	};
+
+	// What a property line is, by its text and the class of the object it is read into: the same
+	// answer when the line is imported and when it is looked at again to be kept.
+	enum class EPropertyLineKind : uint8
+	{
+		Property,		 // Name=Value or Name(Index)=Value of a property the class has, element in range
+		BadIndex,		 // an index without its number or its closing bracket: an error
+		NotPropertyLine, // kept as it is
+		UnknownProperty, // kept as it is
+		IndexTooLarge,	 // of a dynamic array, past what may be allocated: an error
+		IndexOutOfRange, // of a fixed array: kept as it is
+	};
+
+	struct FPropertyLineParts
+	{
+		EPropertyLineKind Kind = EPropertyLineKind::NotPropertyLine;
+		int32 NameLen = 0;
+		int32 Index = INDEX_NONE;
+		const TCHAR* Digits = nullptr; // where the index starts
+		const TCHAR* Value = nullptr;  // after the '='
+		FProperty* Property = nullptr;
+	};
+
+	// The component blocks of an actor whose blocks are all known, for the check after spawning
+	// whether they came in the writer's order: names (in order of first appearance) and the
+	// declaration and values orders (indices into those names), as spans of the reader's lists.
+	struct FLayoutRecord
+	{
+		AActor* Actor = nullptr;
+		int32 FirstName = 0;
+		int32 NumNames = 0;
+		int32 FirstOrder = 0; // the declaration order, then the values order
+		int32 NumDeclarations = 0;
+		int32 NumValues = 0;
+	};
+
+	// An actor name the file uses: where first, and the actor made for it (null for one kept as text).
+	struct FFileActor
+	{
+		int32 FirstLine = 0;
+		uint32 NameKey = 0; // the name's comparison entry; 0 (None) in a free slot of the table below
+		AActor* Actor = nullptr;
+	};
+
+	// The file's actors by name. A level names each of its actors again in references, and a table of
+	// that many names outgrows the caches: open addressing over the names' comparison entries finds
+	// most in one small slot.
+	class FFileActorTable
+	{
+	public:
+		void Reserve(int32 NumNames)
+		{
+			int32 Capacity = 16;
+			while (Capacity < 2 * NumNames)
+			{
+				Capacity *= 2;
+			}
+			if (Capacity > Slots.Num())
+			{
+				Rehash(Capacity);
+			}
+		}
+
+		const FFileActor* Find(FName Name) const
+		{
+			const uint32 Key = KeyOf(Name);
+			if (Key == 0 || Slots.Num() == 0)
+			{
+				return nullptr;
+			}
+			for (uint32 Index = SlotOf(Key);; Index = (Index + 1) & Mask())
+			{
+				const FFileActor& Slot = Slots[int32(Index)];
+				if (Slot.NameKey == Key)
+				{
+					return &Slot;
+				}
+				if (Slot.NameKey == 0)
+				{
+					return nullptr;
+				}
+			}
+		}
+
+		// The entry of a new name, or null when the name is there already (or None, which names no
+		// actor).
+		FFileActor* Add(FName Name)
+		{
+			const uint32 Key = KeyOf(Name);
+			if (Key == 0)
+			{
+				return nullptr;
+			}
+			if (2 * (Num + 1) > Slots.Num())
+			{
+				Rehash(FMath::Max(16, 2 * Slots.Num()));
+			}
+			for (uint32 Index = SlotOf(Key);; Index = (Index + 1) & Mask())
+			{
+				FFileActor& Slot = Slots[int32(Index)];
+				if (Slot.NameKey == Key)
+				{
+					return nullptr;
+				}
+				if (Slot.NameKey == 0)
+				{
+					Slot.NameKey = Key;
+					++Num;
+					return &Slot;
+				}
+			}
+		}
+
+	private:
+		static uint32 KeyOf(FName Name) { return Name.GetComparisonIndex().ToUnstableInt(); }
+		uint32 Mask() const { return uint32(Slots.Num() - 1); }
+		uint32 SlotOf(uint32 Key) const { return (Key * 0x9E3779B1u) & Mask(); }
+
+		void Rehash(int32 Capacity)
+		{
+			TArray<FFileActor> Old = MoveTemp(Slots);
+			Slots.SetNum(Capacity);
+			for (const FFileActor& Slot : Old)
+			{
+				if (Slot.NameKey != 0)
+				{
+					uint32 Index = SlotOf(Slot.NameKey);
+					while (Slots[int32(Index)].NameKey != 0)
+					{
+						Index = (Index + 1) & Mask();
+					}
+					Slots[int32(Index)] = Slot;
+				}
+			}
+		}
+
+		TArray<FFileActor> Slots; // a power of two, at most half full
+		int32 Num = 0;
 	};
 
 	struct FPendingActor
@@ -279,7 +516,8 @@ namespace
 	{
 	public:
 		FLevelReader(const FString& InText, const FString& InFile, TArray<FLevelTextMessage>& InMessages)
-			: Buffer(CopyText(InText))
+			: Buffer(*InText)
+			, BufferLen(InText.Len())
 			, File(InFile)
 			, Messages(InMessages)
 		{
@@ -307,27 +545,28 @@ namespace
 		}
 
 	private:
-		// The text as one block copy (a level is tens of megabytes; the array's copy goes character by
-		// character), terminator and all.
-		static FString CopyText(const FString& Text)
-		{
-			FString Copy;
-			const FString::DataType& Source = Text.GetCharArray();
-			if (Source.Num() > 0)
-			{
-				FString::DataType& Target = Copy.GetCharArray();
-				Target.SetNumUninitialized(Source.Num());
-				FMemory::Memcpy(Target.GetData(), Source.GetData(), SIZE_T(Source.Num()) * sizeof(TCHAR));
-			}
-			return Copy;
-		}
-
 		// ---- lines ----
 		// The first position from Index on that holds '\n', '\r' or a terminator, or Len. Lines are
-		// long: the text is looked at a word at a time.
+		// long: the text is looked at sixteen characters at a time where the processor can, else a
+		// word at a time.
 		static int32 FindLineBreak(const TCHAR* Text, int32 Index, int32 Len)
 		{
-			static_assert(sizeof(TCHAR) == 1, "the word test below assumes one-byte characters");
+			static_assert(sizeof(TCHAR) == 1, "the tests below assume one-byte characters");
+#if defined(__SSE2__)
+			const __m128i NewLines = _mm_set1_epi8('\n');
+			const __m128i Returns = _mm_set1_epi8('\r');
+			const __m128i Zeros = _mm_setzero_si128();
+			for (; Index + 16 <= Len; Index += 16)
+			{
+				const __m128i Chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text + Index));
+				const __m128i Breaks = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(Chunk, NewLines), _mm_cmpeq_epi8(Chunk, Returns)),
+					_mm_cmpeq_epi8(Chunk, Zeros));
+				if (const int Mask = _mm_movemask_epi8(Breaks))
+				{
+					return Index + __builtin_ctz(unsigned(Mask));
+				}
+			}
+#else
 			constexpr uint64 Ones = 0x0101010101010101ull;
 			constexpr uint64 Highs = 0x8080808080808080ull;
 			auto HasZeroByte = [](uint64 Word) { return ((Word - Ones) & ~Word & Highs) != 0; };
@@ -340,6 +579,7 @@ namespace
 					break;
 				}
 			}
+#endif
 			while (Index < Len && Text[Index] != TEXT('\n') && Text[Index] != TEXT('\r') && Text[Index] != 0)
 			{
 				++Index;
@@ -347,10 +587,35 @@ namespace
 			return Index;
 		}
 
+		// How many spaces and tabs Text (Len characters) starts with: the indent, twelve characters
+		// deep for a property line, looked at sixteen at a time where the processor can.
+		static int32 IndentOf(const TCHAR* Text, int32 Len)
+		{
+			int32 Indent = 0;
+#if defined(__SSE2__)
+			const __m128i Spaces = _mm_set1_epi8(' ');
+			const __m128i Tabs = _mm_set1_epi8('\t');
+			for (; Indent + 16 <= Len; Indent += 16)
+			{
+				const __m128i Chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text + Indent));
+				const int Blanks = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(Chunk, Spaces), _mm_cmpeq_epi8(Chunk, Tabs)));
+				if (Blanks != 0xFFFF)
+				{
+					return Indent + __builtin_ctz(~unsigned(Blanks));
+				}
+			}
+#endif
+			while (Indent < Len && (Text[Indent] == TEXT(' ') || Text[Indent] == TEXT('\t')))
+			{
+				++Indent;
+			}
+			return Indent;
+		}
+
 		void SplitLines()
 		{
-			TCHAR* Text = Buffer.Len() > 0 ? &Buffer[0] : nullptr;
-			const int32 Len = Buffer.Len();
+			const TCHAR* Text = Buffer;
+			const int32 Len = BufferLen;
 			int32 Start = 0;
 			// A BOM at the start is not part of the first line.
 			if (Len >= 3 && uint8(Text[0]) == 0xEF && uint8(Text[1]) == 0xBB && uint8(Text[2]) == 0xBF)
@@ -358,6 +623,8 @@ namespace
 				Start = 3;
 			}
 			bool bSawLineEnd = false;
+			// Level lines are some seventy characters long.
+			Lines.Reserve(Len / 48 + 16);
 			for (int32 Index = Start; Index <= Len; ++Index)
 			{
 				Index = FindLineBreak(Text, Index, Len);
@@ -368,12 +635,10 @@ namespace
 				FTextLine& Line = Lines.AddDefaulted_GetRef();
 				Line.Start = Start;
 				Line.Len = Index - Start;
-				while (Line.IndentLen < Line.Len && (Text[Start + Line.IndentLen] == TEXT(' ') || Text[Start + Line.IndentLen] == TEXT('\t')))
-				{
-					++Line.IndentLen;
-				}
+				Line.IndentLen = IndentOf(Text + Start, Line.Len);
 				if (Index == Len)
 				{
+					ClassifyLine(Line);
 					bFinalLineEnd = false;
 					break;
 				}
@@ -383,7 +648,8 @@ namespace
 					bSawLineEnd = true;
 					bCRLF = bCR && Index + 1 < Len && Text[Index + 1] == TEXT('\n');
 				}
-				Text[Index] = 0;
+				// While the line is at hand.
+				ClassifyLine(Line);
 				if (bCR && Index + 1 < Len && Text[Index + 1] == TEXT('\n'))
 				{
 					++Index;
@@ -391,29 +657,47 @@ namespace
 				Start = Index + 1;
 				bFinalLineEnd = true;
 			}
-			ClassifyLines();
+			BlockEnds.Init(INDEX_NONE, Lines.Num());
+			// An actor of a level is mostly its Begin line and those of a component's two blocks.
+			ActorsByName.Reserve(NumBeginLines / 3 + 1);
+			PendingActors.Reserve(NumBeginLines / 3 + 1);
+			ReadObjects.Reserve(NumBeginLines);
 		}
 
-		// Each line's keyword, once, for the walks over blocks (every line now ends in a terminator).
-		void ClassifyLines()
+		// The line's keyword, once, for the walks over blocks. The line ends in a line break or the
+		// text's terminator, which no scan below goes past.
+		void ClassifyLine(FTextLine& Line)
 		{
-			for (FTextLine& Line : Lines)
+			const TCHAR* Text = Buffer + Line.Start + Line.IndentLen;
+			// Most lines are property lines: one look at the first letter rules both keywords out.
+			if (*Text != TEXT('B') && *Text != TEXT('b') && *Text != TEXT('E') && *Text != TEXT('e'))
 			{
-				const TCHAR* Text = *Buffer + Line.Start + Line.IndentLen;
-				if (MatchKeyword(Text, TEXT("Begin"), nullptr))
-				{
-					Line.Keyword = ELineKeyword::Begin;
-				}
-				else if (MatchKeyword(Text, TEXT("End"), nullptr))
-				{
-					Line.Keyword = ELineKeyword::End;
-				}
-				else if (FCString::Stricmp(Text, TEXT("End")) == 0)
+				return;
+			}
+			FTextView Kind;
+			if (MatchKeyword(Text, TEXT("Begin"), &Kind))
+			{
+				Line.Keyword = ELineKeyword::Begin;
+				++NumBeginLines;
+			}
+			else if (MatchKeyword(Text, TEXT("End"), &Kind))
+			{
+				Line.Keyword = ELineKeyword::End;
+			}
+			else
+			{
+				if (Line.Len - Line.IndentLen == 3 && StartsWithWordIgnoringCase(Text, TEXT("End")))
 				{
 					Line.Keyword = ELineKeyword::BareEnd;
 				}
+				return;
 			}
-			BlockEnds.Init(INDEX_NONE, Lines.Num());
+			const SIZE_T KindOffset = SIZE_T(Kind.Text - Text);
+			if (KindOffset < FTextLine::KindNotKept && Kind.Len <= MAX_uint16)
+			{
+				Line.KindOffset = uint8(KindOffset);
+				Line.KindLen = uint16(Kind.Len);
+			}
 		}
 
 		// The word after Begin or End of a line the classification found to be one (empty for a bare
@@ -422,7 +706,12 @@ namespace
 		{
 			FTextView Kind;
 			const TCHAR* Text = Content(LineIndex);
-			switch (Lines[LineIndex].Keyword)
+			const FTextLine& Line = Lines[LineIndex];
+			if (Line.KindOffset != FTextLine::KindNotKept)
+			{
+				return FTextView{Text + Line.KindOffset, int32(Line.KindLen)};
+			}
+			switch (Line.Keyword)
 			{
 			case ELineKeyword::Begin:
 				MatchKeyword(Text, TEXT("Begin"), &Kind);
@@ -438,26 +727,45 @@ namespace
 
 		UClass* FindClass(const FTextView& Path)
 		{
+			// Actors of one class come in runs, each naming the class and its component classes.
+			for (const FFoundClass& Recent : RecentClasses)
+			{
+				if (Recent.Path.Len == Path.Len && Path.Len > 0 && FMemory::Memcmp(Recent.Path.Text, Path.Text, SIZE_T(Path.Len)) == 0)
+				{
+					return Recent.Class;
+				}
+			}
 			auto Found = ClassesByPath.find(Path);
 			if (Found == ClassesByPath.end())
 			{
 				Found = ClassesByPath.emplace(Path, FindClassByPath(Path.ToString())).first;
 			}
+			RecentClasses[NextRecentClass] = {Path, Found->second};
+			NextRecentClass = (NextRecentClass + 1) % UE_ARRAY_COUNT(RecentClasses);
 			return Found->second;
 		}
 
+		// Where the line's content starts (after its indent). Lines are not terminated: they end at a
+		// line break (or the end of the text), which scans for words and names do not go past.
 		const TCHAR* Content(int32 LineIndex) const
 		{
-			return *Buffer + Lines[LineIndex].Start + Lines[LineIndex].IndentLen;
+			return Buffer + Lines[LineIndex].Start + Lines[LineIndex].IndentLen;
 		}
+		// The content as a string, for messages.
+		FString ContentText(int32 LineIndex) const
+		{
+			return FString(Lines[LineIndex].Len - Lines[LineIndex].IndentLen, Content(LineIndex));
+		}
+		// Where the line ends: its line break, or the end of the text.
+		const TCHAR* LineEnd(int32 LineIndex) const { return Buffer + Lines[LineIndex].Start + Lines[LineIndex].Len; }
 		bool IsBlank(int32 LineIndex) const { return Lines[LineIndex].IndentLen == Lines[LineIndex].Len; }
 		FString Raw(int32 LineIndex) const
 		{
-			return FString(Lines[LineIndex].Len, *Buffer + Lines[LineIndex].Start);
+			return FString(Lines[LineIndex].Len, Buffer + Lines[LineIndex].Start);
 		}
 		int32 ColumnOf(int32 LineIndex, const TCHAR* At) const
 		{
-			return int32(At - (*Buffer + Lines[LineIndex].Start)) + 1;
+			return int32(At - (Buffer + Lines[LineIndex].Start)) + 1;
 		}
 		int32 NextNonBlank(int32 LineIndex) const
 		{
@@ -519,7 +827,7 @@ namespace
 				{
 					return Error(Index, ContentColumn(Index),
 						FString::Printf(TEXT("expected 'End %s' to close the block of line %d, found '%s'"), *Innermost.Kind.ToString(),
-							Innermost.Line + 1, Content(Index)));
+							Innermost.Line + 1, *ContentText(Index)));
 				}
 				BlockEnds[Innermost.Line] = Index;
 				if (Open.Num() == 0)
@@ -561,7 +869,7 @@ namespace
 				}
 				if (Line.Keyword == ELineKeyword::End)
 				{
-					return Error(Index, ContentColumn(Index), FString::Printf(TEXT("unexpected '%s'"), Content(Index)));
+					return Error(Index, ContentColumn(Index), FString::Printf(TEXT("unexpected '%s'"), *ContentText(Index)));
 				}
 				if (!OnLine(Index))
 				{
@@ -581,7 +889,7 @@ namespace
 			}
 			if (!IsKeywordLine(Content(Index), TEXT("Begin"), TEXT("Map")))
 			{
-				return Error(Index, ContentColumn(Index), FString::Printf(TEXT("expected 'Begin Map', found '%s'"), Content(Index)));
+				return Error(Index, ContentColumn(Index), FString::Printf(TEXT("expected 'Begin Map', found '%s'"), *ContentText(Index)));
 			}
 			Kept->MapHeader.Reset();
 			Kept->MapHeader.Add(Raw(Index));
@@ -609,7 +917,7 @@ namespace
 				}
 				if (MatchKeyword(Content(Index), TEXT("Begin"), nullptr) || MatchKeyword(Content(Index), TEXT("End"), nullptr))
 				{
-					return Error(Index, ContentColumn(Index), FString::Printf(TEXT("expected 'Begin Level', found '%s'"), Content(Index)));
+					return Error(Index, ContentColumn(Index), FString::Printf(TEXT("expected 'Begin Level', found '%s'"), *ContentText(Index)));
 				}
 				Kept->MapHeader.Add(Raw(Index));
 			}
@@ -665,7 +973,7 @@ namespace
 				}
 				if (Index < MapEnd && MatchKeyword(Content(Index), TEXT("End"), nullptr))
 				{
-					return Error(Index, ContentColumn(Index), FString::Printf(TEXT("unexpected '%s'"), Content(Index)));
+					return Error(Index, ContentColumn(Index), FString::Printf(TEXT("unexpected '%s'"), *ContentText(Index)));
 				}
 				Kept->Trailer.Add(Raw(Index));
 			}
@@ -688,7 +996,7 @@ namespace
 					return true;
 				},
 				[this](int32 Line) {
-					Warning(Line, ContentColumn(Line), FString::Printf(TEXT("unknown line in the level; kept as it is: %s"), Content(Line)));
+					Warning(Line, ContentColumn(Line), FString::Printf(TEXT("unknown line in the level; kept as it is: %s"), *ContentText(Line)));
 					KeepActorBlock(Line, Line);
 					return true;
 				});
@@ -713,7 +1021,7 @@ namespace
 			TArray<FAttribute>& Attributes = AttributesScratch;
 			Attributes.Reset();
 			const TCHAR* Header = Content(First);
-			if (!ParseAttributes(Header + 11, Attributes)) // after "Begin Actor"
+			if (!ParseAttributes(Header + 11, LineEnd(First), Attributes)) // after "Begin Actor"
 			{
 				return Error(First, ContentColumn(First), TEXT("malformed 'Begin Actor' line: expected Key=Value attributes"));
 			}
@@ -730,12 +1038,14 @@ namespace
 						 : FString(TEXT("'Begin Actor' without Name=")));
 			}
 			const FName ActorName(Name->Len, Name->Text);
-			if (const int32* Known = FirstLineOfName.Find(ActorName))
+			if (const FFileActor* Known = ActorsByName.Find(ActorName))
 			{
 				return Error(First, ContentColumn(First),
-					FString::Printf(TEXT("duplicate actor name '%s' (first used at line %d)"), *Name->ToString(), *Known + 1));
+					FString::Printf(TEXT("duplicate actor name '%s' (first used at line %d)"), *Name->ToString(), Known->FirstLine + 1));
 			}
-			FirstLineOfName.Add(ActorName, First);
+			FFileActor* FileActor = ActorsByName.Add(ActorName);
+			check(FileActor); // a valid name is not None
+			FileActor->FirstLine = First;
 
 			UClass* Class = FindClass(*ClassPath);
 			if (!Class || !Class->IsChildOf(AActor::StaticClass()) || Class->HasAnyClassFlags(CLASS_Abstract | CLASS_Deprecated))
@@ -758,7 +1068,7 @@ namespace
 				return Error(First, ContentColumn(First),
 					FString::Printf(TEXT("could not create actor '%s' of class '%s'"), *Name->ToString(), *ClassPath->ToString()));
 			}
-			ActorsByName.Add(ActorName, Actor);
+			FileActor->Actor = Actor;
 			PendingActors.Add({Actor, First, End});
 			return true;
 		}
@@ -766,30 +1076,8 @@ namespace
 		// ---- pass two ----
 		bool ImportActors()
 		{
-			// References name actors of this file: "Actor", "PersistentLevel.Actor", "Actor.Component",
-			// or a full path into this world; anything else the default way.
-			FScopedObjectReferenceResolver Resolver([this](const FObjectReferenceRequest& Request) -> UObject* {
-				if (UObject* Found = ResolveInFile(Request.Path))
-				{
-					return Found;
-				}
-				// A full path names the same object wherever it is written (a mesh every preview uses):
-				// looked up once per load.
-				if (!Request.Path.StartsWith(TEXT("/")))
-				{
-					return FObjectReferenceResolver::DefaultResolve(Request);
-				}
-				const FFullPathKey Key{FTextView{*Request.Path, Request.Path.Len()}, Request.RequiredClass};
-				auto Known = FullPaths.find(Key);
-				if (Known != FullPaths.end())
-				{
-					return Known->second;
-				}
-				UObject* Found = FObjectReferenceResolver::DefaultResolve(Request);
-				const FString& KeptPath = FullPathTexts.emplace_back(Request.Path);
-				FullPaths.emplace(FFullPathKey{FTextView{*KeptPath, KeptPath.Len()}, Request.RequiredClass}, Found);
-				return Found;
-			});
+			FScopedReferenceClassCache ClassCache;
+			FScopedObjectReferenceResolver Resolver([this](const FObjectReferenceRequest& Request) { return Resolve(Request); });
 			for (const FPendingActor& Pending : PendingActors)
 			{
 				if (!ImportActor(Pending))
@@ -798,6 +1086,108 @@ namespace
 				}
 			}
 			return true;
+		}
+
+		// References name actors of this file: "Actor", "PersistentLevel.Actor", "Actor.Component",
+		// or a full path into this world; anything else the default way.
+		UObject* Resolve(const FObjectReferenceRequest& Request)
+		{
+			const FTextView Path{*Request.Path, Request.Path.Len()};
+			if (IsPlainName(Path))
+			{
+				return ResolvePlainName(Path, Request);
+			}
+			if (Path.Text[0] != TEXT('/'))
+			{
+				UObject* Found = ResolveInFile(Path);
+				return Found ? Found : FObjectReferenceResolver::DefaultResolve(Request);
+			}
+			// A full path names the same object wherever it is written (a mesh every preview uses):
+			// looked up once per load and spelling, the last one asked again first.
+			const FFullPathKey Key{std::basic_string_view<TCHAR>(Path.Text, SIZE_T(Path.Len)), Request.RequiredClass};
+			if (LastFullPath && LastFullPath->first == Key)
+			{
+				return LastFullPath->second;
+			}
+			auto Known = FullPaths.find(Key);
+			if (Known == FullPaths.end())
+			{
+				UObject* Found = ResolveInFile(Path);
+				if (!Found)
+				{
+					Found = FObjectReferenceResolver::DefaultResolve(Request);
+				}
+				const FString& KeptPath = FullPathTexts.emplace_back(Request.Path);
+				Known = FullPaths.emplace(FFullPathKey{std::basic_string_view<TCHAR>(*KeptPath, SIZE_T(KeptPath.Len())), Request.RequiredClass}, Found)
+							.first;
+			}
+			LastFullPath = &*Known;
+			return Known->second;
+		}
+
+		// A name without any separator: most references of a level ("StaticMeshActor_12", a component
+		// "StaticMeshComponent0").
+		static bool IsPlainName(const FTextView& Path)
+		{
+			for (int32 Index = 0; Index < Path.Len; ++Index)
+			{
+				switch (Path.Text[Index])
+				{
+				case TEXT('.'):
+				case TEXT(':'):
+				case TEXT('/'):
+				case TEXT('\''):
+				case TEXT('"'):
+				case TEXT(' '):
+				case TEXT('\t'):
+				case TEXT('\r'):
+				case TEXT('\n'):
+					return false;
+				default:
+					break;
+				}
+			}
+			return Path.Len > 0;
+		}
+
+		// An actor of the file by that name, else what the default lookup finds, whose first place to
+		// look is the object being imported into (a component of the actor is found there). A name
+		// the name table does not have names no object.
+		UObject* ResolvePlainName(const FTextView& Path, const FObjectReferenceRequest& Request)
+		{
+			const FPlainName& Known = FindPlainName(Path);
+			const FName Name = Known.Name;
+			if (Name.IsNone())
+			{
+				return nullptr;
+			}
+			if (Known.Actor)
+			{
+				return Known.Actor;
+			}
+			if (Request.OwnerObject)
+			{
+				if (UObject* Found = FindInOwner(Request.OwnerObject, Name))
+				{
+					return Found;
+				}
+			}
+			return FObjectReferenceResolver::DefaultResolve(Request);
+		}
+
+		// StaticFindObjectFast(nullptr, Owner, Name), which the actor being read has asked already for
+		// the names of its component blocks.
+		UObject* FindInOwner(UObject* Owner, FName Name) const
+		{
+			if (Owner == ActorBeingRead)
+			{
+				const int32 Block = FindLayoutBlock(LayoutScratch, Name);
+				if (Block != INDEX_NONE)
+				{
+					return LayoutScratch.Objects[Block];
+				}
+			}
+			return StaticFindObjectFast(nullptr, Owner, Name);
 		}
 
 		static bool StartsWithIgnoringCase(const FTextView& Text, const FTextView& Prefix)
@@ -817,13 +1207,42 @@ namespace
 			return INDEX_NONE;
 		}
 
-		UObject* ResolveInFile(const FString& InPath) const
+		// The name and file actor of a plain name. The same few names come back in every actor (its
+		// components): a small table of names as written answers them before the name table does.
+		struct FPlainName
+		{
+			int32 Len = 0;
+			TCHAR Text[48] = {};
+			FName Name;
+			AActor* Actor = nullptr;
+		};
+
+		const FPlainName& FindPlainName(const FTextView& Path)
+		{
+			const uint32 Slot = (uint32(Path.Len) * 31u ^ uint8(Path.Text[0]) * 7u ^ uint8(Path.Text[Path.Len - 1]) * 131u
+									^ uint8(Path.Text[Path.Len > 1 ? Path.Len - 2 : 0]) * 8191u)
+				% UE_ARRAY_COUNT(PlainNames);
+			FPlainName& Entry = PlainNames[Slot];
+			if (Entry.Len == Path.Len && FMemory::Memcmp(Entry.Text, Path.Text, SIZE_T(Path.Len)) == 0)
+			{
+				return Entry;
+			}
+			FPlainName& Found = Path.Len <= int32(UE_ARRAY_COUNT(Entry.Text)) ? Entry : UnkeptPlainName;
+			Found.Name = FName(Path.Len, Path.Text, FNAME_Find);
+			const FFileActor* FileActor = Found.Name.IsNone() ? nullptr : ActorsByName.Find(Found.Name);
+			Found.Actor = FileActor ? FileActor->Actor : nullptr;
+			Found.Len = &Found == &Entry ? Path.Len : 0;
+			FMemory::Memcpy(Found.Text, Path.Text, SIZE_T(Found.Len) * sizeof(TCHAR));
+			return Found;
+		}
+
+		// A path into the level of this file: "PersistentLevel.Actor", "<level path>.Actor.Component".
+		UObject* ResolveInFile(FTextView Path) const
 		{
 			if (LevelPath.IsEmpty())
 			{
 				LevelPath = Document->GetLevel()->GetPathName() + TEXT(".");
 			}
-			FTextView Path{*InPath, InPath.Len()};
 			static constexpr TCHAR InLevel[] = TEXT("PersistentLevel.");
 			if (StartsWithIgnoringCase(Path, FTextView{*LevelPath, LevelPath.Len()}))
 			{
@@ -839,51 +1258,97 @@ namespace
 			}
 			const int32 Dot = FindChar(Path, TEXT('.'));
 			const int32 ActorNameLen = Dot == INDEX_NONE ? Path.Len : Dot;
-			AActor* const* Found = ActorsByName.Find(FName(ActorNameLen, Path.Text, FNAME_Find));
-			if (!Found)
+			const FFileActor* Found = ActorsByName.Find(FName(ActorNameLen, Path.Text, FNAME_Find));
+			if (!Found || !Found->Actor)
 			{
 				return nullptr;
 			}
 			if (Dot == INDEX_NONE)
 			{
-				return *Found;
+				return Found->Actor;
 			}
-			return StaticFindObjectFast(nullptr, *Found, FName(Path.Len - Dot - 1, Path.Text + Dot + 1, FNAME_Find));
+			return StaticFindObjectFast(nullptr, Found->Actor, FName(Path.Len - Dot - 1, Path.Text + Dot + 1, FNAME_Find));
 		}
 
 		bool ImportActor(const FPendingActor& Pending)
 		{
 			AActor* Actor = Pending.Actor;
 			FReadObject& ActorRead = ReadObjects.AddDefaulted_GetRef();
-			const int32 ActorReadIndex = ReadObjects.Num() - 1;
 			ActorRead.Object = Actor;
 			ActorRead.HeaderLine = Pending.FirstLine;
 			ActorRead.Depth = 3;
+			ActorRead.First = Pending.FirstLine + 1;
+			ActorRead.End = Pending.EndLine;
 
-			FActorLayoutRead& Layout = Layouts.AddDefaulted_GetRef();
-			Layout.Actor = Actor;
+			FActorLayoutRead& Layout = LayoutScratch;
+			Layout.Blocks.Components.Reset();
+			Layout.Blocks.DeclarationOrder.Reset();
+			Layout.Blocks.ValuesOrder.Reset();
+			Layout.DeclarationLines.Reset();
+			Layout.Objects.Reset();
+			Layout.NameTexts.Reset();
+			Layout.bHasUnknown = false;
+			ActorBeingRead = Actor;
 
-			return ForEachItem(
+			const bool bRead = ForEachItem(
 				Pending.FirstLine + 1, Pending.EndLine,
-				[this, Actor, &Layout, ActorReadIndex](int32 Begin, int32 BlockEnd, const FTextView& Kind) {
+				[this, Actor, &Layout](int32 Begin, int32 BlockEnd, const FTextView& Kind) {
 					if (Kind.Equals(TEXT("Object")))
 					{
 						return ReadObjectBlock(Actor, Layout, Begin, BlockEnd);
 					}
 					Warning(Begin, ContentColumn(Begin),
 						FString::Printf(TEXT("unknown block 'Begin %s' in actor '%s'; kept as it is"), *Kind.ToString(), *Actor->GetName()));
-					ReadObjects[ActorReadIndex].Lines.Add({Begin, BlockEnd, NAME_None, INDEX_NONE, false});
 					return true;
 				},
-				[this, Actor, ActorReadIndex](int32 Line) { return ImportPropertyLine(Actor, Line, ReadObjects[ActorReadIndex]); });
+				[this, Actor](int32 Line) { return ImportPropertyLine(Actor, Line); });
+			ActorBeingRead = nullptr;
+			if (bRead)
+			{
+				RecordLayout(Actor, Layout);
+			}
+			return bRead;
 		}
 
+		// The component blocks of the actor being read, in the form the kept text takes, and the
+		// declaration line of each block (INDEX_NONE for one without a known declaration).
+		// Also what each block's name finds in the actor (any object, as StaticFindObjectFast answers),
+		// for the actor's later blocks and references, and the name as the block wrote it.
 		struct FActorLayoutRead
 		{
-			AActor* Actor = nullptr;
 			FKeptActorLayout Blocks;
+			TArray<int32> DeclarationLines;
+			TArray<UObject*> Objects;
+			TArray<FTextView> NameTexts;
 			bool bHasUnknown = false;
 		};
+
+		// An actor with blocks of unknown components keeps its layout whatever happens next; any
+		// other's is kept only if, once spawned, its components are not in the order of its blocks.
+		void RecordLayout(AActor* Actor, FActorLayoutRead& Layout)
+		{
+			if (Layout.bHasUnknown)
+			{
+				FKeptActorLayout& KeptLayout = Kept->AddLayout(Actor);
+				KeptLayout.Components = MoveTemp(Layout.Blocks.Components);
+				KeptLayout.DeclarationOrder = MoveTemp(Layout.Blocks.DeclarationOrder);
+				KeptLayout.ValuesOrder = MoveTemp(Layout.Blocks.ValuesOrder);
+				return;
+			}
+			FLayoutRecord& Record = LayoutRecords.AddDefaulted_GetRef();
+			Record.Actor = Actor;
+			Record.FirstName = LayoutNames.Num();
+			Record.NumNames = Layout.Blocks.Components.Num();
+			for (const FKeptComponentBlock& Block : Layout.Blocks.Components)
+			{
+				LayoutNames.Add(Block.Name);
+			}
+			Record.FirstOrder = LayoutOrders.Num();
+			Record.NumDeclarations = Layout.Blocks.DeclarationOrder.Num();
+			Record.NumValues = Layout.Blocks.ValuesOrder.Num();
+			LayoutOrders.Append(Layout.Blocks.DeclarationOrder);
+			LayoutOrders.Append(Layout.Blocks.ValuesOrder);
+		}
 
 		int32 FindLayoutBlock(const FActorLayoutRead& Layout, FName Name) const
 		{
@@ -902,7 +1367,7 @@ namespace
 		{
 			TArray<FAttribute>& Attributes = AttributesScratch;
 			Attributes.Reset();
-			if (!ParseAttributes(Content(First) + 12, Attributes)) // after "Begin Object"
+			if (!ParseAttributes(Content(First) + 12, LineEnd(First), Attributes)) // after "Begin Object"
 			{
 				return Error(First, ContentColumn(First), TEXT("malformed 'Begin Object' line: expected Key=Value attributes"));
 			}
@@ -913,26 +1378,37 @@ namespace
 					Name ? FString::Printf(TEXT("'%s' is not a valid object name"), *Name->ToString())
 						 : FString(TEXT("'Begin Object' without Name=")));
 			}
-			const FName ComponentName(Name->Len, Name->Text);
-			const FString NameText = Name->ToString();
-			UObject* Component = StaticFindObjectFast(nullptr, Actor, ComponentName);
-			if (Component && !Component->HasAnyFlags(RF_DefaultSubObject))
+			const FTextView NameText = *Name;
+			// The values block names its component as the declaration did: its block, and its name,
+			// without the name table.
+			int32 BlockIndex = INDEX_NONE;
+			for (int32 Index = 0; Index < Layout.NameTexts.Num() && BlockIndex == INDEX_NONE; ++Index)
 			{
-				Component = nullptr;
+				const FTextView& Known = Layout.NameTexts[Index];
+				if (Known.Len == NameText.Len && FMemory::Memcmp(Known.Text, NameText.Text, SIZE_T(NameText.Len)) == 0)
+				{
+					BlockIndex = Index;
+				}
 			}
-			int32 BlockIndex = FindLayoutBlock(Layout, ComponentName);
+			const FName ComponentName = BlockIndex != INDEX_NONE ? Layout.Blocks.Components[BlockIndex].Name : FName(NameText.Len, NameText.Text);
+			if (BlockIndex == INDEX_NONE)
+			{
+				BlockIndex = FindLayoutBlock(Layout, ComponentName);
+			}
 			FKeptComponentBlock* Block = BlockIndex == INDEX_NONE ? nullptr : &Layout.Blocks.Components[BlockIndex];
+			UObject* const Found = Block ? Layout.Objects[BlockIndex] : StaticFindObjectFast(nullptr, Actor, ComponentName);
+			UObject* const Component = Found && Found->HasAnyFlags(RF_DefaultSubObject) ? Found : nullptr;
 
 			if (const FTextView* ClassPath = FindAttribute(Attributes, TEXT("Class")))
 			{
 				if (Block && Layout.Blocks.DeclarationOrder.Contains(BlockIndex))
 				{
-					return Error(First, ContentColumn(First), FString::Printf(TEXT("component '%s' is declared twice"), *NameText));
+					return Error(First, ContentColumn(First), FString::Printf(TEXT("component '%s' is declared twice"), *NameText.ToString()));
 				}
 				if (Block)
 				{
 					return Error(First, ContentColumn(First),
-						FString::Printf(TEXT("component '%s' is declared after its values"), *NameText));
+						FString::Printf(TEXT("component '%s' is declared after its values"), *NameText.ToString()));
 				}
 				UClass* Class = FindClass(*ClassPath);
 				bool bHasLines = false;
@@ -942,6 +1418,9 @@ namespace
 				}
 				BlockIndex = Layout.Blocks.Components.Num();
 				Block = &Layout.Blocks.Components.AddDefaulted_GetRef();
+				Layout.DeclarationLines.Add(INDEX_NONE);
+				Layout.Objects.Add(Found);
+				Layout.NameTexts.Add(NameText);
 				Layout.Blocks.DeclarationOrder.Add(BlockIndex);
 				Block->Name = ComponentName;
 				Block->bKnown = Component && Class && Component->IsA(Class) && !bHasLines;
@@ -949,7 +1428,7 @@ namespace
 				{
 					Layout.bHasUnknown = true;
 					Warning(First, ContentColumn(First),
-						FString::Printf(TEXT("unknown component '%s' of class '%s' in actor '%s'; kept as text"), *NameText,
+						FString::Printf(TEXT("unknown component '%s' of class '%s' in actor '%s'; kept as text"), *NameText.ToString(),
 							*ClassPath->ToString(), *Actor->GetName()));
 					for (int32 Index = First; Index <= End; ++Index)
 					{
@@ -958,26 +1437,29 @@ namespace
 				}
 				else
 				{
-					ComponentHeaders.emplace(Component, First);
+					Layout.DeclarationLines[BlockIndex] = First;
 				}
 				return true;
 			}
 
 			if (Block && Layout.Blocks.ValuesOrder.Contains(BlockIndex))
 			{
-				return Error(First, ContentColumn(First), FString::Printf(TEXT("the values of component '%s' are given twice"), *NameText));
+				return Error(First, ContentColumn(First), FString::Printf(TEXT("the values of component '%s' are given twice"), *NameText.ToString()));
 			}
 			if (!Block)
 			{
 				BlockIndex = Layout.Blocks.Components.Num();
 				Block = &Layout.Blocks.Components.AddDefaulted_GetRef();
+				Layout.DeclarationLines.Add(INDEX_NONE);
+				Layout.Objects.Add(Found);
+				Layout.NameTexts.Add(NameText);
 				Block->Name = ComponentName;
 				Block->bKnown = Component != nullptr;
 				if (!Component)
 				{
 					Layout.bHasUnknown = true;
 					Warning(First, ContentColumn(First),
-						FString::Printf(TEXT("actor '%s' has no component '%s'; its values are kept as text"), *Actor->GetName(), *NameText));
+						FString::Printf(TEXT("actor '%s' has no component '%s'; its values are kept as text"), *Actor->GetName(), *NameText.ToString()));
 				}
 			}
 			Layout.Blocks.ValuesOrder.Add(BlockIndex);
@@ -991,79 +1473,131 @@ namespace
 			}
 
 			FReadObject& Read = ReadObjects.AddDefaulted_GetRef();
-			const int32 ReadIndex = ReadObjects.Num() - 1;
 			Read.Object = Component;
+			Read.HeaderLine = Layout.DeclarationLines[BlockIndex];
 			Read.Depth = 4;
+			Read.First = First + 1;
+			Read.End = End;
 			return ForEachItem(
 				First + 1, End,
-				[this, &NameText, ReadIndex](int32 Begin, int32 BlockEnd, const FTextView& Kind) {
+				[this, &NameText](int32 Begin, int32 BlockEnd, const FTextView& Kind) {
+					(void)BlockEnd;
 					Warning(Begin, ContentColumn(Begin),
-						FString::Printf(TEXT("nested block 'Begin %s' in component '%s'; kept as it is"), *Kind.ToString(), *NameText));
-					ReadObjects[ReadIndex].Lines.Add({Begin, BlockEnd, NAME_None, INDEX_NONE, false});
+						FString::Printf(TEXT("nested block 'Begin %s' in component '%s'; kept as it is"), *Kind.ToString(), *NameText.ToString()));
 					return true;
 				},
-				[this, Component, ReadIndex](int32 Line) { return ImportPropertyLine(Component, Line, ReadObjects[ReadIndex]); });
+				[this, Component](int32 Line) { return ImportPropertyLine(Component, Line); });
 		}
 
-		// Name=Value or Name(Index)=Value into Object. Unknown properties and enumerators, and
-		// values that import with warnings, are kept; a value that does not parse is an error.
-		bool ImportPropertyLine(UObject* Object, int32 LineIndex, FReadObject& Read)
+		// Name=Value or Name(Index)=Value, as far as the text and Class tell.
+		FPropertyLineParts ParsePropertyLine(UClass* Class, int32 LineIndex)
 		{
-			TCHAR* Text = const_cast<TCHAR*>(Content(LineIndex));
-			TCHAR* Cursor = Text;
+			FPropertyLineParts Parts;
+			const TCHAR* Text = Content(LineIndex);
+			const TCHAR* Cursor = Text;
 			while (IsIdentifierChar(*Cursor))
 			{
 				++Cursor;
 			}
-			const int32 NameLen = int32(Cursor - Text);
-			int32 Index = INDEX_NONE;
-			if (NameLen > 0 && (*Cursor == TEXT('(') || *Cursor == TEXT('[')))
+			Parts.NameLen = int32(Cursor - Text);
+			if (Parts.NameLen > 0 && (*Cursor == TEXT('(') || *Cursor == TEXT('[')))
 			{
 				const TCHAR Closing = *Cursor == TEXT('(') ? TEXT(')') : TEXT(']');
-				TCHAR* Digits = Cursor + 1;
+				Parts.Digits = Cursor + 1;
 				int64 Value = 0;
-				TCHAR* DigitsEnd = Digits;
+				const TCHAR* DigitsEnd = Parts.Digits;
 				while (*DigitsEnd >= TEXT('0') && *DigitsEnd <= TEXT('9') && Value <= MAX_int32)
 				{
 					Value = Value * 10 + (*DigitsEnd - TEXT('0'));
 					++DigitsEnd;
 				}
-				if (DigitsEnd == Digits || *DigitsEnd != Closing || Value > MAX_int32)
+				if (DigitsEnd == Parts.Digits || *DigitsEnd != Closing || Value > MAX_int32)
 				{
-					return Error(LineIndex, ColumnOf(LineIndex, Digits), TEXT("expected an index (a number and a closing bracket)"));
+					Parts.Kind = EPropertyLineKind::BadIndex;
+					return Parts;
 				}
-				Index = int32(Value);
+				Parts.Index = int32(Value);
 				Cursor = DigitsEnd + 1;
 			}
-			if (NameLen == 0 || *Cursor != TEXT('='))
+			if (Parts.NameLen == 0 || *Cursor != TEXT('='))
 			{
-				Warning(LineIndex, ContentColumn(LineIndex), FString::Printf(TEXT("not a property line; kept as it is: %s"), Text));
-				Read.Lines.Add({LineIndex, LineIndex, NAME_None, INDEX_NONE, false});
-				return true;
+				Parts.Kind = EPropertyLineKind::NotPropertyLine;
+				return Parts;
 			}
-			FProperty* Property = FindProperty(Object->GetClass(), FTextView{Text, NameLen});
-			if (!Property)
+			Parts.Property = FindProperty(Class, FTextView{Text, Parts.NameLen});
+			if (!Parts.Property)
 			{
-				Warning(LineIndex, ContentColumn(LineIndex),
-					FString::Printf(TEXT("unknown property '%s' of %s; kept as it is"), *FString(NameLen, Text),
-						*Object->GetClass()->GetName()));
-				Read.Lines.Add({LineIndex, LineIndex, NAME_None, INDEX_NONE, false});
-				return true;
+				Parts.Kind = EPropertyLineKind::UnknownProperty;
+				return Parts;
 			}
-			const TCHAR* Value = Cursor + 1;
+			Parts.Value = Cursor + 1;
+			Parts.Kind = EPropertyLineKind::Property;
+			if (Parts.Index != INDEX_NONE)
+			{
+				if (const FArrayProperty* ArrayProperty = CastField<FArrayProperty>(Parts.Property))
+				{
+					if ((int64(Parts.Index) + 1) * ArrayProperty->Inner->ElementSize > MaxArrayBytes)
+					{
+						Parts.Kind = EPropertyLineKind::IndexTooLarge;
+					}
+				}
+				else if (Parts.Index >= Parts.Property->ArrayDim)
+				{
+					Parts.Kind = EPropertyLineKind::IndexOutOfRange;
+				}
+			}
+			return Parts;
+		}
 
-			void* Data = Property->ContainerPtrToValuePtr<void>(Object);
+		// Name=Value or Name(Index)=Value into Object. Unknown properties and enumerators, and
+		// values that import with warnings, are kept; a value that does not parse is an error.
+		bool ImportPropertyLine(UObject* Object, int32 LineIndex)
+		{
+			const FPropertyLineParts Parts = ParsePropertyLine(Object->GetClass(), LineIndex);
+			FProperty* const Property = Parts.Property;
+			const int32 Index = Parts.Index;
+			switch (Parts.Kind)
+			{
+			case EPropertyLineKind::Property:
+				break;
+			case EPropertyLineKind::BadIndex:
+				return Error(LineIndex, ColumnOf(LineIndex, Parts.Digits), TEXT("expected an index (a number and a closing bracket)"));
+			case EPropertyLineKind::NotPropertyLine:
+				Warning(LineIndex, ContentColumn(LineIndex), FString::Printf(TEXT("not a property line; kept as it is: %s"), *ContentText(LineIndex)));
+				return true;
+			case EPropertyLineKind::UnknownProperty:
+				Warning(LineIndex, ContentColumn(LineIndex),
+					FString::Printf(TEXT("unknown property '%s' of %s; kept as it is"), *FString(Parts.NameLen, Content(LineIndex)),
+						*Object->GetClass()->GetName()));
+				return true;
+			case EPropertyLineKind::IndexTooLarge:
+				return Error(LineIndex, ContentColumn(LineIndex), FString::Printf(TEXT("index %d of '%s' is too large"), Index, *Property->GetName()));
+			case EPropertyLineKind::IndexOutOfRange:
+				Warning(LineIndex, ContentColumn(LineIndex),
+					FString::Printf(TEXT("index %d of '%s' is out of range (%d elements); kept as it is"), Index, *Property->GetName(),
+						Property->ArrayDim));
+				return true;
+			}
+
+			// The value as a string of its own: the import reads up to a terminator, which the lines of
+			// the text do not have. Where it stops, in the line, for messages.
+			const TCHAR* ValueInLine = Parts.Value;
+			FString& ValueText = ScratchValue;
+			ValueText.Reset();
+			ValueText.AppendChars(ValueInLine, int32(LineEnd(LineIndex) - ValueInLine));
+			const TCHAR* Value = *ValueText;
+			auto InLine = [Value, ValueInLine](const TCHAR* At) { return ValueInLine + (At - Value); };
+
+			// ContainerPtrToValuePtr of element 0, without a call per line.
+			void* Data = reinterpret_cast<uint8*>(Object) + Property->GetOffset_ForInternal();
 			const FProperty* ImportAs = Property;
 			const FArrayProperty* ArrayProperty = CastField<FArrayProperty>(Property);
 			if (Index != INDEX_NONE)
 			{
+				// An element in range (ParsePropertyLine made sure): a dynamic array grows to hold it.
 				if (ArrayProperty)
 				{
 					FScriptArrayHelper Array(ArrayProperty, Data);
-					if ((int64(Index) + 1) * ArrayProperty->Inner->ElementSize > MaxArrayBytes)
-					{
-						return Error(LineIndex, ContentColumn(LineIndex), FString::Printf(TEXT("index %d of '%s' is too large"), Index, *Property->GetName()));
-					}
 					if (Index >= Array.Num())
 					{
 						Array.Resize(Index + 1);
@@ -1071,24 +1605,15 @@ namespace
 					Data = Array.GetRawPtr(Index);
 					ImportAs = ArrayProperty->Inner;
 				}
-				else if (Index < Property->ArrayDim)
-				{
-					Data = static_cast<uint8*>(Data) + Index * Property->ElementSize;
-				}
 				else
 				{
-					Warning(LineIndex, ContentColumn(LineIndex),
-						FString::Printf(TEXT("index %d of '%s' is out of range (%d elements); kept as it is"), Index,
-							*Property->GetName(), Property->ArrayDim));
-					Read.Lines.Add({LineIndex, LineIndex, NAME_None, INDEX_NONE, false});
-					return true;
+					Data = static_cast<uint8*>(Data) + Index * Property->ElementSize;
 				}
 			}
 			else if (ArrayProperty && *SkipSpaces(Value) == 0)
 			{
 				// "Name=": the array is emptied (the lines that follow fill it).
 				FScriptArrayHelper(ArrayProperty, Data).EmptyValues();
-				Read.Lines.Add({LineIndex, LineIndex, Property->GetFName(), INDEX_NONE, true});
 				return true;
 			}
 
@@ -1100,25 +1625,34 @@ namespace
 			if (!End && !bUnknownEnumerator)
 			{
 				const FString Reason = ImportMessages.Messages.Num() > 0 ? ImportMessages.Messages.Last() : FString(TEXT("the value does not parse"));
-				return Error(LineIndex, ColumnOf(LineIndex, Value),
+				return Error(LineIndex, ColumnOf(LineIndex, ValueInLine),
 					FString::Printf(TEXT("bad value for '%s' of %s: %s"), *Property->GetName(), *Object->GetClass()->GetName(), *Reason));
 			}
 			if (End && *SkipSpaces(End) != 0)
 			{
-				return Error(LineIndex, ColumnOf(LineIndex, SkipSpaces(End)),
+				return Error(LineIndex, ColumnOf(LineIndex, InLine(SkipSpaces(End))),
 					FString::Printf(TEXT("unexpected text after the value of '%s': %s"), *Property->GetName(), SkipSpaces(End)));
 			}
 			for (const FString& Message : ImportMessages.Messages)
 			{
-				Warning(LineIndex, ColumnOf(LineIndex, Value), Message + (End ? TEXT("") : TEXT("; kept as it is")));
+				Warning(LineIndex, ColumnOf(LineIndex, ValueInLine), Message + (End ? TEXT("") : TEXT("; kept as it is")));
 			}
-			Read.Lines.Add({LineIndex, LineIndex, Property->GetFName(), Index, true});
 			return true;
 		}
 
 		// The property a line names, by its class and the name as written (names ignore case).
+		// Objects of a class mostly set the same few properties, spelled the same: a small table of
+		// names as written answers most lines before the map does.
 		FProperty* FindProperty(UClass* Class, const FTextView& Name)
 		{
+			const uint32 Slot = (uint32(UPTRINT(Class) >> 4) ^ uint32(Name.Len) * 31u ^ uint8(Name.Text[0]) * 131u
+									^ uint8(Name.Text[Name.Len - 1]) * 8191u)
+				% UE_ARRAY_COUNT(RecentProperties);
+			FRecentProperty& Recent = RecentProperties[Slot];
+			if (Recent.Class == Class && Recent.Name.Len == Name.Len && FMemory::Memcmp(Recent.Name.Text, Name.Text, SIZE_T(Name.Len)) == 0)
+			{
+				return Recent.Property;
+			}
 			const FPropertyKey Key{Class, Name};
 			auto Found = PropertiesByName.find(Key);
 			if (Found == PropertiesByName.end())
@@ -1126,6 +1660,7 @@ namespace
 				const FName PropertyName(Name.Len, Name.Text, FNAME_Find);
 				Found = PropertiesByName.emplace(Key, PropertyName.IsNone() ? nullptr : Class->FindPropertyByName(PropertyName)).first;
 			}
+			Recent = {Class, Name, Found->second};
 			return Found->second;
 		}
 
@@ -1139,63 +1674,79 @@ namespace
 			{
 				KeepObject(Read, Cache);
 			}
-			for (const FActorLayoutRead& Layout : Layouts)
+			TArray<UObject*>& Components = Cache.ComponentsScratch;
+			for (const FLayoutRecord& Record : LayoutRecords)
 			{
-				TArray<UObject*> Components;
-				LevelTextFormat::GetComponents(Layout.Actor, Components);
-				auto IsCanonical = [&](const TArray<int32>& Order) {
-					if (Order.Num() != Components.Num())
+				Components.Reset();
+				LevelTextFormat::GetComponents(Record.Actor, Components);
+				auto IsCanonical = [&](int32 FirstOrder, int32 NumOrder) {
+					if (NumOrder != Components.Num())
 					{
 						return false;
 					}
-					for (int32 Index = 0; Index < Order.Num(); ++Index)
+					for (int32 Index = 0; Index < NumOrder; ++Index)
 					{
-						if (Layout.Blocks.Components[Order[Index]].Name != Components[Index]->GetFName())
+						if (LayoutNames[Record.FirstName + LayoutOrders[FirstOrder + Index]] != Components[Index]->GetFName())
 						{
 							return false;
 						}
 					}
 					return true;
 				};
-				if (Layout.bHasUnknown || !IsCanonical(Layout.Blocks.DeclarationOrder) || !IsCanonical(Layout.Blocks.ValuesOrder))
+				const int32 FirstValues = Record.FirstOrder + Record.NumDeclarations;
+				if (IsCanonical(Record.FirstOrder, Record.NumDeclarations) && IsCanonical(FirstValues, Record.NumValues))
 				{
-					FKeptActorLayout& KeptLayout = Kept->AddLayout(Layout.Actor);
-					KeptLayout.Components = Layout.Blocks.Components;
-					KeptLayout.DeclarationOrder = Layout.Blocks.DeclarationOrder;
-					KeptLayout.ValuesOrder = Layout.Blocks.ValuesOrder;
+					continue;
+				}
+				FKeptActorLayout& KeptLayout = Kept->AddLayout(Record.Actor);
+				for (int32 Index = 0; Index < Record.NumNames; ++Index)
+				{
+					KeptLayout.Components.AddDefaulted_GetRef().Name = LayoutNames[Record.FirstName + Index];
+				}
+				for (int32 Index = 0; Index < Record.NumDeclarations; ++Index)
+				{
+					KeptLayout.DeclarationOrder.Add(LayoutOrders[Record.FirstOrder + Index]);
+				}
+				for (int32 Index = 0; Index < Record.NumValues; ++Index)
+				{
+					KeptLayout.ValuesOrder.Add(LayoutOrders[FirstValues + Index]);
 				}
 			}
 		}
 
-		// Whether the line reads Indent then Header, ignoring case as FString's == does.
-		bool LineEquals(int32 LineIndex, const FString& Indent, const FString& Header) const
+		// Whether the line reads Indent, then the writer's header: the parts around the object's name,
+		// ignoring case as FString's == does (which, letter by letter, compares piece by piece alike).
+		bool HeaderLineEquals(int32 LineIndex, const FString& Indent, const LevelTextFormat::FFormatCache::FHeaderParts& Parts, FName Name) const
 		{
 			const FTextLine& Line = Lines[LineIndex];
-			const TCHAR* Text = *Buffer + Line.Start;
-			auto SameIgnoringCase = [](const TCHAR* A, const TCHAR* B, int32 Len) {
+			const TCHAR* Text = Buffer + Line.Start;
+			const TCHAR* NameText = Name.GetPlainNameCStr();
+			const int32 NameLen = FCString::Strlen(NameText);
+			if (Line.Len != Indent.Len() + Parts.BeforeName.Len() + NameLen + Parts.AfterName.Len())
+			{
+				return false;
+			}
+			auto SameIgnoringCase = [&Text](const TCHAR* Piece, int32 Len) {
 				// Mostly the very same characters: compared as bytes before letter by letter.
-				return FMemory::Memcmp(A, B, SIZE_T(Len)) == 0 || FCString::Strnicmp(A, B, SIZE_T(Len)) == 0;
+				const bool bSame = FMemory::Memcmp(Text, Piece, SIZE_T(Len)) == 0 || FCString::Strnicmp(Text, Piece, SIZE_T(Len)) == 0;
+				Text += Len;
+				return bSame;
 			};
-			return Line.Len == Indent.Len() + Header.Len() && SameIgnoringCase(Text, *Indent, Indent.Len())
-				&& SameIgnoringCase(Text + Indent.Len(), *Header, Header.Len());
+			return SameIgnoringCase(*Indent, Indent.Len()) && SameIgnoringCase(*Parts.BeforeName, Parts.BeforeName.Len())
+				&& SameIgnoringCase(NameText, NameLen) && SameIgnoringCase(*Parts.AfterName, Parts.AfterName.Len());
 		}
 
 		void KeepObject(const FReadObject& Read, LevelTextFormat::FFormatCache& Cache)
 		{
-			const int32 HeaderLine = Read.HeaderLine != INDEX_NONE ? Read.HeaderLine : FindComponentHeader(Read.Object);
-			FString Header;
+			const int32 HeaderLine = Read.HeaderLine;
+			const LevelTextFormat::FFormatCache::FHeaderParts* HeaderParts = nullptr;
 			if (HeaderLine != INDEX_NONE)
 			{
-				if (Read.Depth == 3)
-				{
-					LevelTextFormat::AppendActorHeader(static_cast<AActor*>(Read.Object), Cache, Header);
-				}
-				else
-				{
-					LevelTextFormat::AppendComponentDeclarationHeader(Read.Object, Cache, Header);
-				}
+				HeaderParts = Read.Depth == 3 ? &Cache.GetActorHeaderParts(static_cast<AActor*>(Read.Object))
+											  : &Cache.GetComponentHeaderParts(Read.Object);
 			}
-			const bool bHeaderDiffers = HeaderLine != INDEX_NONE && !LineEquals(HeaderLine, LevelTextFormat::Indent(Read.Depth - 1), Header);
+			const bool bHeaderDiffers = HeaderParts
+				&& !HeaderLineEquals(HeaderLine, LevelTextFormat::Indent(Read.Depth - 1), *HeaderParts, Read.Object->GetFName());
 
 			// What the writer would write now, against the lines as read: the same count, each with the
 			// writer's indent and text, none a nested block. Lengths are compared first and neither
@@ -1206,17 +1757,19 @@ namespace
 			OurLineEnds.Reset();
 			LevelTextFormat::ExportPropertyText(Read.Object, Cache, Ours, OurLineEnds);
 			const FString& Indent = LevelTextFormat::Indent(Read.Depth);
-			bool bLinesDiffer = OurLineEnds.Num() != Read.Lines.Num();
-			for (int32 Index = 0; !bLinesDiffer && Index < OurLineEnds.Num(); ++Index)
-			{
-				const FReadLine& Line = Read.Lines[Index];
-				const FTextLine& Text = Lines[Line.LineIndex];
-				const int32 OurStart = Index == 0 ? 0 : OurLineEnds[Index - 1];
-				const int32 OurLen = OurLineEnds[Index] - OurStart;
-				bLinesDiffer = Line.LastLineIndex != Line.LineIndex || Text.IndentLen != Indent.Len() || Text.Len - Text.IndentLen != OurLen
-					|| FMemory::Memcmp(Content(Line.LineIndex), *Ours + OurStart, SIZE_T(OurLen)) != 0
-					|| FMemory::Memcmp(*Buffer + Text.Start, *Indent, SIZE_T(Indent.Len())) != 0;
-			}
+			int32 NumSame = 0;
+			bool bLinesDiffer = false;
+			ForEachOwnLine(Read, [&](int32 LineIndex, int32 LastLineIndex) {
+				const FTextLine& Text = Lines[LineIndex];
+				const int32 OurStart = NumSame == 0 ? 0 : OurLineEnds[NumSame - 1];
+				const int32 OurLen = NumSame < OurLineEnds.Num() ? OurLineEnds[NumSame] - OurStart : 0;
+				bLinesDiffer = NumSame == OurLineEnds.Num() || LastLineIndex != LineIndex || Text.IndentLen != Indent.Len()
+					|| Text.Len - Text.IndentLen != OurLen || FMemory::Memcmp(Content(LineIndex), *Ours + OurStart, SIZE_T(OurLen)) != 0
+					|| FMemory::Memcmp(Buffer + Text.Start, *Indent, SIZE_T(Indent.Len())) != 0;
+				++NumSame;
+				return !bLinesDiffer;
+			});
+			bLinesDiffer = bLinesDiffer || NumSame != OurLineEnds.Num();
 			if (!bHeaderDiffers && !bLinesDiffer)
 			{
 				return;
@@ -1225,39 +1778,59 @@ namespace
 			if (bHeaderDiffers)
 			{
 				KeptObject.HeaderRaw = Raw(HeaderLine);
-				KeptObject.HeaderAtLoad = Header;
+				if (Read.Depth == 3)
+				{
+					LevelTextFormat::AppendActorHeader(static_cast<AActor*>(Read.Object), Cache, KeptObject.HeaderAtLoad);
+				}
+				else
+				{
+					LevelTextFormat::AppendComponentDeclarationHeader(Read.Object, Cache, KeptObject.HeaderAtLoad);
+				}
 			}
 			if (!bLinesDiffer)
 			{
 				return;
 			}
-			const UClass* Class = Read.Object->GetClass();
-			for (const FReadLine& Line : Read.Lines)
-			{
+			UClass* Class = Read.Object->GetClass();
+			ForEachOwnLine(Read, [&](int32 LineIndex, int32 LastLineIndex) {
+				// A nested block is not a property line; a line is what its import took it for.
+				const FPropertyLineParts Parts = LastLineIndex == LineIndex ? ParsePropertyLine(Class, LineIndex) : FPropertyLineParts();
+				const bool bKnown = Parts.Kind == EPropertyLineKind::Property;
 				FKeptLine& KeptLine = KeptObject.Lines.AddDefaulted_GetRef();
-				KeptLine.Property = Line.bKnown ? Line.Property : NAME_None;
-				KeptLine.Index = Line.Index;
-				KeptLine.Raw = Raw(Line.LineIndex);
-				for (int32 Next = Line.LineIndex + 1; Next <= Line.LastLineIndex; ++Next)
+				KeptLine.Property = bKnown ? Parts.Property->GetFName() : NAME_None;
+				KeptLine.Index = bKnown ? Parts.Index : INDEX_NONE;
+				KeptLine.Raw = Raw(LineIndex);
+				for (int32 Next = LineIndex + 1; Next <= LastLineIndex; ++Next)
 				{
 					KeptLine.Raw += TEXT("\n");
 					KeptLine.Raw += Raw(Next);
 				}
-				if (Line.bKnown)
+				if (bKnown)
 				{
-					const FProperty* Property = Class->FindPropertyByName(Line.Property);
-					KeptLine.bHadValueAtLoad = Property && LevelTextFormat::ExportValue(Read.Object, Property, Line.Index, KeptLine.ValueAtLoad);
+					const FProperty* Property = Class->FindPropertyByName(KeptLine.Property);
+					KeptLine.bHadValueAtLoad = Property && LevelTextFormat::ExportValue(Read.Object, Property, KeptLine.Index, KeptLine.ValueAtLoad);
 				}
-			}
+				return true;
+			});
 		}
 
-		int32 FindComponentHeader(const UObject* Component) const
+		// The lines of Read's block that are its own, in file order, to Visit(First, Last): a line
+		// (Last == First) or a nested block, except an actor's component blocks. The walk the
+		// import made, again: the text is well formed by now. Stops when Visit returns false.
+		template <typename FVisit>
+		void ForEachOwnLine(const FReadObject& Read, FVisit&& Visit)
 		{
-			auto Found = ComponentHeaders.find(Component);
-			return Found == ComponentHeaders.end() ? INDEX_NONE : Found->second;
+			ForEachItem(
+				Read.First, Read.End,
+				[&Read, &Visit](int32 Begin, int32 BlockEnd, const FTextView& Kind) {
+					return (Read.Depth == 3 && Kind.Equals(TEXT("Object"))) || Visit(Begin, BlockEnd);
+				},
+				[&Visit](int32 Line) { return Visit(Line, Line); });
 		}
 
-		FString Buffer;
+		// The text being read (the caller's, which outlives the reader).
+		const TCHAR* Buffer = nullptr;
+		int32 BufferLen = 0;
 		FString File;
 		TArray<FLevelTextMessage>& Messages;
 		TArray<FTextLine> Lines;
@@ -1267,33 +1840,47 @@ namespace
 		TUniquePtr<FLevelDocument> Document;
 		FLevelKeptText* Kept = nullptr;
 		mutable FString LevelPath;
-		// Full paths resolved once per load, by path (ignoring case) and required class.
+		// Full paths resolved once per load, by path as written and required class.
 		struct FFullPathKey
 		{
-			FTextView Path;
+			std::basic_string_view<TCHAR> Path;
 			const UClass* RequiredClass = nullptr;
-			bool operator==(const FFullPathKey& Other) const { return RequiredClass == Other.RequiredClass && Path.Equals(Other.Path); }
+			bool operator==(const FFullPathKey& Other) const { return RequiredClass == Other.RequiredClass && Path == Other.Path; }
 		};
 		struct FFullPathKeyHash
 		{
 			size_t operator()(const FFullPathKey& Key) const
 			{
-				return FTextViewHashIgnoreCase()(Key.Path) ^ (std::hash<const void*>()(Key.RequiredClass) * 31);
+				return std::hash<std::basic_string_view<TCHAR>>()(Key.Path) ^ (std::hash<const void*>()(Key.RequiredClass) * 31);
 			}
 		};
 		std::unordered_map<FFullPathKey, UObject*, FFullPathKeyHash> FullPaths;
 		std::deque<FString> FullPathTexts; // what the keys of FullPaths view
-		// Classes by the path a Begin line names them with, looked up once per read.
+		const std::pair<const FFullPathKey, UObject*>* LastFullPath = nullptr;
+		FPlainName PlainNames[64];
+		FPlainName UnkeptPlainName; // the answer for a name too long for the table
+		// Classes by the path a Begin line names them with, looked up once per read; the last few
+		// paths, as written, before that.
 		std::unordered_map<FTextView, UClass*, FTextViewHashIgnoreCase, FTextViewEqualsIgnoreCase> ClassesByPath;
+		struct FFoundClass
+		{
+			FTextView Path;
+			UClass* Class = nullptr;
+		};
+		FFoundClass RecentClasses[4];
+		int32 NextRecentClass = 0;
+		int32 NumBeginLines = 0;
 		// For each Begin line, its End line once a walk has matched them (INDEX_NONE before).
 		TArray<int32> BlockEnds;
 		TArray<FOpenBlock> OpenBlocks;
-		TMap<FName, int32> FirstLineOfName;
-		TMap<FName, AActor*> ActorsByName;
+		FFileActorTable ActorsByName;
 		TArray<FPendingActor> PendingActors;
 		TArray<FReadObject> ReadObjects;
-		TArray<FActorLayoutRead> Layouts;
-		std::unordered_map<const UObject*, int32> ComponentHeaders;
+		FActorLayoutRead LayoutScratch;
+		AActor* ActorBeingRead = nullptr; // whose blocks LayoutScratch holds
+		TArray<FLayoutRecord> LayoutRecords;
+		TArray<FName> LayoutNames;
+		TArray<int32> LayoutOrders;
 		struct FPropertyKey
 		{
 			const UClass* Class = nullptr;
@@ -1308,11 +1895,20 @@ namespace
 			}
 		};
 		std::unordered_map<FPropertyKey, FProperty*, FPropertyKeyHash> PropertiesByName;
+		struct FRecentProperty
+		{
+			const UClass* Class = nullptr;
+			FTextView Name;
+			FProperty* Property = nullptr;
+		};
+		FRecentProperty RecentProperties[64];
 		// The attributes of the Begin line being read (one at a time: block readers do not nest).
 		TArray<FAttribute> AttributesScratch;
 		// Reused by each object's comparison with the writer.
 		FString ScratchText;
 		TArray<int32> ScratchLineEnds;
+		// The value of the line being imported.
+		FString ScratchValue;
 	};
 } // namespace
 

@@ -38,21 +38,27 @@ namespace
 {
 	using EDirection = FNestingScope::EDirection;
 
-	// One instance of a struct in its own memory, constructed and destroyed by the struct.
+	// One instance of a struct in its own memory, constructed and destroyed by the struct. A small
+	// struct (a vector, imported once per level line) lives inside the instance.
 	class FStructInstance
 	{
 	public:
 		explicit FStructInstance(const UScriptStruct* InStruct)
 			: Struct(InStruct)
-			, Memory(FMemory::Malloc(SIZE_T(FMath::Max(InStruct->GetStructureSize(), 1)),
-				  uint32(FMath::Max(InStruct->GetMinAlignment(), 1))))
 		{
+			const int32 Size = FMath::Max(InStruct->GetStructureSize(), 1);
+			const int32 Alignment = FMath::Max(InStruct->GetMinAlignment(), 1);
+			const bool bFitsInside = Size <= int32(sizeof(Inline)) && Alignment <= int32(alignof(FInline));
+			Memory = bFitsInside ? static_cast<void*>(&Inline) : FMemory::Malloc(SIZE_T(Size), uint32(Alignment));
 			Struct->InitializeStruct(Memory);
 		}
 		~FStructInstance()
 		{
 			Struct->DestroyStruct(Memory);
-			FMemory::Free(Memory);
+			if (Memory != static_cast<void*>(&Inline))
+			{
+				FMemory::Free(Memory);
+			}
 		}
 		FStructInstance(const FStructInstance&) = delete;
 		FStructInstance& operator=(const FStructInstance&) = delete;
@@ -60,8 +66,13 @@ namespace
 		void* Get() const { return Memory; }
 
 	private:
+		struct alignas(16) FInline
+		{
+			uint8 Bytes[64];
+		};
 		const UScriptStruct* Struct;
-		void* Memory;
+		void* Memory = nullptr;
+		FInline Inline;
 	};
 
 	// An empty TArray of an array property's element type, in its own memory.
@@ -379,11 +390,30 @@ namespace
 	}
 
 	// ---- object references ----
+	// The parts of a reference, as views into the text being imported; a quoted path with escapes is
+	// decoded into its own string.
 	struct FObjectReferenceText
 	{
-		FString ClassName;
-		FString Path;
+		const TCHAR* ClassName = nullptr;
+		int32 ClassNameLen = 0;
+		const TCHAR* Path = nullptr;
+		int32 PathLen = 0;
+		FString DecodedPath;
 	};
+
+	// A quoted path, decoded.
+	const TCHAR* ReadQuotedPath(const FProperty* Property, const TCHAR* Quote, FObjectReferenceText& Out, FOutputDevice* ErrorText)
+	{
+		const TCHAR* End = ReadQuoted(Quote, Out.DecodedPath);
+		if (!End)
+		{
+			Report(ErrorText, Property, TEXT("missing closing '\"' of a quoted object path"));
+			return nullptr;
+		}
+		Out.Path = *Out.DecodedPath;
+		Out.PathLen = Out.DecodedPath.Len();
+		return End;
+	}
 
 	// None, "Path", Path, Class'Path' or Class'"Path"'.
 	const TCHAR* ParseObjectReferenceText(
@@ -392,15 +422,13 @@ namespace
 		const TCHAR* Cursor = SkipWhitespace(Buffer);
 		if (*Cursor == TEXT('"'))
 		{
-			const TCHAR* End = ReadQuoted(Cursor, Out.Path);
-			if (!End)
-			{
-				Report(ErrorText, Property, TEXT("missing closing '\"' of a quoted object path"));
-			}
-			return End;
+			return ReadQuotedPath(Property, Cursor, Out, ErrorText);
 		}
-		FString Token;
-		const TCHAR* End = ReadBareToken(Cursor, Token);
+		const TCHAR* End = Cursor;
+		while (IsBareTokenChar(*End))
+		{
+			++End;
+		}
 		if (*End != TEXT('\''))
 		{
 			if (End == Cursor)
@@ -410,17 +438,18 @@ namespace
 						*DescribeText(Cursor)));
 				return nullptr;
 			}
-			Out.Path = MoveTemp(Token);
+			Out.Path = Cursor;
+			Out.PathLen = int32(End - Cursor);
 			return End;
 		}
-		Out.ClassName = MoveTemp(Token);
+		Out.ClassName = Cursor;
+		Out.ClassNameLen = int32(End - Cursor);
 		Cursor = End + 1;
 		if (*Cursor == TEXT('"'))
 		{
-			Cursor = ReadQuoted(Cursor, Out.Path);
+			Cursor = ReadQuotedPath(Property, Cursor, Out, ErrorText);
 			if (!Cursor)
 			{
-				Report(ErrorText, Property, TEXT("missing closing '\"' of a quoted object path"));
 				return nullptr;
 			}
 		}
@@ -431,7 +460,8 @@ namespace
 			{
 				++Cursor;
 			}
-			Out.Path = FString(int32(Cursor - PathStart), PathStart);
+			Out.Path = PathStart;
+			Out.PathLen = int32(Cursor - PathStart);
 		}
 		if (*Cursor != TEXT('\''))
 		{
@@ -441,40 +471,90 @@ namespace
 		return Cursor + 1;
 	}
 
-	// The path an object reference is written with: relative to the export's root (or the parent's
-	// package) when the export asks for that and the object is inside it, else the full path.
-	FString ObjectExportPath(const UObject* Object, const UObject* Parent, const UObject* ExportRootScope, int32 PortFlags)
+	bool IsNoneText(const TCHAR* Path, int32 Len)
+	{
+		return Len == 0 || (Len == 4 && FCString::Strnicmp(Path, TEXT("None"), 4) == 0);
+	}
+
+	// Whether this thread's shared reference request is taken (initial exec, as for the other
+	// per-thread state of imports).
+	thread_local bool GReferenceRequestInUse __attribute__((tls_model("initial-exec"))) = false;
+
+	// The request of each reference on this thread, reused so that its strings keep their memory
+	// from one reference to the next. A resolver that imports references itself gets a new one.
+	class FReusedReferenceRequest
+	{
+	public:
+		FReusedReferenceRequest()
+			: bNested(GReferenceRequestInUse)
+		{
+			GReferenceRequestInUse = true;
+		}
+		~FReusedReferenceRequest()
+		{
+			GReferenceRequestInUse = bNested;
+		}
+		FReusedReferenceRequest(const FReusedReferenceRequest&) = delete;
+		FReusedReferenceRequest& operator=(const FReusedReferenceRequest&) = delete;
+
+		FObjectReferenceRequest& Get()
+		{
+			if (bNested)
+			{
+				return Own.Emplace();
+			}
+			thread_local FObjectReferenceRequest Shared __attribute__((tls_model("initial-exec")));
+			Shared.Path.Reset();
+			Shared.ClassName.Reset();
+			return Shared;
+		}
+
+	private:
+		bool bNested;
+		TOptional<FObjectReferenceRequest> Own;
+	};
+
+	// Appends the path an object reference is written with: relative to the export's root (or the
+	// parent's package) when the export asks for that and the object is inside it, else the full path.
+	void AppendObjectExportPath(FString& Out, const UObject* Object, const UObject* Parent, const UObject* ExportRootScope, int32 PortFlags)
 	{
 		if (PortFlags & PPF_ExportsNotFullyQualified)
 		{
 			const UObject* StopOuter = ExportRootScope ? ExportRootScope : (Parent ? (const UObject*)Parent->GetOutermost() : nullptr);
 			if (StopOuter && Object != StopOuter && Object->IsIn(StopOuter))
 			{
-				return Object->GetPathName(StopOuter);
+				Object->GetPathName(StopOuter, Out);
+				return;
 			}
 		}
-		return Object->GetPathName();
+		Object->GetPathName(nullptr, Out);
 	}
 
-	bool PathNeedsQuotes(const FString& Path)
+	bool PathNeedsQuotes(const TCHAR* Path, int32 Len)
 	{
-		for (const TCHAR Char : Path)
+		for (int32 Index = 0; Index < Len; ++Index)
 		{
+			const TCHAR Char = Path[Index];
 			if (Char == TEXT('\'') || Char == TEXT('"') || Char == TEXT(',') || Char == TEXT('(') || Char == TEXT(')')
 				|| Char == TEXT(' ') || Char == TEXT('\t') || Char == TEXT('\r') || Char == TEXT('\n') || Char == TEXT('\\'))
 			{
 				return true;
 			}
 		}
-		return Path.IsEmpty();
-	}
-
-	bool IsNoneText(const FString& Path)
-	{
-		return Path.IsEmpty() || Path.Equals(TEXT("None"), ESearchCase::IgnoreCase);
+		return Len == 0;
 	}
 
 	// ---- structs ----
+	// Element Index of Member inside the struct at Data: ContainerPtrToValuePtr without a call, for
+	// the members of every vector of a level. Index is a valid element (the callers loop to ArrayDim
+	// or parsed it against ArrayDim).
+	template <typename TData>
+	TData* MemberPtr(const FProperty* Member, TData* Data, int32 Index)
+	{
+		using FByte = std::conditional_t<std::is_const<TData>::value, const uint8, uint8>;
+		return reinterpret_cast<FByte*>(Data) + Member->GetOffset_ForInternal() + Index * Member->ElementSize;
+	}
+
 	bool IsAtomic(const UScriptStruct* Struct)
 	{
 		return (Struct->StructFlags & STRUCT_Atomic) != 0;
@@ -522,8 +602,8 @@ namespace
 			}
 			for (int32 Index = 0; Index < Member->ArrayDim; ++Index)
 			{
-				const void* MemberValue = Member->ContainerPtrToValuePtr<void>(Value, Index);
-				const void* MemberDefault = Member->ContainerPtrToValuePtr<void>(Defaults, Index);
+				const void* MemberValue = MemberPtr(Member, Value, Index);
+				const void* MemberDefault = MemberPtr(Member, Defaults, Index);
 				if (MemberValue != MemberDefault && Member->Identical(MemberValue, MemberDefault, uint32(PortFlags)))
 				{
 					continue;
@@ -550,8 +630,37 @@ namespace
 	// OutMember is null for a name the struct does not have or an index past its end: reported,
 	// and the caller skips the value (as for unknown properties, a renamed member costs its value,
 	// not the whole struct).
+	// The member Len characters at Text name, as FindPropertyByName finds it (names compare ignoring
+	// case), without a look into the name table: a struct has a few members, and an unknown name
+	// adds nothing. None names no member.
+	FProperty* FindMember(const UScriptStruct* Struct, const TCHAR* Text, int32 Len)
+	{
+		if (Len == 4 && FCString::Strnicmp(Text, TEXT("None"), 4) == 0)
+		{
+			return nullptr;
+		}
+		for (TFieldIterator<FProperty> It(Struct); It; ++It)
+		{
+			const TCHAR* MemberName = It->GetFName().GetPlainNameCStr();
+			if (FCString::Strnicmp(MemberName, Text, SIZE_T(Len)) == 0 && MemberName[Len] == 0)
+			{
+				return *It;
+			}
+		}
+		return nullptr;
+	}
+
+	// A member name as written, a view into the text (made a string only for a message).
+	struct FMemberNameText
+	{
+		const TCHAR* Text = nullptr;
+		int32 Len = 0;
+
+		FString ToString() const { return FString(Len, Text); }
+	};
+
 	const TCHAR* ParseMemberName(const FProperty* StructProperty, const UScriptStruct* Struct, const TCHAR* Cursor,
-		FString& OutName, FProperty*& OutMember, int32& OutIndex, FOutputDevice* ErrorText)
+		FMemberNameText& OutName, FProperty*& OutMember, int32& OutIndex, FOutputDevice* ErrorText)
 	{
 		const TCHAR* NameStart = Cursor;
 		while (IsIdentifierChar(*Cursor))
@@ -564,10 +673,8 @@ namespace
 				FString::Printf(TEXT("expected a member name of %s, found %s"), *StructName(Struct), *DescribeText(Cursor)));
 			return nullptr;
 		}
-		OutName = FString(int32(Cursor - NameStart), NameStart);
-		// Looked up without adding to the name table: unknown text adds nothing.
-		const FName MemberName(int32(Cursor - NameStart), NameStart, FNAME_Find);
-		OutMember = MemberName.IsNone() ? nullptr : Struct->FindPropertyByName(MemberName);
+		OutName = FMemberNameText{NameStart, int32(Cursor - NameStart)};
+		OutMember = FindMember(Struct, NameStart, int32(Cursor - NameStart));
 		OutIndex = 0;
 		bool bHasIndex = false;
 		int64 Index = 0;
@@ -580,14 +687,14 @@ namespace
 			if (ParseSignedInteger(IndexStart, 0, std::numeric_limits<int32>::max(), Index, IndexEnd) != ENumberStatus::Ok)
 			{
 				Report(ErrorText, StructProperty,
-					FString::Printf(TEXT("expected an index after member '%s', found %s"), *OutName, *DescribeText(IndexStart)));
+					FString::Printf(TEXT("expected an index after member '%s', found %s"), *OutName.ToString(), *DescribeText(IndexStart)));
 				return nullptr;
 			}
 			Cursor = SkipWhitespace(IndexEnd);
 			if (*Cursor != Closing)
 			{
 				Report(ErrorText, StructProperty,
-					FString::Printf(TEXT("expected '%c' after the index of member '%s', found %s"), Closing, *OutName,
+					FString::Printf(TEXT("expected '%c' after the index of member '%s', found %s"), Closing, *OutName.ToString(),
 						*DescribeText(Cursor)));
 				return nullptr;
 			}
@@ -597,19 +704,19 @@ namespace
 		if (*Cursor != TEXT('='))
 		{
 			Report(ErrorText, StructProperty,
-				FString::Printf(TEXT("expected '=' after member '%s', found %s"), *OutName, *DescribeText(Cursor)));
+				FString::Printf(TEXT("expected '=' after member '%s', found %s"), *OutName.ToString(), *DescribeText(Cursor)));
 			return nullptr;
 		}
 		if (!OutMember)
 		{
 			Report(ErrorText, StructProperty,
-				FString::Printf(TEXT("unknown member '%s' in %s; its value is ignored"), *OutName, *StructName(Struct)));
+				FString::Printf(TEXT("unknown member '%s' in %s; its value is ignored"), *OutName.ToString(), *StructName(Struct)));
 		}
 		else if (bHasIndex && Index >= OutMember->ArrayDim)
 		{
 			Report(ErrorText, StructProperty,
 				FString::Printf(TEXT("index %lld of member '%s' is out of range (%d elements); its value is ignored"),
-					(long long)Index, *OutName, OutMember->ArrayDim));
+					(long long)Index, *OutName.ToString(), OutMember->ArrayDim));
 			OutMember = nullptr;
 		}
 		else
@@ -634,7 +741,7 @@ namespace
 		{
 			return Cursor + 1;
 		}
-		FString Name;
+		FMemberNameText Name;
 		for (;;)
 		{
 			FProperty* Member = nullptr;
@@ -650,7 +757,7 @@ namespace
 				const TCHAR* ValueStart = Cursor;
 				const int32 UnknownEnumeratorsBefore = FPropertyImportProblems::GetNumUnknownEnumerators();
 				Cursor = Member->ImportText(
-					Cursor, Member->ContainerPtrToValuePtr<void>(Data, Index), PortFlags | PPF_Delimited, OwnerObject, ErrorText);
+					Cursor, MemberPtr(Member, Data, Index), PortFlags | PPF_Delimited, OwnerObject, ErrorText);
 				if (!Cursor && FPropertyImportProblems::GetNumUnknownEnumerators() > UnknownEnumeratorsBefore)
 				{
 					// Reported already; the member keeps its value, like an unknown member.
@@ -664,7 +771,7 @@ namespace
 				if (!Cursor)
 				{
 					Report(ErrorText, StructProperty,
-						FString::Printf(TEXT("value of member '%s' is not closed: %s"), *Name, *DescribeText(ValueStart)));
+						FString::Printf(TEXT("value of member '%s' is not closed: %s"), *Name.ToString(), *DescribeText(ValueStart)));
 				}
 			}
 			if (!Cursor)
@@ -679,7 +786,7 @@ namespace
 			if (*Cursor != TEXT(','))
 			{
 				Report(ErrorText, StructProperty,
-					*Cursor ? FString::Printf(TEXT("expected ',' or ')' after member '%s' of %s, found %s"), *Name,
+					*Cursor ? FString::Printf(TEXT("expected ',' or ')' after member '%s' of %s, found %s"), *Name.ToString(),
 								  *StructName(Struct), *DescribeText(Cursor))
 							: FString::Printf(TEXT("missing ')' at the end of the %s value"), *StructName(Struct)));
 				return nullptr;
@@ -689,11 +796,13 @@ namespace
 	}
 
 	// The outermost value ends at its own ')': one more right after it closes nothing.
-	bool CheckNoExtraParenthesis(const FProperty* Property, const TCHAR* End, const FString& What, FOutputDevice* ErrorText)
+	// What names the value in the message (a struct name, "array"), asked only for a message.
+	template <typename FWhat>
+	bool CheckNoExtraParenthesis(const FProperty* Property, const TCHAR* End, FWhat&& What, FOutputDevice* ErrorText)
 	{
 		if (*SkipWhitespace(End) == TEXT(')'))
 		{
-			Report(ErrorText, Property, FString::Printf(TEXT("too many ')' after the %s value"), *What));
+			Report(ErrorText, Property, FString::Printf(TEXT("too many ')' after the %s value"), *What()));
 			return false;
 		}
 		return true;
@@ -858,27 +967,26 @@ const TCHAR* FBoolProperty::ImportText_Internal(const TCHAR* Buffer, void* Data,
 {
 	(void)PortFlags, (void)OwnerObject;
 	const TCHAR* Start = SkipWhitespace(Buffer);
-	FString Word;
-	const TCHAR* End = ReadIdentifier(Start, Word);
+	const TCHAR* End = Start;
+	while (IsIdentifierChar(*End))
+	{
+		++End;
+	}
 	if (!IsBareTokenChar(*End))
 	{
-		static const TCHAR* const TrueWords[] = {TEXT("True"), TEXT("Yes"), TEXT("1")};
-		static const TCHAR* const FalseWords[] = {TEXT("False"), TEXT("No"), TEXT("0")};
-		for (const TCHAR* TrueWord : TrueWords)
+		const int32 Len = int32(End - Start);
+		auto IsWord = [Start, Len](const TCHAR* Word, int32 WordLen) {
+			return Len == WordLen && FCString::Strnicmp(Start, Word, SIZE_T(Len)) == 0;
+		};
+		if (IsWord(TEXT("True"), 4) || IsWord(TEXT("Yes"), 3) || IsWord(TEXT("1"), 1))
 		{
-			if (Word.Equals(TrueWord, ESearchCase::IgnoreCase))
-			{
-				SetPropertyValue(Data, true);
-				return End;
-			}
+			SetPropertyValue(Data, true);
+			return End;
 		}
-		for (const TCHAR* FalseWord : FalseWords)
+		if (IsWord(TEXT("False"), 5) || IsWord(TEXT("No"), 2) || IsWord(TEXT("0"), 1))
 		{
-			if (Word.Equals(FalseWord, ESearchCase::IgnoreCase))
-			{
-				SetPropertyValue(Data, false);
-				return End;
-			}
+			SetPropertyValue(Data, false);
+			return End;
 		}
 	}
 	Report(ErrorText, this,
@@ -1052,18 +1160,25 @@ void FObjectPropertyBase::ExportTextItem(FString& ValueStr, const void* Property
 	// the object on import, and found there.
 	const bool bIsOwnSubobject = Parent && !Parent->HasAnyFlags(RF_ClassDefaultObject)
 		&& Object->HasAnyFlags(RF_DefaultSubObject) && Object->GetOuter() == Parent;
-	const FString Path = bIsOwnSubobject ? Object->GetName() : ObjectExportPath(Object, Parent, ExportRootScope, PortFlags);
 	Object->GetClass()->GetFName().AppendString(ValueStr);
 	ValueStr.AppendChar(TEXT('\''));
 	// Class'Path', as the engine writes it; quoted only when the path holds a character that would
-	// end the value early.
-	if ((PortFlags & PPF_Delimited) && PathNeedsQuotes(Path))
+	// end the value early. The path goes straight into the text, and is moved out again in the rare
+	// case it must be quoted.
+	const int32 PathStart = ValueStr.Len();
+	if (bIsOwnSubobject)
 	{
-		AppendQuoted(ValueStr, Path);
+		Object->AppendName(ValueStr);
 	}
 	else
 	{
-		ValueStr += Path;
+		AppendObjectExportPath(ValueStr, Object, Parent, ExportRootScope, PortFlags);
+	}
+	if ((PortFlags & PPF_Delimited) && PathNeedsQuotes(*ValueStr + PathStart, ValueStr.Len() - PathStart))
+	{
+		const FString Path = ValueStr.Mid(PathStart);
+		ValueStr.LeftInline(PathStart, false);
+		AppendQuoted(ValueStr, Path);
 	}
 	ValueStr.AppendChar(TEXT('\''));
 }
@@ -1106,21 +1221,17 @@ const TCHAR* FObjectPropertyBase::ImportText_Internal(const TCHAR* Buffer, void*
 	{
 		return nullptr;
 	}
-	if (IsNoneText(Reference.Path))
+	if (IsNoneText(Reference.Path, Reference.PathLen))
 	{
 		SetObjectPropertyValue(Data, nullptr);
 		return End;
 	}
 	// The class written before the path, when it is one we know ("StaticMesh", "/Script/Engine.StaticMesh").
-	UClass* WrittenClass = nullptr;
-	if (!Reference.ClassName.IsEmpty())
-	{
-		WrittenClass = static_cast<UClass*>(StaticFindObject(UClass::StaticClass(), ANY_PACKAGE, *Reference.ClassName));
-	}
-	// The parsed text is not needed past this point: its strings move into the request.
-	FObjectReferenceRequest Request;
-	Request.Path = MoveTemp(Reference.Path);
-	Request.ClassName = MoveTemp(Reference.ClassName);
+	UClass* WrittenClass = FObjectReferenceResolver::FindWrittenClass(Reference.ClassName, Reference.ClassNameLen);
+	FReusedReferenceRequest ReusedRequest;
+	FObjectReferenceRequest& Request = ReusedRequest.Get();
+	Request.Path.AppendChars(Reference.Path, Reference.PathLen);
+	Request.ClassName.AppendChars(Reference.ClassName, Reference.ClassNameLen);
 	Request.RequiredClass =
 		WrittenClass && (!PropertyClass || WrittenClass->IsChildOf(PropertyClass)) ? WrittenClass : PropertyClass;
 	Request.OwnerObject = OwnerObject;
@@ -1210,7 +1321,7 @@ const TCHAR* FStructProperty::ImportText_Internal(const TCHAR* Buffer, void* Dat
 	}
 	if (Copy.IsSet())
 	{
-		if (!CheckNoExtraParenthesis(this, End, StructName(Struct), ErrorText))
+		if (!CheckNoExtraParenthesis(this, End, [this] { return StructName(Struct); }, ErrorText))
 		{
 			return nullptr;
 		}
@@ -1333,7 +1444,7 @@ const TCHAR* FArrayProperty::ImportText_Internal(const TCHAR* Buffer, void* Data
 	}
 	if (Copy.IsSet())
 	{
-		if (!CheckNoExtraParenthesis(this, Cursor, TEXT("array"), ErrorText))
+		if (!CheckNoExtraParenthesis(this, Cursor, [] { return FString(TEXT("array")); }, ErrorText))
 		{
 			return nullptr;
 		}
@@ -1347,7 +1458,8 @@ const TCHAR* FArrayProperty::ImportText_Internal(const TCHAR* Buffer, void* Data
 // =============================================================================================
 namespace
 {
-	thread_local int32 GNumUnknownEnumerators = 0;
+	// Asked around every imported line and struct member: initial exec, a plain thread-pointer access.
+	thread_local int32 GNumUnknownEnumerators __attribute__((tls_model("initial-exec"))) = 0;
 }
 
 int32 FPropertyImportProblems::GetNumUnknownEnumerators()

@@ -14,15 +14,37 @@ namespace PropertyTextSyntax
 {
 	namespace
 	{
-		thread_local int32 ImportDepth = 0;
-		thread_local int32 ExportDepth = 0;
+		// Every value imported or exported asks these, several times for a struct: initial exec, a
+		// plain thread-pointer access rather than a call per use.
+		thread_local int32 ImportDepth __attribute__((tls_model("initial-exec"))) = 0;
+		thread_local int32 ExportDepth __attribute__((tls_model("initial-exec"))) = 0;
 
 		struct FPathSegment
 		{
 			const FProperty* Property; // null for an array element
 			int32 Index;               // element or C-array index, INDEX_NONE for none
 		};
-		thread_local TArray<FPathSegment> ImportPath;
+		// The segments of the import running on this thread. Plain data, so that the thread's copy
+		// needs no construction (and no check for it per use). Each nested value adds one segment and
+		// values nest MaxNestingDepth deep at most; segments past the capacity are counted, not kept.
+		struct FPathStack
+		{
+			static constexpr int32 Capacity = 2 * MaxNestingDepth + 8;
+			FPathSegment Segments[Capacity];
+			int32 Num; // zero in each thread's copy, as all thread storage starts
+
+			void Push(const FProperty* Property, int32 Index)
+			{
+				if (Num < Capacity)
+				{
+					Segments[Num] = FPathSegment{Property, Index};
+				}
+				++Num;
+			}
+			void Pop() { --Num; }
+			int32 NumKept() const { return Num < Capacity ? Num : Capacity; }
+		};
+		thread_local FPathStack ImportPath __attribute__((tls_model("initial-exec")));
 
 		// Characters a message quotes from the text before it cuts.
 		constexpr int32 DescribedLength = 24;
@@ -120,11 +142,11 @@ namespace PropertyTextSyntax
 	}
 
 	FImportPath::FRootScope::FRootScope(const FProperty* Property)
-		: bIsRoot(ImportPath.Num() == 0)
+		: bIsRoot(ImportPath.Num == 0)
 	{
 		if (bIsRoot)
 		{
-			ImportPath.Add(FPathSegment{Property, INDEX_NONE});
+			ImportPath.Push(Property, INDEX_NONE);
 		}
 	}
 
@@ -132,30 +154,30 @@ namespace PropertyTextSyntax
 	{
 		if (bIsRoot)
 		{
-			ImportPath.Pop(false);
+			ImportPath.Pop();
 		}
 	}
 
 	FImportPath::FSegmentScope::FSegmentScope(const FProperty* Member, int32 Index)
 	{
-		ImportPath.Add(FPathSegment{Member, Index});
+		ImportPath.Push(Member, Index);
 	}
 
 	FImportPath::FSegmentScope::~FSegmentScope()
 	{
-		ImportPath.Pop(false);
+		ImportPath.Pop();
 	}
 
 	FString FImportPath::Describe(const FProperty* Reporter)
 	{
-		if (ImportPath.Num() == 0)
+		if (ImportPath.Num == 0)
 		{
 			return Reporter ? Reporter->GetName() : FString(TEXT("(value)"));
 		}
 		FString Result;
-		for (int32 SegmentIndex = 0; SegmentIndex < ImportPath.Num(); ++SegmentIndex)
+		for (int32 SegmentIndex = 0; SegmentIndex < ImportPath.NumKept(); ++SegmentIndex)
 		{
-			const FPathSegment& Segment = ImportPath[SegmentIndex];
+			const FPathSegment& Segment = ImportPath.Segments[SegmentIndex];
 			if (Segment.Property)
 			{
 				if (SegmentIndex > 0)
@@ -170,23 +192,6 @@ namespace PropertyTextSyntax
 			}
 		}
 		return Result;
-	}
-
-	bool IsBareTokenChar(TCHAR Char)
-	{
-		switch (Char)
-		{
-		case TEXT('\0'):
-		case TEXT(','):
-		case TEXT('('):
-		case TEXT(')'):
-		case TEXT('='):
-		case TEXT('"'):
-		case TEXT('\''):
-			return false;
-		default:
-			return !FChar::IsWhitespace(Char);
-		}
 	}
 
 	const TCHAR* ReadBareToken(const TCHAR* Text, FString& OutToken)
@@ -476,8 +481,7 @@ namespace PropertyTextSyntax
 				Cursor = Exponent;
 			}
 		}
-		// Only the characters checked above reach strtod, so it reads exactly this span.
-		const std::string Number(Text, SIZE_T(Cursor - Text));
+		const TCHAR* NumberEnd = Cursor;
 		if (*Cursor == TEXT('f') || *Cursor == TEXT('F'))
 		{
 			++Cursor;
@@ -487,8 +491,25 @@ namespace PropertyTextSyntax
 			return ENumberStatus::NotANumber;
 		}
 		OutEnd = Cursor;
+		// Only the characters checked above are read. from_chars reads them in place (after a '+',
+		// which it does not take), as strtod reads them in the "C" locale: both round correctly. What
+		// it declines (a magnitude beyond a double, an underflow, which strtod takes as zero) goes to
+		// strtod.
+		const TCHAR* NumberStart = *Text == TEXT('+') ? Text + 1 : Text;
+		double Value = 0.0;
+		const std::from_chars_result Parsed = std::from_chars(NumberStart, NumberEnd, Value);
+		if (Parsed.ec == std::errc() && Parsed.ptr == NumberEnd)
+		{
+			if (std::fabs(Value) > MaxMagnitude)
+			{
+				return ENumberStatus::OutOfRange;
+			}
+			OutValue = Value;
+			return ENumberStatus::Ok;
+		}
+		const std::string Number(Text, SIZE_T(NumberEnd - Text));
 		errno = 0;
-		const double Value = std::strtod(Number.c_str(), nullptr);
+		Value = std::strtod(Number.c_str(), nullptr);
 		if ((errno == ERANGE && std::fabs(Value) == HUGE_VAL) || std::fabs(Value) > MaxMagnitude)
 		{
 			return ENumberStatus::OutOfRange;
@@ -506,6 +527,30 @@ namespace PropertyTextSyntax
 		else if (std::isinf(Value))
 		{
 			Out += Value > 0 ? TEXT("inf") : TEXT("-inf");
+		}
+		else if (Value == std::trunc(Value) && std::fabs(Value) < 1e15)
+		{
+			// A whole number (most coordinates of a level): its digits and six zeros, as "%f" writes
+			// it, -0 included.
+			TCHAR Buffer[32];
+			TCHAR* End = Buffer + UE_ARRAY_COUNT(Buffer);
+			TCHAR* Start = End;
+			for (int32 Zero = 0; Zero < 6; ++Zero)
+			{
+				*--Start = TEXT('0');
+			}
+			*--Start = TEXT('.');
+			uint64 Magnitude = uint64(std::fabs(Value));
+			do
+			{
+				*--Start = TCHAR(TEXT('0') + Magnitude % 10);
+				Magnitude /= 10;
+			} while (Magnitude != 0);
+			if (std::signbit(Value))
+			{
+				*--Start = TEXT('-');
+			}
+			Out.AppendChars(Start, int32(End - Start));
 		}
 		else
 		{

@@ -82,7 +82,23 @@ namespace PropertyTextSyntax
 		return FChar::IsAlnum(Char) || Char == TEXT('_');
 	}
 	// Characters that end a bare token: whitespace and , ( ) = " ' (and the terminating NUL).
-	bool IsBareTokenChar(TCHAR Char);
+	// Inline: token readers ask it of every character.
+	inline bool IsBareTokenChar(TCHAR Char)
+	{
+		switch (Char)
+		{
+		case TEXT('\0'):
+		case TEXT(','):
+		case TEXT('('):
+		case TEXT(')'):
+		case TEXT('='):
+		case TEXT('"'):
+		case TEXT('\''):
+			return false;
+		default:
+			return !FChar::IsWhitespace(Char);
+		}
+	}
 
 	inline const TCHAR* SkipWhitespace(const TCHAR* Text)
 	{

@@ -6,6 +6,7 @@
 
 #include "CoreMinimal.h"
 #include "Templates/Function.h"
+#include "Templates/UniquePtr.h"
 
 class FProperty;
 class UClass;
@@ -47,6 +48,28 @@ public:
 	// Installs NewResolver for imports on the calling thread (an empty function restores the
 	// default) and returns the function it replaces.
 	static FResolveFunction SetResolver(FResolveFunction NewResolver);
+
+	// The class a reference names before its path ("StaticMesh", "/Script/Engine.StaticMesh"; Len
+	// characters at Name, which need not be terminated), or null when there is none of that name.
+	// Looked up once per name while an FScopedReferenceClassCache is open on the calling thread.
+	static UClass* FindWrittenClass(const TCHAR* Name, int32 Len);
+};
+
+// While it lives, FindWrittenClass on this thread remembers each name's class: for a reader that
+// meets the same few class names before thousands of paths and creates no class meanwhile.
+class COREUOBJECT_API FScopedReferenceClassCache
+{
+public:
+	FScopedReferenceClassCache();
+	~FScopedReferenceClassCache();
+	FScopedReferenceClassCache(const FScopedReferenceClassCache&) = delete;
+	FScopedReferenceClassCache& operator=(const FScopedReferenceClassCache&) = delete;
+
+	struct FEntries;
+
+private:
+	TUniquePtr<FEntries> Entries;
+	FEntries* Previous = nullptr;
 };
 
 // Installs a resolver for its lifetime, then puts the previous one back.
