@@ -10,7 +10,9 @@
 // numbers, a flag a bool, a reference or enumerator a string), and the actor's own lines, the
 // spawner's arrays as arrays of names.
 // Counters: mb_per_s (of our text), rapidjson_ratio (our time / RapidJSON's time, same N and
-// direction), per_actor_ns (ours), text_mb and json_mb (sizes).
+// direction), per_actor_ns (ours), text_mb and json_mb (sizes); for reading also
+// spawn_over_rapidjson: creating the level's actors alone (named, deferred, finished: no value
+// read), over RapidJSON's read time, the part of our read that no text format can save.
 #include "LevelText.h"
 
 #include "Engine/InMemoryAssets.h"
@@ -482,6 +484,50 @@ namespace
 		return *Level;
 	}
 
+	// What any reader of this level into a world pays before it reads a single value: creating its
+	// actors with their names, deferred and then finished, as the level reader does. Returns the
+	// seconds taken; the world goes afterwards, untimed.
+	double CreateActorsOfLevel(const FPreviewLevel& Level)
+	{
+		TUniquePtr<FLevelDocument> Document = FLevelDocument::CreateEmpty(FName(TEXT("SpawnOnly")));
+		UWorld* World = Document->GetWorld();
+		std::map<std::string, UClass*> Classes;
+		for (const FActorRecord& Record : Level.Records)
+		{
+			UClass*& Class = Classes[Record.Actor.Class];
+			if (!Class)
+			{
+				Class = FindObject<UClass>(ANY_PACKAGE, UTF8_TO_TCHAR(Record.Actor.Class.c_str()));
+			}
+			if (!Class)
+			{
+				return -1.0;
+			}
+		}
+		std::vector<AActor*> Actors;
+		Actors.reserve(Level.Records.size());
+
+		const FClock::time_point Start = FClock::now();
+		for (const FActorRecord& Record : Level.Records)
+		{
+			FActorSpawnParameters Parameters;
+			Parameters.Name = FName(int32(Record.Actor.Name.size()), Record.Actor.Name.data());
+			Parameters.bDeferConstruction = true;
+			Parameters.bNoFail = true;
+			Parameters.SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
+			Actors.push_back(World->SpawnActor(Classes[Record.Actor.Class], &FTransform::Identity, Parameters));
+		}
+		for (AActor* Actor : Actors)
+		{
+			Actor->FinishSpawning(FTransform::Identity, true);
+		}
+		const double Seconds = SecondsSince(Start);
+
+		Document.Reset();
+		CollectGarbage(RF_NoFlags);
+		return Seconds;
+	}
+
 	void SetCounters(benchmark::State& State, const FPreviewLevel& Level, double OurSeconds, double JsonSeconds)
 	{
 		const double Iterations = double(State.iterations());
@@ -526,6 +572,7 @@ namespace
 		const FPreviewLevel& Level = GetPreviewLevel(State.range(0), State);
 		double OurSeconds = 0.0;
 		double JsonSeconds = 0.0;
+		double SpawnSeconds = 0.0;
 		for (auto _ : State)
 		{
 			TArray<FLevelTextMessage> Messages;
@@ -551,8 +598,16 @@ namespace
 			}
 			State.SetIterationTime(Ours);
 			OurSeconds += Ours;
+			const double Spawning = CreateActorsOfLevel(Level);
+			if (Spawning < 0.0)
+			{
+				State.SkipWithError("a class of the level was not found");
+				break;
+			}
+			SpawnSeconds += Spawning;
 		}
 		SetCounters(State, Level, OurSeconds, JsonSeconds);
+		State.counters["spawn_over_rapidjson"] = SpawnSeconds / JsonSeconds;
 	}
 } // namespace
 
