@@ -157,6 +157,12 @@ namespace
 			return GetEntry(Index).Text;
 		}
 
+		std::string_view GetView(uint32 Index) const
+		{
+			const FEntry& Entry = GetEntry(Index);
+			return std::string_view(Entry.Text, Entry.Length);
+		}
+
 		bool IsValidIndex(uint32 Index) const { return Index < NumEntries.load(std::memory_order_acquire); }
 		uint32 Num() const { return NumEntries.load(std::memory_order_acquire); }
 
@@ -343,19 +349,23 @@ FName::FName(const TCHAR* Name, int32 InNumber, EFindName FindType)
 	(void)InNumber;
 }
 
+// The table knows each spelling's length: names are copied without measuring them again.
 FString FName::ToString() const
 {
-	return FString(GetPlainNameCStr());
+	const std::string_view Text = GetNameTable().GetView(DisplayIndex);
+	return FString(int32(Text.size()), Text.data());
 }
 
 void FName::ToString(FString& Out) const
 {
-	Out = GetPlainNameCStr();
+	Out.Reset();
+	AppendString(Out);
 }
 
 void FName::AppendString(FString& Out) const
 {
-	Out += GetPlainNameCStr();
+	const std::string_view Text = GetNameTable().GetView(DisplayIndex);
+	Out.AppendChars(Text.data(), int32(Text.size()));
 }
 
 const TCHAR* FName::GetPlainNameCStr() const
