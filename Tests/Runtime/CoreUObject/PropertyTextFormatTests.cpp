@@ -476,6 +476,12 @@ TEST_F(PropertyTextFormat, EachKindExportsItsFormAndAcceptsItsSpellings)
 		{TEXT("F"), [](FTextTestAll& V) { V.F = -250.f; }, PPF_None, TEXT("-250.000000"), {TEXT("-2.5e2")}},
 		{TEXT("D"), [](FTextTestAll& V) { V.D = 999999999999999.0; }, PPF_None, TEXT("999999999999999.000000"), {}},
 		{TEXT("D"), [](FTextTestAll& V) { V.D = 1e15; }, PPF_None, TEXT("1000000000000000.000000"), {TEXT("1e15")}},
+		// Decimals read the short way (few digits) and the long way (more decimals, or a value past
+		// 2^53) give the nearest double alike.
+		{TEXT("D"), [](FTextTestAll& V) { V.D = 0.1; }, PPF_None, TEXT("0.100000"),
+			{TEXT("0.1"), TEXT("0.10000000000000000000000"), TEXT("0.1000000000000000055511151231257827")}},
+		{TEXT("D"), [](FTextTestAll& V) { V.D = 9007199254740992.0; }, PPF_None, TEXT("9007199254740992.000000"),
+			{TEXT("9007199254740992"), TEXT("9007199254740993")}},
 		{TEXT("bB"), [](FTextTestAll& V) { V.bB = true; }, PPF_None, TEXT("True"),
 			{TEXT("true"), TEXT("TRUE"), TEXT("Yes"), TEXT("yes"), TEXT("1"), TEXT(" True")}},
 		{TEXT("bB"), [](FTextTestAll& V) { V.bB = false; }, PPF_None, TEXT("False"),

@@ -63,7 +63,8 @@ namespace LevelTextFormat
 			ExportItem(Property, Value, Default, FExportContext(Object), Out);
 		}
 
-		void AppendIndex(int32 Index, FString& Out)
+		// "(Index)" into Text; its length.
+		int32 FormatIndex(int32 Index, TCHAR (&Text)[18])
 		{
 			TCHAR Digits[16];
 			int32 Count = 0;
@@ -73,7 +74,6 @@ namespace LevelTextFormat
 				Digits[Count++] = TCHAR(TEXT('0') + Value % 10);
 				Value /= 10;
 			} while (Value != 0);
-			TCHAR Text[18];
 			int32 Len = 0;
 			Text[Len++] = TEXT('(');
 			while (Count > 0)
@@ -81,7 +81,13 @@ namespace LevelTextFormat
 				Text[Len++] = Digits[--Count];
 			}
 			Text[Len++] = TEXT(')');
-			Out.AppendChars(Text, Len);
+			return Len;
+		}
+
+		void AppendIndex(int32 Index, FString& Out)
+		{
+			TCHAR Text[18];
+			Out.AppendChars(Text, FormatIndex(Index, Text));
 		}
 
 		// Name=Value or Name(Index)=Value.
@@ -105,37 +111,80 @@ namespace LevelTextFormat
 				: Lines(InLines)
 			{
 			}
-			FString& BeginLine(const FProperty* Property, int32 Index)
+			FString& BeginLine(const FPortableProperty& Entry, int32 Index)
 			{
 				FPropertyLine& Line = Lines.AddDefaulted_GetRef();
-				Line.Property = Property;
+				Line.Property = Entry.Property;
 				Line.Index = Index;
+				AppendLineStart(Entry, Index, Line.Text);
 				return Line.Text;
 			}
 			void EndLine() {}
+			bool IsDone() const { return false; }
 
 		private:
 			TArray<FPropertyLine>& Lines;
 		};
 
-		class FLineEndsSink final
+		// Compares each line with the next of lines as read instead of keeping it: the line start
+		// in place, the value once exported. Done at the first line that differs.
+		class FLineMatchSink final
 		{
 		public:
-			FLineEndsSink(FString& InOut, TArray<int32>& InLineEnds)
-				: Out(InOut)
-				, LineEnds(InLineEnds)
+			FLineMatchSink(const TArray<FLineText>& InLines, FString& InValue)
+				: Lines(InLines)
+				, Value(InValue)
 			{
 			}
-			FString& BeginLine(const FProperty* Property, int32 Index)
+			FString& BeginLine(const FPortableProperty& Entry, int32 Index)
 			{
-				(void)Property, (void)Index;
-				return Out;
+				Value.Reset();
+				if (bDiffers || NextLine >= Lines.Num())
+				{
+					bDiffers = true;
+					return Value;
+				}
+				const FLineText& Line = Lines[NextLine];
+				Rest = Line.Text;
+				RestLen = Line.Len;
+				if (Index == INDEX_NONE)
+				{
+					bDiffers = !Skip(*Entry.LineStart, Entry.LineStart.Len());
+				}
+				else
+				{
+					TCHAR Text[18];
+					const int32 Len = FormatIndex(Index, Text);
+					bDiffers = !Skip(*Entry.Name, Entry.Name.Len()) || !Skip(Text, Len) || !Skip(TEXT("="), 1);
+				}
+				return Value;
 			}
-			void EndLine() { LineEnds.Add(Out.Len()); }
+			void EndLine()
+			{
+				bDiffers = bDiffers || Value.Len() != RestLen || (RestLen > 0 && FMemory::Memcmp(*Value, Rest, SIZE_T(RestLen)) != 0);
+				++NextLine;
+			}
+			bool IsDone() const { return bDiffers; }
+			bool Matched() const { return !bDiffers && NextLine == Lines.Num(); }
 
 		private:
-			FString& Out;
-			TArray<int32>& LineEnds;
+			bool Skip(const TCHAR* Text, int32 Len)
+			{
+				if (RestLen < Len || (Len > 0 && FMemory::Memcmp(Rest, Text, SIZE_T(Len)) != 0))
+				{
+					return false;
+				}
+				Rest += Len;
+				RestLen -= Len;
+				return true;
+			}
+
+			const TArray<FLineText>& Lines;
+			FString& Value;
+			int32 NextLine = 0;
+			const TCHAR* Rest = nullptr;
+			int32 RestLen = 0;
+			bool bDiffers = false;
 		};
 
 		class FTextSink final
@@ -147,13 +196,14 @@ namespace LevelTextFormat
 				, LineEnd(InLineEnd)
 			{
 			}
-			FString& BeginLine(const FProperty* Property, int32 Index)
+			FString& BeginLine(const FPortableProperty& Entry, int32 Index)
 			{
-				(void)Property, (void)Index;
 				Out += IndentText;
+				AppendLineStart(Entry, Index, Out);
 				return Out;
 			}
 			void EndLine() { Out += LineEnd; }
+			bool IsDone() const { return false; }
 
 		private:
 			FString& Out;
@@ -177,15 +227,44 @@ namespace LevelTextFormat
 			return true;
 		}
 
+		// An object reference as ExportTextItem writes it, from the cache when it refers to the object
+		// the last one did. Only references written relative to the level, and not to the writing
+		// object's own subobject (which go by the subobject's name), read the same from every object.
+		void ExportObjectReference(const FPortableProperty& Entry, const void* Value, const void* Default, const FExportContext& Context,
+			FFormatCache& Cache, FString& Out)
+		{
+			const UObject* Referenced = Entry.Object->GetObjectPropertyValue(Value);
+			if (!Referenced || !Context.Scope || (Referenced->GetOuter() == Context.Object && Referenced->HasAnyFlags(RF_DefaultSubObject)))
+			{
+				ExportItem(Entry.Property, Value, Default, Context, Out);
+				return;
+			}
+			FFormatCache::FReferenceText& Last = Cache.LastReference;
+			if (Last.Object != Referenced || Last.Scope != Context.Scope)
+			{
+				const int32 Start = Out.Len();
+				ExportItem(Entry.Property, Value, Default, Context, Out);
+				Last.Object = Referenced;
+				Last.Scope = Context.Scope;
+				Last.Text.Reset();
+				Last.Text.AppendChars(*Out + Start, Out.Len() - Start);
+				return;
+			}
+			Out += Last.Text;
+		}
+
 		template <typename TSink>
 		void AddLine(const FPortableProperty& Entry, int32 Index, const void* Value, const void* Default, const FExportContext& Context,
-			bool bAllowBareSubobject, TSink& Sink)
+			bool bAllowBareSubobject, FFormatCache& Cache, TSink& Sink)
 		{
-			FString& Text = Sink.BeginLine(Entry.Property, Index);
-			AppendLineStart(Entry, Index, Text);
-			if (!bAllowBareSubobject || !AppendOwnSubobjectName(Entry.Object, Value, Context.Object, Text))
+			FString& Text = Sink.BeginLine(Entry, Index);
+			if (!Entry.Object)
 			{
 				ExportItem(Entry.Property, Value, Default, Context, Text);
+			}
+			else if (!bAllowBareSubobject || !AppendOwnSubobjectName(Entry.Object, Value, Context.Object, Text))
+			{
+				ExportObjectReference(Entry, Value, Default, Context, Cache, Text);
 			}
 			Sink.EndLine();
 		}
@@ -207,11 +286,11 @@ namespace LevelTextFormat
 			const bool bClears = Array.Num() < DefaultArray.Num();
 			if (bClears)
 			{
-				AppendLineStart(Entry, INDEX_NONE, Sink.BeginLine(Property, INDEX_NONE));
+				Sink.BeginLine(Entry, INDEX_NONE);
 				Sink.EndLine();
 			}
 			const FProperty* Inner = Property->Inner;
-			for (int32 Index = 0; Index < Array.Num(); ++Index)
+			for (int32 Index = 0; Index < Array.Num() && !Sink.IsDone(); ++Index)
 			{
 				const void* Element = Array.GetRawPtr(Index);
 				// Elements past the default's end are all written, so every entry (a None left by a
@@ -220,8 +299,7 @@ namespace LevelTextFormat
 				const void* ElementDefault = bHasDefault ? DefaultArray.GetRawPtr(Index) : nullptr;
 				if (!bHasDefault || !Inner->Identical(Element, ElementDefault, Context.PortFlags))
 				{
-					FString& Text = Sink.BeginLine(Property, Index);
-					AppendLineStart(Entry, Index, Text);
+					FString& Text = Sink.BeginLine(Entry, Index);
 					ExportItem(Inner, Element, ElementDefault, Context, Text);
 					Sink.EndLine();
 				}
@@ -237,6 +315,10 @@ namespace LevelTextFormat
 			const FExportContext Context(Object);
 			for (const FPortableProperty& Entry : Cache.GetPortableProperties(Object->GetClass()))
 			{
+				if (Sink.IsDone())
+				{
+					return;
+				}
 				const FProperty* Property = Entry.Property;
 				// ContainerPtrToValuePtr of element 0, without a call per property and object.
 				const void* Value = reinterpret_cast<const uint8*>(Object) + Entry.Offset;
@@ -256,7 +338,7 @@ namespace LevelTextFormat
 					const void* ElementDefault = Default ? static_cast<const uint8*>(Default) + Index * Property->ElementSize : nullptr;
 					if (!Property->Identical(Element, ElementDefault, Context.PortFlags))
 					{
-						AddLine(Entry, ArrayDim > 1 ? Index : INDEX_NONE, Element, ElementDefault, Context, ArrayDim == 1, Sink);
+						AddLine(Entry, ArrayDim > 1 ? Index : INDEX_NONE, Element, ElementDefault, Context, ArrayDim == 1, Cache, Sink);
 					}
 				}
 			}
@@ -560,10 +642,11 @@ namespace LevelTextFormat
 		ExportLines(Object, Cache, Sink);
 	}
 
-	void ExportPropertyText(const UObject* Object, FFormatCache& Cache, FString& OutText, TArray<int32>& OutLineEnds)
+	bool PropertyLinesEqual(const UObject* Object, FFormatCache& Cache, const TArray<FLineText>& Lines)
 	{
-		FLineEndsSink Sink(OutText, OutLineEnds);
+		FLineMatchSink Sink(Lines, Cache.ValueScratch);
 		ExportLines(Object, Cache, Sink);
+		return Sink.Matched();
 	}
 
 	bool ExportValue(const UObject* Object, const FProperty* Property, int32 Index, FString& OutText)

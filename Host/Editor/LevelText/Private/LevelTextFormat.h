@@ -51,6 +51,19 @@ namespace LevelTextFormat
 
 		// The components of the actor being written, kept to save an allocation per actor.
 		TArray<UObject*> ComponentsScratch;
+		// The value being compared with a line as read.
+		FString ValueScratch;
+
+		// The last reference written to an object other than the writing object's own subobject, as
+		// written (Class'Path'): the text depends only on the object and the level it is written in,
+		// and the objects of a level mostly refer to one asset after another alike.
+		struct FReferenceText
+		{
+			const UObject* Object = nullptr;
+			const UObject* Scope = nullptr;
+			FString Text;
+		};
+		FReferenceText LastReference;
 
 	private:
 		using FClassAndArchetype = std::pair<const UClass*, const UObject*>;
@@ -114,9 +127,15 @@ namespace LevelTextFormat
 	// The lines of every value of Object that differs from its archetype, in property order.
 	void ExportPropertyLines(const UObject* Object, TArray<FPropertyLine>& OutLines);
 	void ExportPropertyLines(const UObject* Object, FFormatCache& Cache, TArray<FPropertyLine>& OutLines);
-	// The same lines appended to OutText one after another, OutLineEnds receiving where each ends in
-	// OutText: the lines without a string each.
-	void ExportPropertyText(const UObject* Object, FFormatCache& Cache, FString& OutText, TArray<int32>& OutLineEnds);
+	// A line's text as read, without indent or line end.
+	struct FLineText
+	{
+		const TCHAR* Text = nullptr;
+		int32 Len = 0;
+	};
+	// Whether those lines are Lines, character for character and in order: each compared as it is
+	// made, the line starts without being written out, stopping at the first that differs.
+	bool PropertyLinesEqual(const UObject* Object, FFormatCache& Cache, const TArray<FLineText>& Lines);
 	// The value of one property (or element Index) as text; false when the element does not exist.
 	bool ExportValue(const UObject* Object, const FProperty* Property, int32 Index, FString& OutText);
 

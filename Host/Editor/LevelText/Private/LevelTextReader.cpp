@@ -49,6 +49,8 @@ namespace
 	{
 		CC_Identifier = 1, // a-z A-Z 0-9 _
 		CC_ValueStop = 2,  // ends an unquoted attribute value or needs a look: space, tab, terminator, '
+		CC_NameStop = 4,   // may not appear in an object's name: . : / ' " , ( ) space tab
+		CC_NotPlain = 8,   // makes a reference more than a plain name: . : / ' " space tab CR LF
 	};
 
 	struct FCharClasses
@@ -61,7 +63,12 @@ namespace
 			{
 				const bool bIdentifier = (Char >= 'a' && Char <= 'z') || (Char >= 'A' && Char <= 'Z') || (Char >= '0' && Char <= '9') || Char == '_';
 				const bool bValueStop = Char == ' ' || Char == '\t' || Char == 0 || Char == '\'';
-				Classes[Char] = uint8((bIdentifier ? CC_Identifier : 0) | (bValueStop ? CC_ValueStop : 0));
+				const bool bNameStop = Char == '.' || Char == ':' || Char == '/' || Char == '\'' || Char == '"' || Char == ',' || Char == '('
+					|| Char == ')' || Char == ' ' || Char == '\t';
+				const bool bNotPlain = Char == '.' || Char == ':' || Char == '/' || Char == '\'' || Char == '"' || Char == ' ' || Char == '\t'
+					|| Char == '\r' || Char == '\n';
+				Classes[Char] = uint8((bIdentifier ? CC_Identifier : 0) | (bValueStop ? CC_ValueStop : 0) | (bNameStop ? CC_NameStop : 0)
+					| (bNotPlain ? CC_NotPlain : 0));
 			}
 		}
 	};
@@ -325,15 +332,13 @@ namespace
 
 	bool IsValidObjectName(const FTextView& Name)
 	{
-		if (Name.IsEmpty() || Name.Equals(TEXT("None")))
+		if (Name.IsEmpty() || (Name.Len == 4 && Name.Equals(TEXT("None"))))
 		{
 			return false;
 		}
 		for (int32 Index = 0; Index < Name.Len; ++Index)
 		{
-			const TCHAR Char = Name.Text[Index];
-			if (Char == TEXT('.') || Char == TEXT(':') || Char == TEXT('/') || Char == TEXT('\'') || Char == TEXT('"')
-				|| Char == TEXT(',') || Char == TEXT('(') || Char == TEXT(')') || Char == TEXT(' ') || Char == TEXT('\t'))
+			if (CharClasses.Classes[uint8(Name.Text[Index])] & CC_NameStop)
 			{
 				return false;
 			}
@@ -1131,20 +1136,9 @@ namespace
 		{
 			for (int32 Index = 0; Index < Path.Len; ++Index)
 			{
-				switch (Path.Text[Index])
+				if (CharClasses.Classes[uint8(Path.Text[Index])] & CC_NotPlain)
 				{
-				case TEXT('.'):
-				case TEXT(':'):
-				case TEXT('/'):
-				case TEXT('\''):
-				case TEXT('"'):
-				case TEXT(' '):
-				case TEXT('\t'):
-				case TEXT('\r'):
-				case TEXT('\n'):
 					return false;
-				default:
-					break;
 				}
 			}
 			return Path.Len > 0;
@@ -1582,10 +1576,12 @@ namespace
 			// The value as a string of its own: the import reads up to a terminator, which the lines of
 			// the text do not have. Where it stops, in the line, for messages.
 			const TCHAR* ValueInLine = Parts.Value;
-			FString& ValueText = ScratchValue;
-			ValueText.Reset();
-			ValueText.AppendChars(ValueInLine, int32(LineEnd(LineIndex) - ValueInLine));
-			const TCHAR* Value = *ValueText;
+			// (The text, an FString, holds no terminator of its own before its end.)
+			const int32 ValueLen = int32(LineEnd(LineIndex) - ValueInLine);
+			ScratchValue.SetNumUninitialized(ValueLen + 1, false);
+			FMemory::Memcpy(ScratchValue.GetData(), ValueInLine, SIZE_T(ValueLen));
+			ScratchValue[ValueLen] = 0;
+			const TCHAR* Value = ScratchValue.GetData();
 			auto InLine = [Value, ValueInLine](const TCHAR* At) { return ValueInLine + (At - Value); };
 
 			// ContainerPtrToValuePtr of element 0, without a call per line.
@@ -1749,27 +1745,20 @@ namespace
 				&& !HeaderLineEquals(HeaderLine, LevelTextFormat::Indent(Read.Depth - 1), *HeaderParts, Read.Object->GetFName());
 
 			// What the writer would write now, against the lines as read: the same count, each with the
-			// writer's indent and text, none a nested block. Lengths are compared first and neither
-			// side holds a terminator, so the characters compare as bytes.
-			FString& Ours = ScratchText;
-			TArray<int32>& OurLineEnds = ScratchLineEnds;
-			Ours.Reset();
-			OurLineEnds.Reset();
-			LevelTextFormat::ExportPropertyText(Read.Object, Cache, Ours, OurLineEnds);
+			// writer's indent and text, none a nested block. A nested block or another indent differs
+			// before anything is exported.
+			TArray<LevelTextFormat::FLineText>& OwnLines = ScratchOwnLines;
+			OwnLines.Reset();
 			const FString& Indent = LevelTextFormat::Indent(Read.Depth);
-			int32 NumSame = 0;
 			bool bLinesDiffer = false;
 			ForEachOwnLine(Read, [&](int32 LineIndex, int32 LastLineIndex) {
 				const FTextLine& Text = Lines[LineIndex];
-				const int32 OurStart = NumSame == 0 ? 0 : OurLineEnds[NumSame - 1];
-				const int32 OurLen = NumSame < OurLineEnds.Num() ? OurLineEnds[NumSame] - OurStart : 0;
-				bLinesDiffer = NumSame == OurLineEnds.Num() || LastLineIndex != LineIndex || Text.IndentLen != Indent.Len()
-					|| Text.Len - Text.IndentLen != OurLen || FMemory::Memcmp(Content(LineIndex), *Ours + OurStart, SIZE_T(OurLen)) != 0
+				bLinesDiffer = LastLineIndex != LineIndex || Text.IndentLen != Indent.Len()
 					|| FMemory::Memcmp(Buffer + Text.Start, *Indent, SIZE_T(Indent.Len())) != 0;
-				++NumSame;
+				OwnLines.Add({Content(LineIndex), Text.Len - Text.IndentLen});
 				return !bLinesDiffer;
 			});
-			bLinesDiffer = bLinesDiffer || NumSame != OurLineEnds.Num();
+			bLinesDiffer = bLinesDiffer || !LevelTextFormat::PropertyLinesEqual(Read.Object, Cache, OwnLines);
 			if (!bHeaderDiffers && !bLinesDiffer)
 			{
 				return;
@@ -1905,10 +1894,9 @@ namespace
 		// The attributes of the Begin line being read (one at a time: block readers do not nest).
 		TArray<FAttribute> AttributesScratch;
 		// Reused by each object's comparison with the writer.
-		FString ScratchText;
-		TArray<int32> ScratchLineEnds;
-		// The value of the line being imported.
-		FString ScratchValue;
+		TArray<LevelTextFormat::FLineText> ScratchOwnLines;
+		// The value of the line being imported, terminated.
+		TArray<TCHAR> ScratchValue;
 	};
 } // namespace
 

@@ -514,6 +514,21 @@ namespace
 		TOptional<FObjectReferenceRequest> Own;
 	};
 
+	// Out (empty) becomes the Len characters at Text, none of them a terminator (they were parsed
+	// from terminated text): a request's path and class name, copied without the checks of a
+	// general append.
+	void AssignParsedChars(FString& Out, const TCHAR* Text, int32 Len)
+	{
+		if (Len <= 0)
+		{
+			return;
+		}
+		TArray<TCHAR>& Chars = Out.GetCharArray();
+		Chars.SetNumUninitialized(Len + 1, false);
+		FMemory::Memcpy(Chars.GetData(), Text, SIZE_T(Len));
+		Chars[Len] = 0;
+	}
+
 	// Appends the path an object reference is written with: relative to the export's root (or the
 	// parent's package) when the export asks for that and the object is inside it, else the full path.
 	void AppendObjectExportPath(FString& Out, const UObject* Object, const UObject* Parent, const UObject* ExportRootScope, int32 PortFlags)
@@ -530,13 +545,23 @@ namespace
 		Object->GetPathName(nullptr, Out);
 	}
 
+	// The characters that end an unquoted path early, one bit each (all below 128), so a path is
+	// tested a character at a time with one look-up.
+	constexpr uint64 QuotedCharBit(TCHAR Char)
+	{
+		return uint64(1) << (uint8(Char) & 63);
+	}
+	constexpr uint64 PathStopsLow = QuotedCharBit(TEXT('\'')) | QuotedCharBit(TEXT('"')) | QuotedCharBit(TEXT(','))
+		| QuotedCharBit(TEXT('(')) | QuotedCharBit(TEXT(')')) | QuotedCharBit(TEXT(' ')) | QuotedCharBit(TEXT('\t'))
+		| QuotedCharBit(TEXT('\r')) | QuotedCharBit(TEXT('\n'));
+	constexpr uint64 PathStopsHigh = QuotedCharBit(TEXT('\\'));
+
 	bool PathNeedsQuotes(const TCHAR* Path, int32 Len)
 	{
 		for (int32 Index = 0; Index < Len; ++Index)
 		{
-			const TCHAR Char = Path[Index];
-			if (Char == TEXT('\'') || Char == TEXT('"') || Char == TEXT(',') || Char == TEXT('(') || Char == TEXT(')')
-				|| Char == TEXT(' ') || Char == TEXT('\t') || Char == TEXT('\r') || Char == TEXT('\n') || Char == TEXT('\\'))
+			const uint8 Char = uint8(Path[Index]);
+			if (Char < 128 && ((Char < 64 ? PathStopsLow : PathStopsHigh) >> (Char & 63)) & 1)
 			{
 				return true;
 			}
@@ -1230,8 +1255,8 @@ const TCHAR* FObjectPropertyBase::ImportText_Internal(const TCHAR* Buffer, void*
 	UClass* WrittenClass = FObjectReferenceResolver::FindWrittenClass(Reference.ClassName, Reference.ClassNameLen);
 	FReusedReferenceRequest ReusedRequest;
 	FObjectReferenceRequest& Request = ReusedRequest.Get();
-	Request.Path.AppendChars(Reference.Path, Reference.PathLen);
-	Request.ClassName.AppendChars(Reference.ClassName, Reference.ClassNameLen);
+	AssignParsedChars(Request.Path, Reference.Path, Reference.PathLen);
+	AssignParsedChars(Request.ClassName, Reference.ClassName, Reference.ClassNameLen);
 	Request.RequiredClass =
 		WrittenClass && (!PropertyClass || WrittenClass->IsChildOf(PropertyClass)) ? WrittenClass : PropertyClass;
 	Request.OwnerObject = OwnerObject;

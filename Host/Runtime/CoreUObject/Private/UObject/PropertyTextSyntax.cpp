@@ -446,9 +446,14 @@ namespace PropertyTextSyntax
 			return ENumberStatus::Ok;
 		}
 
+		// The digits as an integer too, while they fit: most values are written with six decimals,
+		// and read exactly from that (below).
 		int32 Digits = 0;
+		int32 FractionDigits = 0;
+		uint64 Mantissa = 0;
 		while (FChar::IsDigit(*Cursor))
 		{
+			Mantissa = Digits < 19 ? Mantissa * 10 + uint64(*Cursor - TEXT('0')) : Mantissa;
 			++Cursor;
 			++Digits;
 		}
@@ -457,14 +462,17 @@ namespace PropertyTextSyntax
 			++Cursor;
 			while (FChar::IsDigit(*Cursor))
 			{
+				Mantissa = Digits < 19 ? Mantissa * 10 + uint64(*Cursor - TEXT('0')) : Mantissa;
 				++Cursor;
 				++Digits;
+				++FractionDigits;
 			}
 		}
 		if (Digits == 0)
 		{
 			return ENumberStatus::NotANumber;
 		}
+		bool bHasExponent = false;
 		if (*Cursor == TEXT('e') || *Cursor == TEXT('E'))
 		{
 			const TCHAR* Exponent = Cursor + 1;
@@ -479,6 +487,7 @@ namespace PropertyTextSyntax
 					++Exponent;
 				}
 				Cursor = Exponent;
+				bHasExponent = true;
 			}
 		}
 		const TCHAR* NumberEnd = Cursor;
@@ -491,6 +500,20 @@ namespace PropertyTextSyntax
 			return ENumberStatus::NotANumber;
 		}
 		OutEnd = Cursor;
+		// Digits that make an integer of at most 2^53 with at most 22 decimals: both it and the power of ten
+		// are doubles exactly, so the one division rounds the way a full parse does.
+		static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14,
+			1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+		if (!bHasExponent && Digits <= 19 && Mantissa <= (uint64(1) << 53) && FractionDigits < int32(UE_ARRAY_COUNT(PowersOfTen)))
+		{
+			const double Magnitude = double(Mantissa) / PowersOfTen[FractionDigits];
+			if (Magnitude > MaxMagnitude)
+			{
+				return ENumberStatus::OutOfRange;
+			}
+			OutValue = bIsNegative ? -Magnitude : Magnitude;
+			return ENumberStatus::Ok;
+		}
 		// Only the characters checked above are read. from_chars reads them in place (after a '+',
 		// which it does not take), as strtod reads them in the "C" locale: both round correctly. What
 		// it declines (a magnitude beyond a double, an underflow, which strtod takes as zero) goes to
