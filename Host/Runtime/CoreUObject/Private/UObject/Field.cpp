@@ -32,18 +32,6 @@ FFieldClass::FFieldClass(const TCHAR* InCPPName, FFieldClass* InSuperClass, FCon
 	AllFieldClasses().Add(this);
 }
 
-bool FFieldClass::IsChildOf(const FFieldClass* InClass) const
-{
-	for (const FFieldClass* Class = this; Class; Class = Class->SuperClass)
-	{
-		if (Class == InClass)
-		{
-			return true;
-		}
-	}
-	return false;
-}
-
 FField* FFieldClass::Construct(const FFieldVariant& InOwner, const FName& InName, EObjectFlags InFlags) const
 {
 	return ConstructFn ? ConstructFn(InOwner, InName, InFlags) : nullptr;

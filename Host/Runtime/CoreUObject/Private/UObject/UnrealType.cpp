@@ -2,6 +2,8 @@
 
 #include "UObject/Class.h"
 
+#include <cstdlib>
+
 // =============================================================================================
 // Field classes
 // =============================================================================================
@@ -68,11 +70,12 @@ bool FProperty::SameType(const FProperty* Other) const
 	return Other && GetClass() == Other->GetClass();
 }
 
-void* FProperty::ContainerVoidPtrToValuePtrInternal(void* ContainerPtr, int32 ArrayIndex) const
+void FProperty::ReportBadValueAddress(const void* ContainerPtr, int32 ArrayIndex) const
 {
 	checkf(ArrayIndex >= 0 && ArrayIndex < ArrayDim, TEXT("Element %d of %s, which has %d"), ArrayIndex, *GetName(), ArrayDim);
 	checkf(ContainerPtr, TEXT("Value of %s asked for without a container"), *GetName());
-	return static_cast<uint8*>(ContainerPtr) + Offset_Internal + ElementSize * ArrayIndex;
+	// Unreachable: one of the checks above failed.
+	std::abort();
 }
 
 bool FProperty::Identical_InContainer(const void* A, const void* B, int32 ArrayIndex, uint32 PortFlags) const

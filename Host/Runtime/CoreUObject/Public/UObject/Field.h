@@ -29,7 +29,18 @@ public:
 	FString GetName() const { return Name.ToString(); }
 	FName GetFName() const { return Name; }
 	FFieldClass* GetSuperClass() const { return SuperClass; }
-	bool IsChildOf(const FFieldClass* InClass) const;
+	// Asked for every cast of a field: walked here, where callers can inline it.
+	bool IsChildOf(const FFieldClass* InClass) const
+	{
+		for (const FFieldClass* Class = this; Class; Class = Class->SuperClass)
+		{
+			if (Class == InClass)
+			{
+				return true;
+			}
+		}
+		return false;
+	}
 	FField* Construct(const FFieldVariant& InOwner, const FName& InName, EObjectFlags InFlags = RF_NoFlags) const;
 
 	// Every field class, for lookup by name.

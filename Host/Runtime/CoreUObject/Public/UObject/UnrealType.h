@@ -119,7 +119,17 @@ protected:
 	virtual void DestroyValueInternal(void* Dest) const = 0;
 	virtual void ClearValueInternal(void* Data) const = 0;
 
-	void* ContainerVoidPtrToValuePtrInternal(void* ContainerPtr, int32 ArrayIndex) const;
+	// Asked for every value read or written through a property: inline, with its checks.
+	void* ContainerVoidPtrToValuePtrInternal(void* ContainerPtr, int32 ArrayIndex) const
+	{
+		if (UNLIKELY(ArrayIndex < 0 || ArrayIndex >= ArrayDim || !ContainerPtr))
+		{
+			ReportBadValueAddress(ContainerPtr, ArrayIndex);
+		}
+		return static_cast<uint8*>(ContainerPtr) + Offset_Internal + ElementSize * ArrayIndex;
+	}
+	// Stops with the reason ContainerVoidPtrToValuePtrInternal was refused.
+	[[noreturn]] void ReportBadValueAddress(const void* ContainerPtr, int32 ArrayIndex) const;
 
 private:
 	int32 Offset_Internal = 0;
