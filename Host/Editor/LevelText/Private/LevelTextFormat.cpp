@@ -494,24 +494,35 @@ namespace LevelTextFormat
 		return List;
 	}
 
+	FFormatCache::FHeaderParts& FFormatCache::FHeaderPartsByKind::FindOrAdd(const FClassAndArchetype& Key, bool& bOutIsNew)
+	{
+		bOutIsNew = false;
+		if (Last && LastKey == Key)
+		{
+			return *Last;
+		}
+		LastKey = Key;
+		auto Found = Parts.find(Key);
+		if (Found == Parts.end())
+		{
+			Found = Parts.emplace(Key, FHeaderParts()).first;
+			bOutIsNew = true;
+		}
+		Last = &Found->second;
+		return Found->second;
+	}
+
 	// Begin Actor Class=<class path> Name=<name> Archetype=<class path>'<archetype path>'
 	const FFormatCache::FHeaderParts& FFormatCache::GetActorHeaderParts(const AActor* Actor)
 	{
 		const UClass* Class = Actor->GetClass();
 		const UObject* Archetype = GetArchetype(Actor);
-		if (LastActorHeader && LastActorHeaderKey == FClassAndArchetype{Class, Archetype})
+		bool bIsNew = false;
+		FHeaderParts& Parts = ActorHeaders.FindOrAdd({Class, Archetype}, bIsNew);
+		if (!bIsNew)
 		{
-			return *LastActorHeader;
+			return Parts;
 		}
-		LastActorHeaderKey = {Class, Archetype};
-		auto Found = ActorHeaders.find({Class, Archetype});
-		if (Found != ActorHeaders.end())
-		{
-			LastActorHeader = &Found->second;
-			return Found->second;
-		}
-		FHeaderParts& Parts = ActorHeaders[{Class, Archetype}];
-		LastActorHeader = &Parts;
 		const FString& ClassPath = GetPathName(Class);
 		AppendLiteral(Parts.BeforeName, TEXT("Begin Actor Class="));
 		Parts.BeforeName += ClassPath;
@@ -529,19 +540,12 @@ namespace LevelTextFormat
 	{
 		const UClass* Class = Component->GetClass();
 		const UObject* Archetype = GetArchetype(Component);
-		if (LastComponentHeader && LastComponentHeaderKey == FClassAndArchetype{Class, Archetype})
+		bool bIsNew = false;
+		FHeaderParts& Parts = ComponentHeaders.FindOrAdd({Class, Archetype}, bIsNew);
+		if (!bIsNew)
 		{
-			return *LastComponentHeader;
+			return Parts;
 		}
-		LastComponentHeaderKey = {Class, Archetype};
-		auto Found = ComponentHeaders.find({Class, Archetype});
-		if (Found != ComponentHeaders.end())
-		{
-			LastComponentHeader = &Found->second;
-			return Found->second;
-		}
-		FHeaderParts& Parts = ComponentHeaders[{Class, Archetype}];
-		LastComponentHeader = &Parts;
 		AppendLiteral(Parts.BeforeName, TEXT("Begin Object Class="));
 		Parts.BeforeName += GetPathName(Class);
 		AppendLiteral(Parts.BeforeName, TEXT(" Name=\""));

@@ -87,21 +87,28 @@ namespace LevelTextFormat
 				return std::hash<const void*>()(Key.OuterArchetype) ^ (size_t(GetTypeHash(Key.Name)) * 0x9E3779B97F4A7C15ull);
 			}
 		};
+		// Header parts by class and archetype, the last ones asked for at hand (objects of one kind
+		// come in runs).
+		struct FHeaderPartsByKind
+		{
+			// The parts of Key; bOutIsNew when they were made just now, empty, for the caller to fill.
+			FHeaderParts& FindOrAdd(const FClassAndArchetype& Key, bool& bOutIsNew);
+
+			std::unordered_map<FClassAndArchetype, FHeaderParts, FClassAndArchetypeHash> Parts;
+			FClassAndArchetype LastKey{nullptr, nullptr};
+			FHeaderParts* Last = nullptr;
+		};
 		// The last answers, asked again at once for the next object of a run of the same class.
 		const UClass* LastPropertiesClass = nullptr;
 		const TArray<FPortableProperty>* LastProperties = nullptr;
-		FClassAndArchetype LastComponentHeaderKey{nullptr, nullptr};
-		const FHeaderParts* LastComponentHeader = nullptr;
-		FClassAndArchetype LastActorHeaderKey{nullptr, nullptr};
-		const FHeaderParts* LastActorHeader = nullptr;
 		FTemplateKey LastTemplateKey{nullptr, NAME_None};
 		UObject* LastTemplate = nullptr;
 
 		std::unordered_map<const UClass*, TArray<FPortableProperty>> Properties;
 		std::unordered_map<FTemplateKey, UObject*, FTemplateKeyHash> Templates;
 		std::unordered_map<const UObject*, FString> PathNames;
-		std::unordered_map<FClassAndArchetype, FHeaderParts, FClassAndArchetypeHash> ActorHeaders;
-		std::unordered_map<FClassAndArchetype, FHeaderParts, FClassAndArchetypeHash> ComponentHeaders;
+		FHeaderPartsByKind ActorHeaders;
+		FHeaderPartsByKind ComponentHeaders;
 	};
 
 	// Values as in the editor's copy and paste: strings and names quoted, paths relative to the level.
