@@ -111,6 +111,80 @@ TEST_F(FEngineTest, OnlyPlayingActorsOfTickingClassesTick)
 	EXPECT_TRUE(Ticking->IsActorTickEnabled());
 }
 
+// A tick function that can ever run is enabled from the start, before anything registers it, unless
+// it starts disabled; what it is switched to before play is what registration at begin play keeps.
+TEST_F(FEngineTest, TickStateBeforePlayIsWhatPlayStartsWith)
+{
+	struct FRow
+	{
+		const char* Name;
+		std::function<void(ATestTickActor*)> Prepare; // before BeginPlay
+		bool bActorEnabledBeforePlay;
+		bool bComponentEnabledBeforePlay;
+		int32 ExpectedActorTicks;
+		int32 ExpectedComponentTicks;
+	};
+	const FRow Rows[] = {
+		{"as constructed", [](ATestTickActor*) {}, true, true, 1, 1},
+		{"both start disabled",
+			[](ATestTickActor* Actor) {
+				Actor->PrimaryActorTick.bStartWithTickEnabled = false;
+				Actor->TickingComponent->PrimaryComponentTick.bStartWithTickEnabled = false;
+			},
+			false, false, 0, 0},
+		{"switched off before play",
+			[](ATestTickActor* Actor) {
+				Actor->SetActorTickEnabled(false);
+				Actor->TickingComponent->SetComponentTickEnabled(false);
+			},
+			false, false, 0, 0},
+		{"starts disabled, switched on before play",
+			[](ATestTickActor* Actor) {
+				Actor->PrimaryActorTick.bStartWithTickEnabled = false;
+				Actor->SetActorTickEnabled(true);
+			},
+			true, true, 1, 1},
+	};
+	for (const EWorldType::Type WorldType : {EWorldType::Game, EWorldType::Editor})
+	{
+		for (const FRow& Row : Rows)
+		{
+			SCOPED_TRACE(WorldType == EWorldType::Game ? "game world" : "editor world");
+			SCOPED_TRACE(Row.Name);
+			UWorld* World = MakeWorld(WorldType);
+			ATestTickActor* Actor = World->SpawnActor<ATestTickActor>();
+			ASSERT_NE(Actor, nullptr);
+			ASSERT_FALSE(Actor->PrimaryActorTick.IsTickFunctionRegistered());
+			Row.Prepare(Actor);
+			EXPECT_EQ(Actor->IsActorTickEnabled(), Row.bActorEnabledBeforePlay);
+			EXPECT_EQ(Actor->TickingComponent->IsComponentTickEnabled(), Row.bComponentEnabledBeforePlay);
+
+			World->BeginPlay();
+			EXPECT_EQ(Actor->IsActorTickEnabled(), Row.bActorEnabledBeforePlay);
+			EXPECT_EQ(Actor->TickingComponent->IsComponentTickEnabled(), Row.bComponentEnabledBeforePlay);
+			World->Tick(LEVELTICK_All, 0.1f);
+			EXPECT_EQ(Actor->TickCount, Row.ExpectedActorTicks);
+			EXPECT_EQ(Actor->TickingComponent->TickCount, Row.ExpectedComponentTicks);
+		}
+	}
+
+	// The same holds between a deferred spawn and its finish in a world that is already playing.
+	UWorld* Playing = MakeWorld();
+	Playing->BeginPlay();
+	FActorSpawnParameters Deferred;
+	Deferred.bDeferConstruction = true;
+	ATestTickActor* Late = Playing->SpawnActor<ATestTickActor>(ATestTickActor::StaticClass(), FTransform::Identity, Deferred);
+	ASSERT_NE(Late, nullptr);
+	EXPECT_TRUE(Late->IsActorTickEnabled());
+	Late->SetActorTickEnabled(false);
+	Late->FinishSpawning(FTransform::Identity);
+	ASSERT_TRUE(Late->HasActorBegunPlay());
+	Playing->Tick(LEVELTICK_All, 0.1f);
+	EXPECT_FALSE(Late->IsActorTickEnabled());
+	EXPECT_EQ(Late->TickCount, 0);
+	EXPECT_EQ(Late->TickingComponent->TickCount, 1);
+}
+
 // A tick interval gathers the frames' time into one tick.
 TEST_F(FEngineTest, TickIntervalGathersFrames)
 {

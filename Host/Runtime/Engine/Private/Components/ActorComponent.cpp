@@ -284,8 +284,8 @@ bool UActorComponent::SetupActorComponentTickFunction(FTickFunction* TickFunctio
 	{
 		return false;
 	}
-	// Enabled at registration when it starts enabled or was switched on before.
-	TickFunction->SetTickFunctionEnable(TickFunction->bStartWithTickEnabled || TickFunction->IsTickFunctionEnabled());
+	// Registered in the state it has now: as it starts, or as it was switched before play.
+	TickFunction->SetTickFunctionEnable(TickFunction->IsTickFunctionEnabled());
 	TickFunction->RegisterTickFunction(Level);
 	return true;
 }

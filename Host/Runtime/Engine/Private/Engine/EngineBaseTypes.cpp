@@ -19,6 +19,7 @@ FTickFunction::FTickFunction()
 	, RegisteredList(nullptr)
 	, RegisteredIndex(INDEX_NONE)
 	, bTickEnabled(false)
+	, bTickEnabledSet(false)
 	, TimeSinceLastTick(0.0f)
 {
 }
@@ -63,11 +64,12 @@ void FTickFunction::UnRegisterTickFunction()
 
 void FTickFunction::SetTickFunctionEnable(bool bInEnabled)
 {
-	if (bInEnabled && !bTickEnabled)
+	if (bInEnabled && !IsTickFunctionEnabled())
 	{
 		TimeSinceLastTick = 0.0f;
 	}
 	bTickEnabled = bInEnabled;
+	bTickEnabledSet = true;
 }
 
 void FTickFunction::ExecuteTick(float DeltaTime, ELevelTick TickType)

@@ -219,8 +219,8 @@ void AActor::RegisterActorTickFunctions(bool bRegister)
 		if (ULevel* Level = GetLevel())
 		{
 			PrimaryActorTick.Target = this;
-			// Enabled at registration when it starts enabled or was switched on before.
-			PrimaryActorTick.SetTickFunctionEnable(PrimaryActorTick.bStartWithTickEnabled || PrimaryActorTick.IsTickFunctionEnabled());
+			// Registered in the state it has now: as it starts, or as it was switched before play.
+			PrimaryActorTick.SetTickFunctionEnable(PrimaryActorTick.IsTickFunctionEnabled());
 			PrimaryActorTick.RegisterTickFunction(Level);
 		}
 	}

@@ -71,8 +71,9 @@ namespace EEndPlayReason
  * are configured in constructors; registration and the enabled state are runtime state. The flag
  * bits are plain C++ bit-fields, so only TickGroup and TickInterval are reflected.
  *
- * A tick function is disabled until it is registered: registration (when an actor or component
- * begins play) enables it if bStartWithTickEnabled is set or it was enabled explicitly before.
+ * A new tick function is enabled as bStartWithTickEnabled says until it is switched on or off
+ * explicitly, whether or not it is registered yet. Registration (when an actor or component begins
+ * play) keeps that state, so a function switched off before play stays off.
  */
 USTRUCT()
 struct ENGINE_API FTickFunction
@@ -113,7 +114,7 @@ struct ENGINE_API FTickFunction
 	bool IsTickFunctionRegistered() const { return RegisteredList != nullptr; }
 
 	void SetTickFunctionEnable(bool bInEnabled);
-	bool IsTickFunctionEnabled() const { return bTickEnabled; }
+	bool IsTickFunctionEnabled() const { return bTickEnabledSet ? bTickEnabled : bool(bStartWithTickEnabled); }
 
 	// The work itself. DeltaTime is the time since this function last ran.
 	virtual void ExecuteTick(float DeltaTime, ELevelTick TickType);
@@ -128,6 +129,8 @@ private:
 	FLevelTickFunctions* RegisteredList;
 	int32 RegisteredIndex;
 	bool bTickEnabled;
+	// Whether SetTickFunctionEnable has decided the state; until then bStartWithTickEnabled does.
+	bool bTickEnabledSet;
 	float TimeSinceLastTick;
 };
 
