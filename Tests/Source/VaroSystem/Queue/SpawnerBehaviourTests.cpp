@@ -31,6 +31,10 @@ namespace
 	{
 		int32 Calls = 0;
 		AActor* LastActor = nullptr;
+		// Which of the spawner's arrays held the actor when the event was raised.
+		bool bInStaticMeshActors = false;
+		bool bInSkeletalMeshActors = false;
+		bool bInActors = false;
 	};
 
 	class FSpawnerTest : public ::testing::Test
@@ -45,7 +49,14 @@ namespace
 							   .Override(TEXT("PreviewSpawnLast"),
 								   [SpawnLast](FScriptCall& Call) {
 									   ++SpawnLast->Calls;
-									   SpawnLast->LastActor = Call.Param<AActor*>(TEXT("_actor"));
+									   AActor* Actor = Call.Param<AActor*>(TEXT("_actor"));
+									   const ABaseSpawn* Self = Call.GetSelf<ABaseSpawn>();
+									   SpawnLast->LastActor = Actor;
+									   AStaticMeshActor* AsStaticMesh = Cast<AStaticMeshActor>(Actor);
+									   ASkeletalMeshActor* AsSkeletalMesh = Cast<ASkeletalMeshActor>(Actor);
+									   SpawnLast->bInStaticMeshActors = AsStaticMesh && Self->RuntimeStaticMeshActors.Contains(AsStaticMesh);
+									   SpawnLast->bInSkeletalMeshActors = AsSkeletalMesh && Self->RuntimeSkeletalMeshActors.Contains(AsSkeletalMesh);
+									   SpawnLast->bInActors = Actor && Self->RuntimeActors.Contains(Actor);
 								   })
 							   .Build();
 			ASSERT_NE(SpawnerClass, nullptr);
@@ -139,6 +150,91 @@ TEST_F(FSpawnerTest, ActorClassPreviewOfATickingClassHasTickAndCollisionOff)
 	EXPECT_EQ(Log.LastActor, Actor);
 }
 
+TEST_F(FSpawnerTest, PreviewSpawnLastSeesTheNewActorInItsArray)
+{
+	struct FCase
+	{
+		const char* Name;
+		EPreviewType Type;
+		UClass* ActorClass;
+		bool FSpawnLastLog::*ExpectedArray;
+	};
+	// An actor class that is itself a static-mesh actor must still be listed as a plain actor.
+	const FCase Cases[] = {
+		{"static mesh", EPreviewType::E_Preview_StaticMesh, nullptr, &FSpawnLastLog::bInStaticMeshActors},
+		{"skeletal mesh", EPreviewType::E_Preview_SkeletalMesh, nullptr, &FSpawnLastLog::bInSkeletalMeshActors},
+		{"actor class", EPreviewType::E_Preview_ActorClass, AStaticMeshActor::StaticClass(), &FSpawnLastLog::bInActors},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		Log = FSpawnLastLog();
+		Spawner->PreviewType = Case.Type;
+		Spawner->PreviewActorClass = Case.ActorClass;
+		Spawner->SpawnPreviewActor(SlotTransform);
+
+		ASSERT_EQ(Log.Calls, 1);
+		ASSERT_NE(Log.LastActor, nullptr);
+		EXPECT_TRUE(Log.*Case.ExpectedArray) << "raised before the actor was listed";
+		EXPECT_EQ(Log.bInStaticMeshActors + Log.bInSkeletalMeshActors + Log.bInActors, 1);
+	}
+}
+
+TEST_F(FSpawnerTest, ActorClassPreviewsNeverTickInTheEditorOrDuringPlay)
+{
+	// A ticking class that counts its ticks through the Blueprint tick event.
+	int32 Ticks = 0;
+	int32* TickCount = &Ticks;
+	UClass* Counting = FScriptClassBuilder(TEXT("/Game/Tests/BP_CountingTicks"), ABaseSpawn::StaticClass())
+						   .Override(TEXT("ReceiveTick"), [TickCount](FScriptCall&) { ++*TickCount; })
+						   .Build();
+	ASSERT_NE(Counting, nullptr);
+
+	struct FCase
+	{
+		const char* Name;
+		EWorldType::Type WorldType;
+		bool bPlayBeforeSpawning;
+	};
+	const FCase Cases[] = {
+		{"editor world, play begins later", EWorldType::Editor, false},
+		{"game world already playing", EWorldType::Game, true},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		Ticks = 0;
+		UWorld* PreviewWorld = UWorld::CreateWorld(Case.WorldType, false);
+		if (Case.bPlayBeforeSpawning)
+		{
+			PreviewWorld->BeginPlay();
+		}
+		ABaseSpawn* Placed = PreviewWorld->SpawnActor<ABaseSpawn>(SpawnerClass, FTransform::Identity);
+		ASSERT_NE(Placed, nullptr);
+		Placed->PreviewType = EPreviewType::E_Preview_ActorClass;
+		Placed->PreviewActorClass = Counting;
+		Placed->SpawnPreviewActor(SlotTransform);
+
+		ASSERT_EQ(Placed->RuntimeActors.Num(), 1);
+		AActor* Preview = Placed->RuntimeActors[0];
+		EXPECT_FALSE(Preview->IsActorTickEnabled());
+		EXPECT_FALSE(Preview->GetActorEnableCollision());
+		// A control of the same class, spawned beside it, does tick.
+		AActor* Control = PreviewWorld->SpawnActor<AActor>(Counting, FTransform(FVector(0.f, 0.f, 500.f)));
+		ASSERT_NE(Control, nullptr);
+		EXPECT_TRUE(Control->IsActorTickEnabled());
+
+		PreviewWorld->BeginPlay();
+		PreviewWorld->Tick(LEVELTICK_All, 0.016f);
+		PreviewWorld->Tick(LEVELTICK_All, 0.016f);
+		EXPECT_EQ(Ticks, 2) << "only the control ticks";
+		EXPECT_FALSE(Preview->IsActorTickEnabled());
+		PreviewWorld->DestroyWorld(false);
+	}
+	CollectGarbage(RF_NoFlags);
+	FScriptClassBuilder::RemoveScriptClass(Counting);
+}
+
 TEST_F(FSpawnerTest, RefusedSpawnsAddNothingAndRaiseNothing)
 {
 	// An actor with collision that blocks the slot.
@@ -213,6 +309,8 @@ TEST_F(FSpawnerTest, ClearPreviewActorRemovesEveryKindAndSkipsEmptyOrDeletedEntr
 	EXPECT_EQ(Spawner->RuntimeSkeletalMeshActors.Num(), 0);
 	EXPECT_EQ(Spawner->RuntimeActors.Num(), 0);
 	EXPECT_EQ(Spawner->RuntimeStaticMeshActors.Max(), 0) << "storage is released";
+	EXPECT_EQ(Spawner->RuntimeSkeletalMeshActors.Max(), 0) << "storage is released";
+	EXPECT_EQ(Spawner->RuntimeActors.Max(), 0) << "storage is released";
 	EXPECT_EQ(Spawner->RuntimeTransforms.Num(), 2) << "stored transforms stay";
 	EXPECT_EQ(CountLevelActors(AActor::StaticClass()), 1) << "only the spawner is left";
 	EXPECT_TRUE(World->PersistentLevel->GetOutermost()->IsDirty());
@@ -315,6 +413,42 @@ TEST_F(FSpawnerTest, DeferredSpawnLetsConstructionSeeValuesSetBeforeFinishing)
 	FScriptClassBuilder::RemoveScriptClass(Marked);
 }
 
+TEST_F(FSpawnerTest, DeferredSpawnLeavesCollisionHandlingToTheClass)
+{
+	// An actor with collision that blocks the place.
+	ASSERT_NE(World->SpawnActor<AStaticMeshActor>(AStaticMeshActor::StaticClass(), SlotTransform), nullptr);
+
+	struct FCase
+	{
+		const char* Name;
+		ESpawnActorCollisionHandlingMethod ClassDefault;
+		bool bSpawns;
+	};
+	const FCase Cases[] = {
+		{"refuses a blocked place", ESpawnActorCollisionHandlingMethod::DontSpawnIfColliding, false},
+		{"always spawns", ESpawnActorCollisionHandlingMethod::AlwaysSpawn, true},
+	};
+	// The engine reports the refusal; keep its warning out of the test output.
+	FOutputDeviceCapture Capture;
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		UClass* Class = FScriptClassBuilder(TEXT("/Game/Tests/BP_CollisionHandling"), AStaticMeshActor::StaticClass())
+							.SetDefault(TEXT("SpawnCollisionHandlingMethod"), Case.ClassDefault)
+							.Build();
+		ASSERT_NE(Class, nullptr);
+		AActor* Actor = UVaroLibrary::BeginSpawnActor(Spawner, Class, SlotTransform);
+		EXPECT_EQ(Actor != nullptr, Case.bSpawns);
+		if (Actor)
+		{
+			EXPECT_EQ(UVaroLibrary::FinishSpawn(Actor, SlotTransform), Actor);
+			EXPECT_TRUE(Actor->GetActorLocation().Equals(SlotTransform.GetLocation(), 1e-3f));
+			Actor->Destroy();
+		}
+		FScriptClassBuilder::RemoveScriptClass(Class);
+	}
+}
+
 TEST_F(FSpawnerTest, DeferredSpawnNullPathsReturnNullWithoutReportsOfTheirOwn)
 {
 	FOutputDeviceCapture Capture;
@@ -332,8 +466,11 @@ TEST_F(FSpawnerTest, ArrowComponentTicksWithoutChangingAnything)
 	Arrow->RegisterComponent();
 	const FTransform Before = Arrow->GetComponentTransform();
 	const FTransform OwnerBefore = Spawner->GetActorTransform();
+	EXPECT_FALSE(Arrow->HasBegunPlay());
 
 	World->BeginPlay();
+	// Its BeginPlay reaches the scene component's.
+	EXPECT_TRUE(Arrow->HasBegunPlay());
 	for (int32 Frame = 0; Frame < 3; ++Frame)
 	{
 		World->Tick(LEVELTICK_All, 0.016f);
