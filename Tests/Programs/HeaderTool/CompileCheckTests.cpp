@@ -91,3 +91,105 @@ namespace
 		EXPECT_EQ(FCompileCheckDerived::StaticStruct()->GetSuperStruct(), Struct);
 	}
 } // namespace
+
+namespace
+{
+	TEST_F(FCompileCheckTest, ClassesWithoutConstructorFollowTheirParent)
+	{
+		// Under UObject (which takes an object initializer) and under a parent with a default
+		// constructor only: both build, and the parent's constructor runs.
+		static_assert(HostCodeGen::THasObjectInitializerConstructor<UCompileCheckDefault>::value, "");
+		static_assert(!HostCodeGen::THasObjectInitializerConstructor<UCompileCheckPlainChild>::value, "");
+		UCompileCheckPlainChild* Child = NewObject<UCompileCheckPlainChild>();
+		ASSERT_NE(Child, nullptr);
+		EXPECT_EQ(Child->SetByParent, 7);
+		EXPECT_EQ(UCompileCheckPlainChild::StaticClass()->GetSuperClass(), UCompileCheckPlainParent::StaticClass());
+		EXPECT_NE(NewObject<UCompileCheckDefault>(), nullptr);
+	}
+
+	TEST_F(FCompileCheckTest, BitFieldBoolsReadAndWriteTheirOwnBit)
+	{
+		UScriptStruct* Struct = FCompileCheckBits::StaticStruct();
+		ASSERT_NE(Struct, nullptr);
+		struct FBitCase
+		{
+			const TCHAR* Name;
+			uint8 FieldSize;
+			bool (*Read)(const FCompileCheckBits&);
+			void (*Write)(FCompileCheckBits&, bool);
+		};
+		const FBitCase Cases[] = {
+			{TEXT("bFirst"), 1, [](const FCompileCheckBits& B) { return B.bFirst != 0; }, [](FCompileCheckBits& B, bool V) { B.bFirst = V; }},
+			{TEXT("bSecond"), 1, [](const FCompileCheckBits& B) { return B.bSecond != 0; }, [](FCompileCheckBits& B, bool V) { B.bSecond = V; }},
+			{TEXT("bWideFirst"), 4, [](const FCompileCheckBits& B) { return B.bWideFirst != 0; }, [](FCompileCheckBits& B, bool V) { B.bWideFirst = V; }},
+			{TEXT("bWideSecond"), 4, [](const FCompileCheckBits& B) { return B.bWideSecond != 0; }, [](FCompileCheckBits& B, bool V) { B.bWideSecond = V; }},
+			{TEXT("bNative"), 1, [](const FCompileCheckBits& B) { return B.bNative; }, [](FCompileCheckBits& B, bool V) { B.bNative = V; }},
+		};
+		for (const FBitCase& Case : Cases)
+		{
+			SCOPED_TRACE(Case.Name);
+			FBoolProperty* Property = FindFProperty<FBoolProperty>(Struct, Case.Name);
+			ASSERT_NE(Property, nullptr);
+			EXPECT_EQ(Property->GetFieldSize(), Case.FieldSize);
+			EXPECT_EQ(Property->IsNativeBool(), FString(Case.Name) == TEXT("bNative"));
+			EXPECT_EQ(Property->GetCPPType(), Case.FieldSize == 4 ? FString(TEXT("uint32")) : Property->IsNativeBool() ? FString(TEXT("bool")) : FString(TEXT("uint8")));
+
+			// Every other member is set: writing this one through the property touches only its bit.
+			FCompileCheckBits Value;
+			Value.bFirst = Value.bSecond = Value.bWideFirst = Value.bWideSecond = 1;
+			Value.Plain = 0xFF;
+			Value.bNative = true;
+			Property->SetPropertyValue_InContainer(&Value, false);
+			EXPECT_FALSE(Case.Read(Value));
+			EXPECT_FALSE(Property->GetPropertyValue_InContainer(&Value));
+			for (const FBitCase& Other : Cases)
+			{
+				if (&Other != &Case)
+				{
+					EXPECT_TRUE(Other.Read(Value)) << *FString(Other.Name);
+				}
+			}
+			EXPECT_EQ(Value.Plain, 0xFF);
+
+			// Text in and out, and a copy, go through the same bit.
+			FString Text;
+			Property->ExportTextItem(Text, Property->ContainerPtrToValuePtr<void>(&Value), nullptr, nullptr, PPF_None);
+			EXPECT_EQ(Text, TEXT("False"));
+			ASSERT_NE(Property->ImportText(TEXT("True"), Property->ContainerPtrToValuePtr<void>(&Value), PPF_None, nullptr), nullptr);
+			EXPECT_TRUE(Case.Read(Value));
+
+			FCompileCheckBits Target;
+			Target.bFirst = Target.bSecond = Target.bWideFirst = Target.bWideSecond = 0;
+			Case.Write(Value, true);
+			Property->CopyCompleteValue_InContainer(&Target, &Value);
+			EXPECT_TRUE(Case.Read(Target));
+			int32 SetCount = 0;
+			for (const FBitCase& Other : Cases)
+			{
+				SetCount += Other.Read(Target) ? 1 : 0;
+			}
+			EXPECT_EQ(SetCount, 1);
+			EXPECT_EQ(Target.Plain, 0);
+		}
+	}
+
+	TEST_F(FCompileCheckTest, BitFieldsOfAClassShareAByteWithDistinctMasks)
+	{
+		FBoolProperty* Child = FindFProperty<FBoolProperty>(UCompileCheckPlainChild::StaticClass(), TEXT("bChildFlag"));
+		FBoolProperty* Other = FindFProperty<FBoolProperty>(UCompileCheckPlainChild::StaticClass(), TEXT("bOtherFlag"));
+		ASSERT_NE(Child, nullptr);
+		ASSERT_NE(Other, nullptr);
+		EXPECT_EQ(Child->GetOffset_ForInternal() + Child->GetByteOffset(), Other->GetOffset_ForInternal() + Other->GetByteOffset());
+		EXPECT_NE(Child->GetByteMask(), Other->GetByteMask());
+		EXPECT_FALSE(Child->HasAnyPropertyFlags(CPF_IsPlainOldData));
+
+		UCompileCheckPlainChild* Object = NewObject<UCompileCheckPlainChild>();
+		Other->SetPropertyValue_InContainer(Object, true);
+		EXPECT_EQ(Object->bOtherFlag, 1);
+		EXPECT_EQ(Object->bChildFlag, 0);
+		EXPECT_TRUE(Other->Identical_InContainer(Object, Object));
+		UCompileCheckPlainChild* Default = GetMutableDefault<UCompileCheckPlainChild>();
+		EXPECT_FALSE(Other->Identical_InContainer(Object, Default));
+		EXPECT_TRUE(Child->Identical_InContainer(Object, Default));
+	}
+} // namespace

@@ -142,9 +142,15 @@ namespace
 		{"ReflectedTypeInNamespace",
 			PROLOGUE "namespace Game\n{\n\tUCLASS()\n\tclass UA : public UObject { GENERATED_BODY() };\n}\n",
 			"Test.h:6: error: UCLASS must be at global scope, not inside a namespace or another type"},
-		{"BitFieldProperty",
-			PROLOGUE "USTRUCT()\nstruct FA\n{\n\tGENERATED_BODY()\n\tUPROPERTY()\n\tuint8 bFlag : 1;\n};\n",
-			"Test.h:9: error: Bit-field 'bFlag' cannot be a UPROPERTY here; declare it as bool"},
+		{"BitFieldOfSignedType",
+			PROLOGUE "USTRUCT()\nstruct FA\n{\n\tGENERATED_BODY()\n\tUPROPERTY()\n\tint32 bFlag : 1;\n};\n",
+			"Test.h:9: error: Bit-field 'bFlag' must be an unsigned integer of one bit ('uint8 bFlag : 1' or 'uint32 bFlag : 1'), not 'int32'"},
+		{"BitFieldOfBool",
+			PROLOGUE "USTRUCT()\nstruct FA\n{\n\tGENERATED_BODY()\n\tUPROPERTY()\n\tbool bFlag : 1;\n};\n",
+			"Test.h:9: error: Bit-field 'bFlag' must be an unsigned integer of one bit ('uint8 bFlag : 1' or 'uint32 bFlag : 1'), not 'bool'"},
+		{"BitFieldWiderThanOneBit",
+			PROLOGUE "USTRUCT()\nstruct FA\n{\n\tGENERATED_BODY()\n\tUPROPERTY()\n\tuint8 Mode : 3;\n};\n",
+			"Test.h:9: error: Bit-field 'Mode' must be one bit wide (': 1'), found ': 3'"},
 	};
 
 	#undef PROLOGUE

@@ -98,7 +98,7 @@ namespace HeaderTool
 		// members of Statics (declarations into OutDeclarations, definitions into OutDefinitions).
 		void EmitPropertyParams(const std::string& Statics, const std::string& Owner, const std::string& Name,
 			uint64_t PropertyFlags, const std::string& ReferencedClass, const FMetaData& MetaData,
-			std::string& OutDeclarations, std::string& OutDefinitions)
+			std::string& OutDeclarations, std::string& OutDefinitions, bool bIsBitField = false)
 		{
 			std::string MetaName = "nullptr";
 			if (!MetaData.IsEmpty())
@@ -108,11 +108,26 @@ namespace HeaderTool
 				OutDefinitions += "const HostCodeGen::FMetaDataPairParam " + Statics + "::" + MetaName + "[] = {\n"
 					+ MetaDataArrayBody(MetaData) + "};\n";
 			}
+			std::string Offset = "(int32)STRUCT_OFFSET(" + Owner + ", " + Name + ")";
+			std::string Factory = "&HostCodeGen::TPropertyFactory<decltype(" + Owner + "::" + Name + ")>::New";
+			if (bIsBitField)
+			{
+				// A bit has no offset C++ can name: the object system sets it on zeroed memory and
+				// looks where it landed.
+				Offset = "0";
+				Factory = "&NewProp_" + Name + "_New";
+				OutDeclarations += "\tstatic void NewProp_" + Name + "_SetBit(void* Obj);\n";
+				OutDeclarations += "\tstatic FProperty* NewProp_" + Name + "_New(FFieldVariant InOwner, const HostCodeGen::FPropertyParams& Params);\n";
+				OutDefinitions += "HOST_BITFIELD_SETTER void " + Statics + "::NewProp_" + Name + "_SetBit(void* Obj) { static_cast<"
+					+ Owner + "*>(Obj)->" + Name + " = 1; }\n";
+				OutDefinitions += "FProperty* " + Statics + "::NewProp_" + Name
+					+ "_New(FFieldVariant InOwner, const HostCodeGen::FPropertyParams& Params)\n{\n\treturn HostCodeGen::NewBitFieldBoolProperty(InOwner, Params, sizeof(decltype("
+					+ Owner + "::" + Name + ")), sizeof(" + Owner + "), alignof(" + Owner + "), &NewProp_" + Name + "_SetBit);\n}\n";
+			}
 			OutDeclarations += "\tstatic const HostCodeGen::FPropertyParams NewProp_" + Name + ";\n";
 			OutDefinitions += "const HostCodeGen::FPropertyParams " + Statics + "::NewProp_" + Name + " = {\n\t"
-				+ ToCppStringLiteral(Name) + ", (EPropertyFlags)" + Hex(PropertyFlags, 16) + "ull, (int32)STRUCT_OFFSET("
-				+ Owner + ", " + Name + "),\n\t&HostCodeGen::TPropertyFactory<decltype(" + Owner + "::" + Name + ")>::New, "
-				+ ClassFuncOf(ReferencedClass) + ", " + MetaName + ", " + std::to_string(MetaData.Num()) + " };\n";
+				+ ToCppStringLiteral(Name) + ", (EPropertyFlags)" + Hex(PropertyFlags, 16) + "ull, " + Offset + ",\n\t" + Factory
+				+ ", " + ClassFuncOf(ReferencedClass) + ", " + MetaName + ", " + std::to_string(MetaData.Num()) + " };\n";
 		}
 
 		std::string PropPointersDefinition(const std::string& Statics, const std::vector<std::string>& Names)
@@ -214,8 +229,13 @@ namespace HeaderTool
 			}
 			else
 			{
+				// The header shows only this class: whether the parent takes an object initializer is
+				// decided by the compiler, which then keeps exactly one of the two constructors.
+				Lines.push_back("\ttemplate <typename THostSuper = Super, typename std::enable_if<HostCodeGen::THasObjectInitializerConstructor<THostSuper>::value, int>::type = 0>");
 				Lines.push_back("\t" + Name + "(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get()) : Super(ObjectInitializer) {}");
-				Lines.push_back("\tDEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(" + Name + ")");
+				Lines.push_back("\ttemplate <typename THostSuper = Super, typename std::enable_if<!HostCodeGen::THasObjectInitializerConstructor<THostSuper>::value, int>::type = 0>");
+				Lines.push_back("\t" + Name + "() : Super() {}");
+				Lines.push_back("\tHOST_DEFINE_DEFAULT_CONSTRUCTOR_CALL_BY_SUPER(" + Name + ")");
 			}
 			Lines.push_back("\t" + Name + "(" + Name + "&&) = delete;");
 			Lines.push_back("\t" + Name + "(const " + Name + "&) = delete;");
@@ -391,7 +411,7 @@ namespace HeaderTool
 			for (const FPropertyModel& Property : Struct.Properties)
 			{
 				EmitPropertyParams(Statics, Struct.Name, Property.Name, Property.Flags, Property.ReferencedClass,
-					Property.MetaData, Declarations, Definitions);
+					Property.MetaData, Declarations, Definitions, Property.bIsBitField);
 				Names.push_back(Property.Name);
 			}
 			std::string PropsName = "nullptr";
@@ -615,7 +635,7 @@ namespace HeaderTool
 			for (const FPropertyModel& Property : Class.Properties)
 			{
 				EmitPropertyParams(Statics, Name, Property.Name, Property.Flags, Property.ReferencedClass, Property.MetaData,
-					Declarations, Definitions);
+					Declarations, Definitions, Property.bIsBitField);
 				PropNames.push_back(Property.Name);
 			}
 			std::string PropsName = "nullptr";

@@ -188,6 +188,10 @@ namespace HeaderTool
 			Writer.Number("Line", Property.Line);
 			Writer.String("Type", Property.TypeText);
 			Writer.OptionalString("ArrayDim", Property.ArrayDim);
+			if (Property.bIsBitField)
+			{
+				Writer.Bool("BitField", true);
+			}
 			Writer.OptionalString("Default", Property.DefaultValue);
 			Writer.String("Access", LexToString(Property.Access));
 			WritePropertyTail(Writer, Property);

@@ -194,6 +194,7 @@ namespace HeaderTool
 		std::vector<std::string> TypeTokens;
 		std::string TypeText;        // the member's type as written
 		std::string ArrayDim;        // text inside [] for a C array, else empty
+		bool bIsBitField = false;    // "uint8 bX : 1": one bit of an unsigned storage unit
 		std::string DefaultValue;    // initializer as written, else empty
 		EAccess Access = EAccess::Public;
 		int Line = 0;

@@ -1129,7 +1129,26 @@ namespace HeaderTool
 		}
 		if (Token.IsSymbol(":"))
 		{
-			ThrowHeaderError(Token.Line, "Bit-field '" + Property.Name + "' cannot be a UPROPERTY here; declare it as bool");
+			// A bit-field bool: one bit of an unsigned storage unit, as engine classes write their flags.
+			const int ColonLine = Token.Line;
+			const bool bKnownUnit = Property.TypeTokens.size() == 1
+				&& (Property.TypeTokens[0] == "uint8" || Property.TypeTokens[0] == "uint16" || Property.TypeTokens[0] == "uint32");
+			if (!bKnownUnit)
+			{
+				ThrowHeaderError(ColonLine, "Bit-field '" + Property.Name + "' must be an unsigned integer of one bit ('uint8 "
+						+ Property.Name + " : 1' or 'uint32 " + Property.Name + " : 1'), not '" + Property.TypeText + "'");
+			}
+			if (!Property.ArrayDim.empty())
+			{
+				ThrowHeaderError(ColonLine, "Bit-field '" + Property.Name + "' cannot be a C array");
+			}
+			Token = Tokenizer.Next();
+			if (Token.Text != "1")
+			{
+				ThrowHeaderError(ColonLine, "Bit-field '" + Property.Name + "' must be one bit wide (': 1'), found ': " + Token.Text + "'");
+			}
+			Property.bIsBitField = true;
+			Token = Tokenizer.Next();
 		}
 		if (Token.IsSymbol(","))
 		{

@@ -6,6 +6,8 @@
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 
+#include <cstddef>
+#include <new>
 #include <vector>
 
 namespace
@@ -333,6 +335,42 @@ namespace HostCodeGen
 	FProperty* NewBoolProperty(FFieldVariant InOwner, const FPropertyParams& Params)
 	{
 		return MakeProperty<FBoolProperty>(InOwner, Params);
+	}
+	FProperty* NewBitFieldBoolProperty(FFieldVariant InOwner, const FPropertyParams& Params, SIZE_T FieldSize,
+		SIZE_T OwnerSize, SIZE_T OwnerAlignment, void (*SetBit)(void* Obj))
+	{
+		const SIZE_T Alignment = OwnerAlignment < alignof(std::max_align_t) ? alignof(std::max_align_t) : OwnerAlignment;
+		uint8* Buffer = static_cast<uint8*>(::operator new(OwnerSize, std::align_val_t(Alignment)));
+		FMemory::Memzero(Buffer, OwnerSize);
+		SetBit(Buffer);
+		int32 SetByte = -1;
+		bool bOneBit = true;
+		for (SIZE_T Index = 0; Index < OwnerSize; ++Index)
+		{
+			if (Buffer[Index] != 0)
+			{
+				bOneBit = bOneBit && SetByte < 0 && (Buffer[Index] & (Buffer[Index] - 1)) == 0;
+				SetByte = SetByte < 0 ? int32(Index) : SetByte;
+			}
+		}
+		const uint8 ByteValue = SetByte >= 0 ? Buffer[SetByte] : 0;
+		::operator delete(Buffer, std::align_val_t(Alignment));
+		checkf(SetByte >= 0 && bOneBit, TEXT("Bit-field %s does not set exactly one bit"), UTF8_TO_TCHAR(Params.NameUTF8));
+
+		// The storage unit starts at the set byte rounded down to the unit's size; the mask is the
+		// bit within that unit.
+		const int32 UnitOffset = SetByte - SetByte % int32(FieldSize);
+		int32 Bit = 0;
+		while (((ByteValue >> Bit) & 1) == 0)
+		{
+			++Bit;
+		}
+		const uint64 UnitMask = uint64(1) << ((SetByte - UnitOffset) * 8 + Bit);
+		FBoolProperty* Property =
+			new FBoolProperty(InOwner, NameFromUTF8(Params.NameUTF8), NativeTypeFlags, UnitOffset, Params.PropertyFlags);
+		Property->SetBoolSize(uint32(FieldSize), false, uint32(UnitMask));
+		ApplyMetaData(Property, Params);
+		return Property;
 	}
 	FProperty* NewInt8Property(FFieldVariant InOwner, const FPropertyParams& Params)
 	{

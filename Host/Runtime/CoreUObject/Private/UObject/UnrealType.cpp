@@ -179,12 +179,116 @@ HOST_NUMERIC_CPP_TYPE(FUInt32Property, "uint32")
 HOST_NUMERIC_CPP_TYPE(FUInt64Property, "uint64")
 HOST_NUMERIC_CPP_TYPE(FFloatProperty, "float")
 HOST_NUMERIC_CPP_TYPE(FDoubleProperty, "double")
-HOST_NUMERIC_CPP_TYPE(FBoolProperty, "bool")
 HOST_NUMERIC_CPP_TYPE(FStrProperty, "FString")
 HOST_NUMERIC_CPP_TYPE(FNameProperty, "FName")
 HOST_NUMERIC_CPP_TYPE(FTextProperty, "FText")
 
 #undef HOST_NUMERIC_CPP_TYPE
+
+// =============================================================================================
+// FBoolProperty
+// =============================================================================================
+FBoolProperty::FBoolProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
+	: FProperty(InOwner, InName, InObjectFlags)
+{
+	SetBoolSize(1, true);
+}
+
+FBoolProperty::FBoolProperty(
+	FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, int32 InOffset, EPropertyFlags InFlags)
+	: FProperty(InOwner, InName, InObjectFlags, InOffset, InFlags)
+{
+	SetBoolSize(1, true);
+}
+
+void FBoolProperty::SetBoolSize(uint32 Size, bool bIsNativeBool, uint32 BitMask)
+{
+	check(Size == 1 || Size == 2 || Size == 4 || Size == 8);
+	FieldSize = uint8(Size);
+	ElementSize = int32(Size);
+	if (bIsNativeBool || BitMask == 0)
+	{
+		check(bIsNativeBool ? Size == 1 : true);
+		ByteOffset = 0;
+		ByteMask = 0xFF;
+		FieldMask = 0xFF;
+	}
+	else
+	{
+		// The one set bit of the mask, as a byte within the unit (little-endian, as every target is).
+		int32 Bit = 0;
+		while (((uint64(BitMask) >> Bit) & 1) == 0)
+		{
+			++Bit;
+		}
+		check((uint64(BitMask) & ~(uint64(1) << Bit)) == 0 && Bit < int32(Size) * 8);
+		ByteOffset = uint8(Bit / 8);
+		ByteMask = uint8(1u << (Bit % 8));
+		FieldMask = ByteMask;
+	}
+	// A bit shares its byte with others: copying it as plain bytes would overwrite them.
+	PropertyFlags |= CPF_NoDestructor | CPF_ZeroConstructor | CPF_HasGetValueTypeHash;
+	if (IsNativeBool())
+	{
+		PropertyFlags |= CPF_IsPlainOldData;
+	}
+	else
+	{
+		PropertyFlags &= ~CPF_IsPlainOldData;
+	}
+}
+
+FString FBoolProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const
+{
+	(void)CPPExportFlags;
+	if (ExtendedTypeText)
+	{
+		ExtendedTypeText->Empty();
+	}
+	if (IsNativeBool())
+	{
+		return TEXT("bool");
+	}
+	switch (FieldSize)
+	{
+	case 2:
+		return TEXT("uint16");
+	case 4:
+		return TEXT("uint32");
+	case 8:
+		return TEXT("uint64");
+	default:
+		return TEXT("uint8");
+	}
+}
+
+bool FBoolProperty::Identical(const void* A, const void* B, uint32 PortFlags) const
+{
+	(void)PortFlags;
+	return GetPropertyValue(A) == GetOptionalPropertyValue(B);
+}
+
+void FBoolProperty::CopyValuesInternal(void* Dest, void const* Src, int32 Count) const
+{
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		SetPropertyValue(static_cast<uint8*>(Dest) + Index * ElementSize,
+			GetPropertyValue(static_cast<const uint8*>(Src) + Index * ElementSize));
+	}
+}
+
+void FBoolProperty::InitializeValueInternal(void* Dest) const
+{
+	for (int32 Index = 0; Index < ArrayDim; ++Index)
+	{
+		SetPropertyValue(static_cast<uint8*>(Dest) + Index * ElementSize, false);
+	}
+}
+
+void FBoolProperty::ClearValueInternal(void* Data) const
+{
+	SetPropertyValue(Data, false);
+}
 
 FString FByteProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const
 {

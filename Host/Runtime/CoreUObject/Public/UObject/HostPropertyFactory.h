@@ -11,6 +11,14 @@
 
 #include <type_traits>
 
+// The generated bit setter writes one member of a class on raw zeroed memory that holds no object;
+// the sanitizer's check of the dynamic type would refuse that.
+#if defined(__clang__) || defined(__GNUC__)
+#define HOST_BITFIELD_SETTER __attribute__((no_sanitize("vptr")))
+#else
+#define HOST_BITFIELD_SETTER
+#endif
+
 template <class TEnum>
 class TEnumAsByte;
 
@@ -18,6 +26,10 @@ namespace HostCodeGen
 {
 	// ---- the out-of-line builders the factories call ----
 	COREUOBJECT_API FProperty* NewBoolProperty(FFieldVariant InOwner, const FPropertyParams& Params);
+	// A bit-field bool: SetBit sets the member to 1 on OwnerSize zeroed bytes; where the bit lands
+	// gives the property's offset and mask. FieldSize is the byte size of the declared unit.
+	COREUOBJECT_API FProperty* NewBitFieldBoolProperty(FFieldVariant InOwner, const FPropertyParams& Params, SIZE_T FieldSize,
+		SIZE_T OwnerSize, SIZE_T OwnerAlignment, void (*SetBit)(void* Obj));
 	COREUOBJECT_API FProperty* NewInt8Property(FFieldVariant InOwner, const FPropertyParams& Params);
 	COREUOBJECT_API FProperty* NewInt16Property(FFieldVariant InOwner, const FPropertyParams& Params);
 	COREUOBJECT_API FProperty* NewIntProperty(FFieldVariant InOwner, const FPropertyParams& Params);

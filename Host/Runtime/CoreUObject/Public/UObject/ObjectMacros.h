@@ -4,6 +4,8 @@
 
 #include "CoreMinimal.h"
 
+#include <type_traits>
+
 // ---------------------------------------------------------------------------------------------
 // Markers. The header tool reads them; the compiler sees nothing but the per-line macros of the
 // matching .generated.h file.
@@ -324,3 +326,30 @@ public:                                                                         
 
 #define DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(TClass)                                        \
 	static void __DefaultConstructor(const FObjectInitializer& X) { new ((EInternal*)X.GetObj()) TClass(X); }
+
+namespace HostCodeGen
+{
+	// True when T can be made from an object initializer: what a class without a constructor of its
+	// own inherits from its parent in the generated code.
+	template <typename T>
+	struct THasObjectInitializerConstructor : std::is_constructible<T, const FObjectInitializer&>
+	{
+	};
+} // namespace HostCodeGen
+
+// The construction call of a class whose generated constructor follows its parent's: with an
+// object initializer when the class can take one, the default constructor otherwise.
+#define HOST_DEFINE_DEFAULT_CONSTRUCTOR_CALL_BY_SUPER(TClass)                                            \
+	template <typename THostClass = TClass>                                                               \
+	static void HostConstructInPlace(const FObjectInitializer& X)                                         \
+	{                                                                                                     \
+		if constexpr (HostCodeGen::THasObjectInitializerConstructor<THostClass>::value)                   \
+		{                                                                                                 \
+			new ((EInternal*)X.GetObj()) THostClass(X);                                                   \
+		}                                                                                                 \
+		else                                                                                              \
+		{                                                                                                 \
+			new ((EInternal*)X.GetObj()) THostClass;                                                      \
+		}                                                                                                 \
+	}                                                                                                     \
+	static void __DefaultConstructor(const FObjectInitializer& X) { HostConstructInPlace<>(X); }

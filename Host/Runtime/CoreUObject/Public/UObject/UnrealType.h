@@ -405,29 +405,69 @@ protected:
 };
 
 // =============================================================================================
-// bool (a native bool, one byte)
+// bool: a native bool (one byte, mask 0xFF) or one bit of a bit-field (uint8 bX : 1, uint32 bY : 1)
 // =============================================================================================
-class COREUOBJECT_API FBoolProperty : public TProperty<bool, FProperty>
+class COREUOBJECT_API FBoolProperty : public FProperty
 {
 	DECLARE_FIELD(FBoolProperty, FProperty, 0)
 
 public:
-	typedef TProperty<bool, FProperty> TBoolBase;
-	using TBoolBase::TBoolBase;
+	typedef bool TCppType;
 
+	FBoolProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags);
+	FBoolProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, int32 InOffset, EPropertyFlags InFlags);
+
+	// Size is the byte size of the storage unit (1 for bool and uint8, 4 for uint32). For a bit-field
+	// BitMask is the bit within the unit; a native bool takes the whole byte.
+	void SetBoolSize(uint32 Size, bool bIsNativeBool = false, uint32 BitMask = 0);
+
+	int32 GetMinAlignment() const override { return FieldSize; }
 	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;
+	bool Identical(const void* A, const void* B, uint32 PortFlags = 0) const override;
 	void ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent,
 		int32 PortFlags, UObject* ExportRootScope = nullptr) const override;
 
-	bool IsNativeBool() const { return true; }
-	uint8 GetFieldSize() const { return 1; }
-	uint8 GetByteOffset() const { return 0; }
-	uint8 GetByteMask() const { return 0xFF; }
-	uint8 GetFieldMask() const { return 0xFF; }
+	bool IsNativeBool() const { return FieldMask == 0xFF; }
+	uint8 GetFieldSize() const { return FieldSize; }
+	uint8 GetByteOffset() const { return ByteOffset; }
+	uint8 GetByteMask() const { return ByteMask; }
+	uint8 GetFieldMask() const { return FieldMask; }
+
+	// Values, read and written through the mask: other bits of the byte are left alone. A points
+	// at the storage unit (what ContainerPtrToValuePtr returns).
+	bool GetPropertyValue(void const* A) const
+	{
+		return (static_cast<const uint8*>(A)[ByteOffset] & FieldMask) != 0;
+	}
+	void SetPropertyValue(void* A, bool Value) const
+	{
+		uint8& Byte = static_cast<uint8*>(A)[ByteOffset];
+		Byte = uint8((Byte & ~FieldMask) | (Value ? ByteMask : 0));
+	}
+	static bool GetDefaultPropertyValue() { return false; }
+	bool GetOptionalPropertyValue(void const* B) const { return B ? GetPropertyValue(B) : false; }
+	bool GetPropertyValue_InContainer(void const* A, int32 ArrayIndex = 0) const
+	{
+		return GetPropertyValue(ContainerPtrToValuePtr<void>(A, ArrayIndex));
+	}
+	void SetPropertyValue_InContainer(void* A, bool Value, int32 ArrayIndex = 0) const
+	{
+		SetPropertyValue(ContainerPtrToValuePtr<void>(A, ArrayIndex), Value);
+	}
 
 protected:
 	const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject,
 		FOutputDevice* ErrorText) const override;
+	void CopyValuesInternal(void* Dest, void const* Src, int32 Count) const override;
+	void InitializeValueInternal(void* Dest) const override;
+	void DestroyValueInternal(void* Dest) const override { (void)Dest; }
+	void ClearValueInternal(void* Data) const override;
+
+private:
+	uint8 FieldSize = 1;
+	uint8 ByteOffset = 0;
+	uint8 ByteMask = 0xFF;
+	uint8 FieldMask = 0xFF;
 };
 
 // =============================================================================================

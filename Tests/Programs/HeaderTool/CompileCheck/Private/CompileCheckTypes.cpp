@@ -45,3 +45,8 @@ UCompileCheckLegacy::UCompileCheckLegacy(const FObjectInitializer& ObjectInitial
 	: Super(ObjectInitializer)
 {
 }
+
+UCompileCheckPlainParent::UCompileCheckPlainParent()
+{
+	SetByParent = 7;
+}

@@ -139,3 +139,55 @@ public:
 	UPROPERTY(EditAnywhere)
 	TArray<UCompileCheckObject*> Objects;
 };
+
+/** Engine-style flags: bit-fields of two unit sizes beside a plain byte and a native bool. */
+USTRUCT()
+struct FCompileCheckBits
+{
+	GENERATED_BODY()
+
+	UPROPERTY(EditAnywhere)
+	uint8 bFirst : 1;
+
+	UPROPERTY(EditAnywhere)
+	uint8 bSecond : 1;
+
+	UPROPERTY(EditAnywhere)
+	uint8 Plain = 0;
+
+	UPROPERTY(EditAnywhere)
+	uint32 bWideFirst : 1;
+
+	UPROPERTY(EditAnywhere)
+	uint32 bWideSecond : 1;
+
+	UPROPERTY(EditAnywhere)
+	bool bNative = false;
+};
+
+/** A parent with a default constructor only. */
+UCLASS()
+class HEADERTOOLCOMPILECHECK_API UCompileCheckPlainParent : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UCompileCheckPlainParent();
+
+	UPROPERTY(EditAnywhere)
+	int32 SetByParent = 0;
+};
+
+/** Declares no constructor under a parent that takes no object initializer. */
+UCLASS()
+class HEADERTOOLCOMPILECHECK_API UCompileCheckPlainChild : public UCompileCheckPlainParent
+{
+	GENERATED_BODY()
+
+public:
+	UPROPERTY(EditAnywhere)
+	uint8 bChildFlag : 1;
+
+	UPROPERTY(EditAnywhere)
+	uint8 bOtherFlag : 1;
+};
