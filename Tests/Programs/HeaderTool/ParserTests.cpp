@@ -1,4 +1,5 @@
 // What the parser reads from declarations and what the specifier stage computes from it.
+#include "Emitter.h"
 #include "HeaderToolTestUtils.h"
 #include "Specifiers.h"
 
@@ -307,6 +308,46 @@ namespace
 		EXPECT_EQ(Regular.CppForm, ECppForm::Regular);
 		EXPECT_EQ(Regular.Enumerators.at(1).Value, "(1 << 3)");
 		EXPECT_EQ(Meta(Regular.MetaData, "R_B.Name"), "R_B");
+	}
+
+	TEST(Enums, NamespacedEnumsAreNamedAfterTheirNamespace)
+	{
+		FHeaderModel Model;
+		const std::string Errors = Process(WithPrologue(
+			"/** Mobility. */\nUENUM(BlueprintType)\nnamespace EMobility\n{\n\tenum Type\n\t{\n\t\tStatic,\n\t\t/** Moves. */\n\t\tMovable = 4 UMETA(DisplayName = \"Moving\"),\n\t};\n}\n"
+			"UENUM()\nnamespace ENoSemicolon { enum Type { A }; };\n"), Model);
+		ASSERT_EQ(Errors, "");
+		ASSERT_EQ(Model.Enums.size(), 2u);
+		const FEnumModel& Enum = Model.Enums[0];
+		EXPECT_EQ(Enum.Name, "EMobility");
+		EXPECT_EQ(Enum.GetCppType(), "EMobility::Type");
+		EXPECT_EQ(Enum.CppForm, ECppForm::Namespaced);
+		EXPECT_FALSE(Enum.CanBeDeclaredAhead());
+		ASSERT_EQ(Enum.Enumerators.size(), 2u);
+		EXPECT_EQ(Enum.Enumerators[1].Value, "4");
+		EXPECT_EQ(Meta(Enum.MetaData, "Movable.Name"), "EMobility::Movable");
+		EXPECT_EQ(Meta(Enum.MetaData, "Movable.DisplayName"), "Moving");
+		EXPECT_EQ(Meta(Enum.MetaData, "Movable.ToolTip"), "Moves.");
+		EXPECT_EQ(Meta(Enum.MetaData, "ToolTip"), "Mobility.");
+		EXPECT_EQ(Model.Enums[1].GetCppType(), "ENoSemicolon::Type");
+
+		const FGeneratedFiles Files = EmitGeneratedFiles(Model);
+		EXPECT_NE(Files.Source.find("UEnum* StaticEnum<EMobility::Type>()"), std::string::npos);
+		EXPECT_NE(Files.Source.find("{ \"EMobility::Movable\", (int64)EMobility::Movable }"), std::string::npos);
+		// The generated header comes before the enum: it cannot name EMobility::Type.
+		EXPECT_EQ(Files.Header.find("EMobility::Type"), std::string::npos);
+	}
+
+	TEST(Enums, AHeaderOfEnumsAloneMayLeaveOutTheGeneratedInclude)
+	{
+		FHeaderModel Model;
+		EXPECT_EQ(Process("#pragma once\n#include \"CoreMinimal.h\"\nUENUM()\nenum class EOnly : uint8 { A, B };\n", Model), "");
+		ASSERT_EQ(Model.Enums.size(), 1u);
+		EXPECT_EQ(Model.GeneratedIncludeLine, 0);
+		// With a struct beside the enum the include is required again.
+		FHeaderModel Mixed;
+		EXPECT_EQ(Process("#pragma once\nUENUM()\nenum class EOnly : uint8 { A };\nUSTRUCT()\nstruct FA\n{\n\tGENERATED_BODY()\n};\n", Mixed),
+			"Test.h:2: error: Expected an include at the top of the header: '#include \"Test.generated.h\"'\n");
 	}
 
 	TEST(TypeAnalysis, ReferencedClassesOfObjectLikeTypes)

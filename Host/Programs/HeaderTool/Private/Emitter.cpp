@@ -255,10 +255,13 @@ namespace HeaderTool
 				Lines.push_back("\top(" + Enum.GetQualifiedName(Enumerator) + ")");
 			}
 			std::string Result = DefineMacro("FOREACH_ENUM_" + Upper(Enum.Name) + "(op)", Lines);
-			Result += "enum " + std::string(Enum.CppForm == ECppForm::EnumClass ? "class " : "") + Enum.Name + " : "
-				+ Enum.UnderlyingType + ";\n";
-			Result += "template<> " + Model.ApiMacro + " UEnum* StaticEnum<" + Enum.Name + ">();\n\n";
-			return Result;
+			if (Enum.CanBeDeclaredAhead())
+			{
+				Result += "enum " + std::string(Enum.CppForm == ECppForm::EnumClass ? "class " : "") + Enum.Name + " : "
+					+ Enum.UnderlyingType + ";\n";
+				Result += "template<> " + Model.ApiMacro + " UEnum* StaticEnum<" + Enum.Name + ">();\n";
+			}
+			return Result + "\n";
 		}
 
 		struct FTypeRef
@@ -392,12 +395,12 @@ namespace HeaderTool
 			}
 			Out += "\t\t};\n";
 			Out += "\t\tstatic const HostCodeGen::FEnumParams Params = { TEXT(" + ToCppStringLiteral(Model.GetPackageName()) + "), "
-				+ ToCppStringLiteral(Enum.Name) + ", " + ToCppStringLiteral(Enum.Name) + ",\n\t\t\t" + EnumeratorsName + ", "
+				+ ToCppStringLiteral(Enum.Name) + ", " + ToCppStringLiteral(Enum.GetCppType()) + ",\n\t\t\t" + EnumeratorsName + ", "
 				+ std::to_string(Enum.Enumerators.size()) + ", " + std::to_string(static_cast<int>(Enum.CppForm))
 				+ " /* UEnum::ECppForm */, MetaData, " + std::to_string(Enum.MetaData.Num()) + " };\n";
 			Out += "\t\tHostCodeGen::ConstructUEnum(ReturnEnum, Params);\n\t}\n\treturn ReturnEnum;\n}\n";
-			Out += "template<> " + Model.ApiMacro + " UEnum* StaticEnum<" + Enum.Name + ">() { return " + Construct + "(); }\n";
-			Out += RegisterCompiledIn(Model, "Enum", Enum.Name, Enum.Name, "StaticEnum<" + Enum.Name + ">()");
+			Out += "template<> " + Model.ApiMacro + " UEnum* StaticEnum<" + Enum.GetCppType() + ">() { return " + Construct + "(); }\n";
+			Out += RegisterCompiledIn(Model, "Enum", Enum.Name, Enum.Name, "StaticEnum<" + Enum.GetCppType() + ">()");
 			return Out + "\n";
 		}
 

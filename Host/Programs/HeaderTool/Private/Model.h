@@ -279,6 +279,7 @@ namespace HeaderTool
 	struct FEnumModel
 	{
 		std::string Name;
+		std::string InnerName;                 // "Type" of namespace EFoo { enum Type {...}; }, else empty
 		std::string UnderlyingType;            // empty when not given
 		ECppForm CppForm = ECppForm::EnumClass;
 		int Line = 0;                          // line of UENUM(
@@ -290,7 +291,11 @@ namespace HeaderTool
 		FMetaData MetaData;
 		bool bIsFlags = false;
 
-		// "EEnum::E_X" for an enum class, "E_X" otherwise.
+		// The C++ type: "EFoo::Type" for a namespaced enum, the name otherwise.
+		std::string GetCppType() const { return InnerName.empty() ? Name : Name + "::" + InnerName; }
+		// The enum's own forward declaration and StaticEnum<> declaration need a fixed underlying type.
+		bool CanBeDeclaredAhead() const { return CppForm != ECppForm::Namespaced && !UnderlyingType.empty(); }
+		// "EEnum::E_X" for an enum class or a namespaced enum, "E_X" otherwise.
 		std::string GetQualifiedName(const FEnumeratorModel& Enumerator) const;
 	};
 

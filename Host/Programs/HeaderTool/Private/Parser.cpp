@@ -230,6 +230,12 @@ namespace HeaderTool
 			Model.GeneratedIncludeLine = Generated != nullptr ? Generated->Line : 0;
 			return;
 		}
+		if (Generated == nullptr && Model.Structs.empty() && Model.Classes.empty())
+		{
+			// Enums need nothing from the generated header: a header of UENUMs alone may leave it out.
+			Model.GeneratedIncludeLine = 0;
+			return;
+		}
 		if (Generated == nullptr)
 		{
 			ThrowHeaderError(FirstTypeLine,
@@ -695,18 +701,37 @@ namespace HeaderTool
 		RejectStrayParenthesis(Macro);
 
 		FToken Token = Tokenizer.Next();
+		bool bIsNamespaced = false;
 		if (Token.IsIdentifier("namespace"))
 		{
-			ThrowHeaderError(Token.Line, "Namespaced UENUMs are not supported; declare 'enum class Name : uint8'");
+			// namespace EFoo { enum Type { ... }; }: the enum is named after the namespace.
+			bIsNamespaced = true;
+			Token = Tokenizer.Next();
+			if (!Token.IsIdentifier())
+			{
+				ThrowHeaderError(Token.IsEnd() ? Macro.Line : Token.Line, "Expected the namespace name after 'namespace'");
+			}
+			Enum.Name = Token.Text;
+			Token = Tokenizer.Next();
+			if (!Token.IsSymbol("{"))
+			{
+				ThrowHeaderError(Token.IsEnd() ? Macro.Line : Token.Line, "Expected '{' to open namespace '" + Enum.Name + "'");
+			}
+			Token = Tokenizer.Next();
 		}
 		if (!Token.IsIdentifier("enum"))
 		{
-			ThrowHeaderError(Token.IsEnd() ? Macro.Line : Token.Line, "Expected 'enum' after UENUM(...)");
+			ThrowHeaderError(Token.IsEnd() ? Macro.Line : Token.Line,
+				bIsNamespaced ? "Expected 'enum Type' inside namespace '" + Enum.Name + "'" : std::string("Expected 'enum' after UENUM(...)"));
 		}
 		Token = Tokenizer.Next();
-		Enum.CppForm = ECppForm::Regular;
+		Enum.CppForm = bIsNamespaced ? ECppForm::Namespaced : ECppForm::Regular;
 		if (Token.IsIdentifier("class") || Token.IsIdentifier("struct"))
 		{
+			if (bIsNamespaced)
+			{
+				ThrowHeaderError(Token.Line, "The enum inside namespace '" + Enum.Name + "' must be a plain 'enum Type'");
+			}
 			Enum.CppForm = ECppForm::EnumClass;
 			Token = Tokenizer.Next();
 		}
@@ -714,7 +739,14 @@ namespace HeaderTool
 		{
 			ThrowHeaderError(Token.Line, "Expected the enum name after 'enum'");
 		}
-		Enum.Name = Token.Text;
+		if (bIsNamespaced)
+		{
+			Enum.InnerName = Token.Text;
+		}
+		else
+		{
+			Enum.Name = Token.Text;
+		}
 		const int NameLine = Token.Line;
 		Token = Tokenizer.Next();
 		if (Token.IsSymbol(":"))
@@ -732,7 +764,7 @@ namespace HeaderTool
 		{
 			ThrowHeaderError(Token.IsEnd() ? NameLine : Token.Line, "Expected '{' to open the body of enum '" + Enum.Name + "'");
 		}
-		if (Enum.UnderlyingType.empty())
+		if (Enum.UnderlyingType.empty() && !bIsNamespaced)
 		{
 			ThrowHeaderError(NameLine, "UENUM '" + Enum.Name + "' needs an underlying type ('enum class " + Enum.Name + " : uint8')");
 		}
@@ -814,6 +846,19 @@ namespace HeaderTool
 		if (!Token.IsSymbol(";"))
 		{
 			ThrowHeaderError(Token.Line, "Expected ';' after the body of enum '" + Enum.Name + "'");
+		}
+		if (bIsNamespaced)
+		{
+			Token = Tokenizer.Next();
+			if (!Token.IsSymbol("}"))
+			{
+				ThrowHeaderError(Token.IsEnd() ? NameLine : Token.Line,
+					"Expected '}' to close namespace '" + Enum.Name + "' after its enum; it may hold nothing else");
+			}
+			if (Tokenizer.Peek().IsSymbol(";"))
+			{
+				Tokenizer.Next();
+			}
 		}
 		Model.Enums.push_back(std::move(Enum));
 	}

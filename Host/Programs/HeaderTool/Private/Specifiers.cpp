@@ -99,7 +99,7 @@ namespace HeaderTool
 					ThrowHeaderError(Specifier.Line, "Unknown enum specifier '" + Specifier.Key + "'");
 				}
 			}
-			if (bIsBlueprintType && Enum.UnderlyingType != "uint8")
+			if (bIsBlueprintType && Enum.CppForm != ECppForm::Namespaced && Enum.UnderlyingType != "uint8")
 			{
 				ThrowHeaderError(Enum.Line, "BlueprintType enum '" + Enum.Name + "' must have uint8 as its underlying type");
 			}

@@ -209,8 +209,9 @@ void FBoolProperty::SetBoolSize(uint32 Size, bool bIsNativeBool, uint32 BitMask)
 	if (bIsNativeBool || BitMask == 0)
 	{
 		check(bIsNativeBool ? Size == 1 : true);
+		// A native bool is read through the whole byte and written as 1.
 		ByteOffset = 0;
-		ByteMask = 0xFF;
+		ByteMask = 1;
 		FieldMask = 0xFF;
 	}
 	else

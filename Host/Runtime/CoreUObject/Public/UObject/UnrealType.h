@@ -405,7 +405,7 @@ protected:
 };
 
 // =============================================================================================
-// bool: a native bool (one byte, mask 0xFF) or one bit of a bit-field (uint8 bX : 1, uint32 bY : 1)
+// bool: a native bool (one byte, field mask 0xFF) or one bit of a bit-field (uint8 bX : 1, uint32 bY : 1)
 // =============================================================================================
 class COREUOBJECT_API FBoolProperty : public FProperty
 {
@@ -466,7 +466,7 @@ protected:
 private:
 	uint8 FieldSize = 1;
 	uint8 ByteOffset = 0;
-	uint8 ByteMask = 0xFF;
+	uint8 ByteMask = 1;
 	uint8 FieldMask = 0xFF;
 };
 

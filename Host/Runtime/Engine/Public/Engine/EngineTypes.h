@@ -48,10 +48,8 @@ FORCEINLINE bool CollisionEnabledHasQuery(ECollisionEnabled::Type CollisionEnabl
 	return CollisionEnabled == ECollisionEnabled::QueryOnly || CollisionEnabled == ECollisionEnabled::QueryAndPhysics;
 }
 
-/**
- * Whether a scene component may move or change during play. Reflected by hand (Private/Engine/
- * EngineTypes.cpp): the header tool accepts only scoped enums.
- */
+/** Whether a scene component may move or change during play. */
+UENUM(BlueprintType)
 namespace EComponentMobility
 {
 	enum Type
