@@ -12,7 +12,11 @@ include_guard(GLOBAL)
 function(host_generate_reflection target module_dir)
   get_filename_component(module_dir "${module_dir}" ABSOLUTE)
   set(inc_dir "${CMAKE_BINARY_DIR}/Inc/${target}")
-  string(TOUPPER "${target}" upper)
+  get_target_property(module_name ${target} HOST_MODULE_NAME)
+  if(NOT module_name)
+    set(module_name "${target}")
+  endif()
+  string(TOUPPER "${module_name}" upper)
   set(generated_sources "")
   set(seen_bases "")
   foreach(header IN LISTS ARGN)
@@ -36,7 +40,7 @@ function(host_generate_reflection target module_dir)
     add_custom_command(
       OUTPUT "${generated_header}" "${generated_source}"
       COMMAND varo-header-tool
-        --module ${target}
+        --module ${module_name}
         --module-dir "${module_dir}"
         --header "${header}"
         --out-dir "${inc_dir}"
