@@ -1,6 +1,7 @@
 #include "Levels/PlaceableClasses.h"
 
 #include "EditorSession.h"
+#include "Samples/BuildingSample.h"
 #include "Samples/SampleBlueprints.h"
 
 #include "Engine/BlueprintGeneratedClass.h"
@@ -64,6 +65,10 @@ TArray<FPlaceableClass> GetPlaceableClasses()
 			PackagePath.FindLastChar(TEXT('/'), Slash);
 			Classes.Add({Class, PackagePath.Mid(Slash + 1)});
 		}
+	}
+	if (UClass* Building = GetBuildingSampleClass())
+	{
+		Classes.Add({Building, TEXT("BP_Building")});
 	}
 	return Classes;
 }

@@ -1,5 +1,6 @@
 #include "Samples/SampleContent.h"
 
+#include "Samples/BuildingSample.h"
 #include "Samples/SampleBlueprints.h"
 
 #include "Engine/InMemoryAssets.h"
@@ -32,6 +33,7 @@ FGameplayTag GetSampleSquareTag()
 void RegisterSampleContent()
 {
 	RegisterSampleBlueprints();
+	GetBuildingSampleClass();
 	GetSamplePreviewMesh();
 	GetSampleSquareTag();
 }
