@@ -1,0 +1,9 @@
+#include "AssetThumbnail.h"
+
+FAssetThumbnailPool::FAssetThumbnailPool(uint32 InNumInPool, bool InAreRealTileThumbnailsAllowed)
+	: NumInPool(InNumInPool)
+{
+	(void)InAreRealTileThumbnailsAllowed;
+}
+
+FAssetThumbnailPool::~FAssetThumbnailPool() = default;

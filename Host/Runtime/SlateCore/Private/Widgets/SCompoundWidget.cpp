@@ -1,0 +1,14 @@
+#include "Widgets/SCompoundWidget.h"
+
+SCompoundWidget::SCompoundWidget()
+	: ChildSlot(SNullWidget::NullWidget)
+{
+}
+
+void SCompoundWidget::GetChildWidgets(TArray<TSharedRef<SWidget>>& OutChildren) const
+{
+	if (ChildSlot != SNullWidget::NullWidget)
+	{
+		OutChildren.Add(ChildSlot);
+	}
+}
