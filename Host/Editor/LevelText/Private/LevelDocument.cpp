@@ -6,6 +6,8 @@
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
+#include "UObject/UnrealType.h"
 
 FString FLevelTextMessage::ToString() const
 {
@@ -16,10 +18,12 @@ FLevelDocument::FLevelDocument(UWorld* InWorld)
 	: World(InWorld)
 	, Kept(MakeUnique<FLevelKeptText>())
 {
+	PropertyChangedHandle = FCoreUObjectDelegates::OnObjectPropertyChanged.AddRaw(this, &FLevelDocument::OnObjectPropertyChanged);
 }
 
 FLevelDocument::~FLevelDocument()
 {
+	FCoreUObjectDelegates::OnObjectPropertyChanged.Remove(PropertyChangedHandle);
 	if (World)
 	{
 		// The world's package goes with it (the host's collector only frees what is marked).
@@ -79,6 +83,24 @@ AActor* FLevelDocument::FindActor(const FString& Name) const
 		}
 	}
 	return nullptr;
+}
+
+void FLevelDocument::OnObjectPropertyChanged(UObject* Object, FPropertyChangedEvent& Event)
+{
+	FKeptObject* KeptObject = Kept->FindObject(Object);
+	FProperty* Member = Event.MemberProperty ? Event.MemberProperty : Event.Property;
+	if (!KeptObject || !Member)
+	{
+		return;
+	}
+	const FKeptEdit Edit{Member->GetFName(), Event.GetArrayIndex(Member->GetName()), Event.Property ? Event.Property : Member};
+	const bool bKnown = KeptObject->Edits.ContainsByPredicate([&Edit](const FKeptEdit& Other) {
+		return Other.Property == Edit.Property && Other.Index == Edit.Index && Other.Leaf == Edit.Leaf;
+	});
+	if (!bKnown)
+	{
+		KeptObject->Edits.Add(Edit);
+	}
 }
 
 int32 FLevelDocument::GetNumKeptActorBlocks() const

@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 class AActor;
+class FProperty;
 class UObject;
 
 // One line of an object block as read.
@@ -31,6 +32,25 @@ struct FKeptLine
 	bool bHadValueAtLoad = false;
 };
 
+// The whole value of a property that kept lines set (every element, the length of an array), right
+// after loading: the property is unchanged while it exports the same.
+struct FKeptValue
+{
+	FName Property;
+	FString ValueAtLoad;
+};
+
+// A value an editor change set since loading (PostEditChangeProperty). Its kept line no longer stands
+// for it even where the value is what it was: an unresolved reference set to None is None.
+struct FKeptEdit
+{
+	// The object's property and its element (INDEX_NONE: the whole property).
+	FName Property;
+	int32 Index = INDEX_NONE;
+	// What was set: the property itself (or its element), or a member inside it.
+	const FProperty* Leaf = nullptr;
+};
+
 struct FKeptObject
 {
 	FWeakObjectPtr Object;
@@ -38,6 +58,8 @@ struct FKeptObject
 	FString HeaderRaw;
 	FString HeaderAtLoad;
 	TArray<FKeptLine> Lines;
+	TArray<FKeptValue> Values;
+	TArray<FKeptEdit> Edits;
 };
 
 // The blocks of one component name in an actor.
@@ -85,6 +107,10 @@ public:
 	TArray<FKeptActorBlock> ActorBlocks;
 
 	const FKeptObject* FindObject(const UObject* Object) const;
+	FKeptObject* FindObject(const UObject* Object)
+	{
+		return const_cast<FKeptObject*>(static_cast<const FLevelKeptText*>(this)->FindObject(Object));
+	}
 	FKeptObject& AddObject(const UObject* Object);
 
 	const FKeptActorLayout* FindLayout(const AActor* Actor) const;

@@ -1,6 +1,7 @@
 #include "LevelTextFormat.h"
 
 #include "LevelKeptText.h"
+#include "LevelStructText.h"
 
 #include "Engine/Level.h"
 #include "GameFramework/Actor.h"
@@ -680,6 +681,21 @@ namespace LevelTextFormat
 		return true;
 	}
 
+	void ExportWholeValue(const UObject* Object, const FProperty* Property, FString& OutText)
+	{
+		if (Property->ArrayDim == 1)
+		{
+			ExportValue(Object, Property, INDEX_NONE, OutText);
+			return;
+		}
+		for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
+		{
+			OutText.AppendChar(Index == 0 ? TEXT('[') : TEXT(','));
+			ExportValue(Object, Property, Index, OutText);
+		}
+		OutText.AppendChar(TEXT(']'));
+	}
+
 	FString ActorHeader(const AActor* Actor)
 	{
 		FFormatCache Cache;
@@ -719,6 +735,221 @@ namespace LevelTextFormat
 		Out += Parts.AfterName;
 	}
 
+	namespace
+	{
+		bool IsArrayLike(const FProperty* Property)
+		{
+			return Property->ArrayDim > 1 || CastField<FArrayProperty>(Property) != nullptr;
+		}
+
+		// What editor changes set of one element (INDEX_NONE: a property that is not an array, or an
+		// array's "Name=" line): the whole element, or members inside it.
+		struct FElementEdits
+		{
+			bool bWhole = false;
+			TArray<const FProperty*> Leaves;
+
+			bool Any() const { return bWhole || Leaves.Num() > 0; }
+		};
+
+		FElementEdits GetElementEdits(const FKeptObject& Kept, const FProperty* Property, int32 Index)
+		{
+			FElementEdits Edits;
+			const FArrayProperty* ArrayProperty = CastField<FArrayProperty>(Property);
+			const FProperty* Element = ArrayProperty ? ArrayProperty->Inner : Property;
+			for (const FKeptEdit& Edit : Kept.Edits)
+			{
+				if (Edit.Property != Property->GetFName())
+				{
+					continue;
+				}
+				if (Edit.Index == INDEX_NONE && Edit.Leaf == Property)
+				{
+					Edits.bWhole = true; // the whole property was set
+				}
+				else if (Edit.Index == INDEX_NONE ? !IsArrayLike(Property) : Edit.Index == Index)
+				{
+					if (Edit.Leaf == Element)
+					{
+						Edits.bWhole = true;
+					}
+					else
+					{
+						Edits.Leaves.AddUnique(Edit.Leaf);
+					}
+				}
+				// An element of an array set without its index told: its value decides.
+			}
+			return Edits;
+		}
+
+		bool HasEdits(const FKeptObject& Kept, const FProperty* Property)
+		{
+			for (const FKeptEdit& Edit : Kept.Edits)
+			{
+				if (Edit.Property == Property->GetFName()
+					&& (Edit.Index != INDEX_NONE || Edit.Leaf == Property || !IsArrayLike(Property)))
+				{
+					return true;
+				}
+			}
+			return false;
+		}
+
+		bool IsPropertyUnchanged(const UObject* Object, const FProperty* Property, const FKeptObject& Kept)
+		{
+			if (HasEdits(Kept, Property))
+			{
+				return false;
+			}
+			for (const FKeptValue& Value : Kept.Values)
+			{
+				if (Value.Property == Property->GetFName())
+				{
+					FString Now;
+					ExportWholeValue(Object, Property, Now);
+					return Now == Value.ValueAtLoad;
+				}
+			}
+			// No whole value kept: each kept line's element decides.
+			for (const FKeptLine& Line : Kept.Lines)
+			{
+				if (Line.Property == Property->GetFName())
+				{
+					FString Now;
+					const bool bHasValue = ExportValue(Object, Property, Line.Index, Now);
+					if (bHasValue != Line.bHadValueAtLoad || (bHasValue && Now != Line.ValueAtLoad))
+					{
+						return false;
+					}
+				}
+			}
+			return true;
+		}
+
+		// Whether the element a kept line sets holds the value it was read with, and no edit set it.
+		bool IsElementAsLoaded(const UObject* Object, const FProperty* Property, const FKeptLine& Line, const FKeptObject& Kept,
+			FString& OutNow, FElementEdits& OutEdits)
+		{
+			OutEdits = GetElementEdits(Kept, Property, Line.Index);
+			const bool bHasValue = ExportValue(Object, Property, Line.Index, OutNow);
+			return bHasValue && Line.bHadValueAtLoad && !OutEdits.Any() && OutNow == Line.ValueAtLoad;
+		}
+
+		// The structure an element of Property is (Index as in a line), or null.
+		const UScriptStruct* GetElementStruct(const FProperty* Property, int32 Index)
+		{
+			const FArrayProperty* ArrayProperty = CastField<FArrayProperty>(Property);
+			if (ArrayProperty && Index == INDEX_NONE)
+			{
+				return nullptr;
+			}
+			const FStructProperty* StructProperty = CastField<FStructProperty>(ArrayProperty ? ArrayProperty->Inner : Property);
+			return StructProperty ? StructProperty->Struct : nullptr;
+		}
+
+		// The value of "Name(Index)=Value" (a line as read, or as the writer writes it).
+		FString LineValue(const FString& Line)
+		{
+			int32 Equals = INDEX_NONE;
+			return Line.FindChar(TEXT('='), Equals) ? Line.Mid(Equals + 1) : FString();
+		}
+
+		// The line of one element of a changed property: as read while the element is what it was,
+		// merged member by member when it is a structure whose kept line holds what the writer would
+		// not write (unknown members, references that did not resolve), else the writer's.
+		FObjectLine WriteElementLine(const UObject* Object, const FProperty* Property, const FPropertyLine& Ours, const FKeptLine* Line,
+			const FKeptObject& Kept)
+		{
+			if (!Line)
+			{
+				return {Ours.Text, false};
+			}
+			FString Now;
+			FElementEdits Edits;
+			if (IsElementAsLoaded(Object, Property, *Line, Kept, Now, Edits))
+			{
+				return {Line->Raw, true};
+			}
+			const UScriptStruct* Struct = GetElementStruct(Property, Ours.Index);
+			FString Merged;
+			if (Struct && Line->bHadValueAtLoad && !Edits.bWhole
+				&& LevelStructText::Merge(Struct, LineValue(Line->Raw), Line->ValueAtLoad, Now, LineValue(Ours.Text), Edits.Leaves, Merged))
+			{
+				int32 Equals = INDEX_NONE;
+				Ours.Text.FindChar(TEXT('='), Equals);
+				return {Ours.Text.Left(Equals + 1) + Merged, false};
+			}
+			return {Ours.Text, false};
+		}
+
+		// A changed property's lines: the writer's, each element's kept line standing in for it while
+		// the element is what it was, and the kept lines of elements the writer leaves out (a default
+		// value, an unresolved reference) that are still what they were; "Name=" first, then by index.
+		void WriteChangedProperty(const UObject* Object, const FProperty* Property, const FKeptObject& Kept,
+			const TArray<FPropertyLine>& Lines, TArray<FObjectLine>& OutLines)
+		{
+			const FName Name = Property->GetFName();
+			TArray<const FKeptLine*> KeptLines; // the last of each index
+			for (const FKeptLine& Line : Kept.Lines)
+			{
+				if (Line.Property != Name)
+				{
+					continue;
+				}
+				const int32 Existing = KeptLines.IndexOfByPredicate([&Line](const FKeptLine* Other) { return Other->Index == Line.Index; });
+				if (Existing == INDEX_NONE)
+				{
+					KeptLines.Add(&Line);
+				}
+				else
+				{
+					KeptLines[Existing] = &Line;
+				}
+			}
+			auto FindKept = [&KeptLines](int32 Index) -> const FKeptLine* {
+				for (const FKeptLine* Line : KeptLines)
+				{
+					if (Line->Index == Index)
+					{
+						return Line;
+					}
+				}
+				return nullptr;
+			};
+
+			struct FEntry
+			{
+				int32 Index;
+				FObjectLine Line;
+			};
+			TArray<FEntry> Entries;
+			TArray<int32> Covered;
+			for (const FPropertyLine& Ours : Lines)
+			{
+				if (Ours.Property == Property)
+				{
+					Entries.Add({Ours.Index, WriteElementLine(Object, Property, Ours, FindKept(Ours.Index), Kept)});
+					Covered.Add(Ours.Index);
+				}
+			}
+			for (const FKeptLine* Line : KeptLines)
+			{
+				FString Now;
+				FElementEdits Edits;
+				if (!Covered.Contains(Line->Index) && IsElementAsLoaded(Object, Property, *Line, Kept, Now, Edits))
+				{
+					Entries.Add({Line->Index, {Line->Raw, true}});
+				}
+			}
+			Entries.StableSort([](const FEntry& A, const FEntry& B) { return A.Index < B.Index; });
+			for (FEntry& Entry : Entries)
+			{
+				OutLines.Add(MoveTemp(Entry.Line));
+			}
+		}
+	} // namespace
+
 	void WriteObjectLines(const UObject* Object, const FKeptObject* Kept, TArray<FObjectLine>& OutLines)
 	{
 		FFormatCache Cache;
@@ -738,28 +969,17 @@ namespace LevelTextFormat
 			return;
 		}
 
-		// A property whose every kept line still holds the value it was read with is written as read;
-		// a changed one is written by the rules, where its first kept line was.
+		// A property whose whole value is what it was right after loading, and that no editor change
+		// set, is written as read; another is written from its value where its first kept line was,
+		// keeping the kept lines of its elements that are still what they were.
 		const UClass* Class = Object->GetClass();
 		std::unordered_map<const FProperty*, bool> Unchanged;
 		for (const FKeptLine& Line : Kept->Lines)
 		{
 			const FProperty* Property = Line.Property.IsNone() ? nullptr : Class->FindPropertyByName(Line.Property);
-			if (!Property)
+			if (Property && Unchanged.find(Property) == Unchanged.end())
 			{
-				continue;
-			}
-			FString Now;
-			const bool bHasValue = ExportValue(Object, Property, Line.Index, Now);
-			const bool bSame = bHasValue == Line.bHadValueAtLoad && (!bHasValue || Now == Line.ValueAtLoad);
-			auto Found = Unchanged.find(Property);
-			if (Found == Unchanged.end())
-			{
-				Unchanged.emplace(Property, bSame);
-			}
-			else
-			{
-				Found->second = Found->second && bSame;
+				Unchanged.emplace(Property, IsPropertyUnchanged(Object, Property, *Kept));
 			}
 		}
 
@@ -780,13 +1000,7 @@ namespace LevelTextFormat
 			}
 			if (Written.insert(Property).second)
 			{
-				for (const FPropertyLine& Ours : Lines)
-				{
-					if (Ours.Property == Property)
-					{
-						OutLines.Add({Ours.Text, false});
-					}
-				}
+				WriteChangedProperty(Object, Property, *Kept, Lines, OutLines);
 			}
 		}
 		for (FPropertyLine& Line : Lines)

@@ -145,6 +145,9 @@ namespace LevelTextFormat
 	bool PropertyLinesEqual(const UObject* Object, FFormatCache& Cache, const TArray<FLineText>& Lines);
 	// The value of one property (or element Index) as text; false when the element does not exist.
 	bool ExportValue(const UObject* Object, const FProperty* Property, int32 Index, FString& OutText);
+	// The whole value of one property as text: every element of a fixed-size array, an array with
+	// its length. Two values export the same exactly when they are equal.
+	void ExportWholeValue(const UObject* Object, const FProperty* Property, FString& OutText);
 
 	FString ActorHeader(const AActor* Actor);
 	FString ComponentDeclarationHeader(const UObject* Component);

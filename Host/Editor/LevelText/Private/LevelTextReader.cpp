@@ -1798,6 +1798,15 @@ namespace
 				{
 					const FProperty* Property = Class->FindPropertyByName(KeptLine.Property);
 					KeptLine.bHadValueAtLoad = Property && LevelTextFormat::ExportValue(Read.Object, Property, KeptLine.Index, KeptLine.ValueAtLoad);
+					const bool bNew = Property && !KeptObject.Values.ContainsByPredicate([&KeptLine](const FKeptValue& Value) {
+						return Value.Property == KeptLine.Property;
+					});
+					if (bNew)
+					{
+						FKeptValue& Value = KeptObject.Values.AddDefaulted_GetRef();
+						Value.Property = KeptLine.Property;
+						LevelTextFormat::ExportWholeValue(Read.Object, Property, Value.ValueAtLoad);
+					}
 				}
 				return true;
 			});

@@ -33,10 +33,12 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Delegates/IDelegateInstance.h"
 #include "Templates/UniquePtr.h"
 
 class AActor;
 class ULevel;
+struct FPropertyChangedEvent;
 class UObject;
 class UWorld;
 class FLevelKeptText;
@@ -97,9 +99,13 @@ public:
 private:
 	explicit FLevelDocument(UWorld* InWorld);
 
+	// An editor change of an object kept text stands for: its kept line no longer does.
+	void OnObjectPropertyChanged(UObject* Object, FPropertyChangedEvent& Event);
+
 	UWorld* World = nullptr;
 	TUniquePtr<FLevelKeptText> Kept;
 	bool bCRLF = true;
+	FDelegateHandle PropertyChangedHandle;
 };
 
 struct LEVELTEXT_API FLevelTextReader

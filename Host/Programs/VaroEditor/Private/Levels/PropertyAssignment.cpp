@@ -142,6 +142,8 @@ namespace
 		FProperty* MemberProperty = nullptr;
 		FProperty* Property = nullptr;
 		void* Value = nullptr;
+		// The element of MemberProperty the path goes through (INDEX_NONE: the whole value).
+		int32 MemberIndex = INDEX_NONE;
 	};
 
 	// The element Index of the value of Property at Value (an array element, or one of a fixed-size
@@ -266,7 +268,7 @@ namespace
 			Property = Inner;
 			Where += "." + ToStdString(Inner->GetName());
 		}
-		Out = {Object, Member, Property, Value};
+		Out = {Object, Member, Property, Value, Path[Next].Index};
 		return true;
 	}
 
@@ -402,6 +404,13 @@ bool ApplyAssignment(AActor* Actor, const FPropertyAssignment& Assignment, std::
 
 	FPropertyChangedEvent Event(Target.Property, EPropertyChangeType::ValueSet);
 	Event.SetActiveMemberProperty(Target.MemberProperty);
+	// Which element changed, as the Details panel tells it: a level keeps the text of the others.
+	if (Target.MemberIndex != INDEX_NONE)
+	{
+		TArray<TMap<FString, int32>> Indices;
+		Indices.AddDefaulted_GetRef().Add(Target.MemberProperty->GetName(), Target.MemberIndex);
+		Event.SetArrayIndexPerObject(Indices);
+	}
 	Target.Object->PostEditChangeProperty(Event);
 	// The engine's scene components bring their world transform up to date when the Details panel
 	// changes the relative one; the host's leave that to the caller.

@@ -4,6 +4,7 @@
 #include "UObject/ObjectInitializerStack.h"
 #include "UObject/ObjectRegistry.h"
 #include "UObject/UnrealType.h"
+#include "UObject/UObjectGlobals.h"
 
 UObject::UObject() = default;
 
@@ -58,9 +59,11 @@ void UObject::PreEditChange(FProperty* PropertyAboutToChange)
 	Modify();
 }
 
+FCoreUObjectDelegates::FOnObjectPropertyChanged FCoreUObjectDelegates::OnObjectPropertyChanged;
+
 void UObject::PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent)
 {
-	(void)PropertyChangedEvent;
+	FCoreUObjectDelegates::OnObjectPropertyChanged.Broadcast(this, PropertyChangedEvent);
 }
 
 bool UObject::CanEditChange(const FProperty* InProperty) const

@@ -4,6 +4,7 @@
 
 #include "CoreMinimal.h"
 #include "UObject/ObjectMacros.h"
+#include "Delegates/Delegate.h"
 
 class UObject;
 class UClass;
@@ -299,3 +300,15 @@ COREUOBJECT_API bool IsGarbageCollecting();
 
 // True while the object system runs the constructor of some object on this thread.
 COREUOBJECT_API bool IsInConstructor();
+
+// ---- notifications ----
+struct FPropertyChangedEvent;
+
+struct COREUOBJECT_API FCoreUObjectDelegates
+{
+#if WITH_EDITOR
+	// Broadcast by UObject::PostEditChangeProperty: an editor change set a property of the object.
+	DECLARE_MULTICAST_DELEGATE_TwoParams(FOnObjectPropertyChanged, UObject*, struct FPropertyChangedEvent&);
+	static FOnObjectPropertyChanged OnObjectPropertyChanged;
+#endif
+};
