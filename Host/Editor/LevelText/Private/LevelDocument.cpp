@@ -6,6 +6,7 @@
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "UObject/Package.h"
+#include "UObject/UObjectHash.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
 
@@ -101,6 +102,13 @@ void FLevelDocument::OnObjectPropertyChanged(UObject* Object, FPropertyChangedEv
 	{
 		KeptObject->Edits.Add(Edit);
 	}
+}
+
+bool FLevelDocument::IsNameTaken(const FString& Name) const
+{
+	const FName Found(*Name, FNAME_Find);
+	ULevel* Level = GetLevel();
+	return !Found.IsNone() && Level && StaticFindObjectFast(nullptr, Level, Found) != nullptr;
 }
 
 int32 FLevelDocument::GetNumKeptActorBlocks() const

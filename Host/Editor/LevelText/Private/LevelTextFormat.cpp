@@ -872,8 +872,17 @@ namespace LevelTextFormat
 				return {Line->Raw, true};
 			}
 			const UScriptStruct* Struct = GetElementStruct(Property, Ours.Index);
+			if (Struct && Edits.bWhole)
+			{
+				// A structure set whole sets the members it names, as its import does: every known
+				// member is written from its value, the unknown ones stay.
+				for (TFieldIterator<FProperty> It(Struct); It; ++It)
+				{
+					Edits.Leaves.Add(*It);
+				}
+			}
 			FString Merged;
-			if (Struct && Line->bHadValueAtLoad && !Edits.bWhole
+			if (Struct && Line->bHadValueAtLoad
 				&& LevelStructText::Merge(Struct, LineValue(Line->Raw), Line->ValueAtLoad, Now, LineValue(Ours.Text), Edits.Leaves, Merged))
 			{
 				int32 Equals = INDEX_NONE;

@@ -330,6 +330,13 @@ namespace
 		return nullptr;
 	}
 
+	// Names are at most NAME_SIZE - 1 characters long, as the engine's name table takes them.
+	FString NameTooLong(const TCHAR* What, const FTextView& Name)
+	{
+		return FString::Printf(TEXT("the %s name '%s...' is too long (%d characters; a name has at most %d)"), What,
+			*FString(FMath::Min(Name.Len, 32), Name.Text), Name.Len, NAME_SIZE - 1);
+	}
+
 	bool IsValidObjectName(const FTextView& Name)
 	{
 		if (Name.IsEmpty() || (Name.Len == 4 && Name.Equals(TEXT("None"))))
@@ -546,6 +553,7 @@ namespace
 				Pending.Actor->FinishSpawning(FTransform::Identity, true);
 			}
 			KeepWhatDiffers();
+			HoldReservedNames();
 			return MoveTemp(Document);
 		}
 
@@ -1019,6 +1027,77 @@ namespace
 			{
 				Block.Lines.Add(Raw(Index));
 			}
+			ReserveBlockNames(First, Last, nullptr);
+		}
+
+		// The names of the blocks in First..Last (a kept block and the blocks nested in it), for the
+		// world to hold while the document is open: a new object never takes a name of the file. Outer
+		// is where the outermost blocks live (null: the level).
+		void ReserveBlockNames(int32 First, int32 Last, UObject* Outer)
+		{
+			constexpr int32 Unnamed = -2;
+			TArray<int32, TInlineAllocator<8>> Open; // the reserved entry of each open block, or Unnamed
+			TArray<FAttribute> Attributes;
+			for (int32 Index = First; Index <= Last; ++Index)
+			{
+				const ELineKeyword Keyword = Lines[Index].Keyword;
+				if (Keyword == ELineKeyword::End || Keyword == ELineKeyword::BareEnd)
+				{
+					if (Open.Num() > 0)
+					{
+						Open.Pop();
+					}
+					continue;
+				}
+				if (Keyword != ELineKeyword::Begin)
+				{
+					continue;
+				}
+				const int32 Parent = Open.Num() > 0 ? Open.Last() : INDEX_NONE;
+				// "Begin Kind Key=Value ...": the attributes after the kind.
+				const TCHAR* Cursor = SkipSpaces(Content(Index) + 5);
+				while (IsIdentifierChar(*Cursor))
+				{
+					++Cursor;
+				}
+				Attributes.Reset();
+				const FTextView* Name = nullptr;
+				if (Parent != Unnamed && Cursor <= LineEnd(Index) && ParseAttributes(Cursor, LineEnd(Index), Attributes))
+				{
+					Name = FindAttribute(Attributes, TEXT("Name"));
+				}
+				if (!Name || !IsValidObjectName(*Name) || Name->Len >= NAME_SIZE)
+				{
+					Open.Add(Unnamed);
+					continue;
+				}
+				Open.Add(ReservedNames.Num());
+				ReservedNames.Add({FName(Name->Len, Name->Text), Parent, Outer});
+			}
+		}
+
+		// Holds each reserved name with an object of its own, inside the level (or the actor, or the
+		// holder of the enclosing block): the engine's naming then passes over it as over any object.
+		// A name some object of the world has already is held by that object.
+		void HoldReservedNames()
+		{
+			TArray<UObject*> Holders;
+			Holders.Reserve(ReservedNames.Num());
+			for (const FReservedName& Reserved : ReservedNames)
+			{
+				UObject* Outer = Reserved.Parent == INDEX_NONE ? (Reserved.Outer ? Reserved.Outer : Document->GetLevel())
+															   : Holders[Reserved.Parent];
+				UObject* Holder = nullptr;
+				if (Outer)
+				{
+					Holder = StaticFindObjectFast(nullptr, Outer, Reserved.Name);
+					if (!Holder)
+					{
+						Holder = NewObject<UObject>(Outer, UObject::StaticClass(), Reserved.Name, RF_Transient);
+					}
+				}
+				Holders.Add(Holder);
+			}
 		}
 
 		bool CreateActor(int32 First, int32 End)
@@ -1041,6 +1120,10 @@ namespace
 				return Error(First, ContentColumn(First),
 					Name ? FString::Printf(TEXT("'%s' is not a valid actor name"), *Name->ToString())
 						 : FString(TEXT("'Begin Actor' without Name=")));
+			}
+			if (Name->Len >= NAME_SIZE)
+			{
+				return Error(First, ContentColumn(First), NameTooLong(TEXT("actor"), *Name));
 			}
 			const FName ActorName(Name->Len, Name->Text);
 			if (const FFileActor* Known = ActorsByName.Find(ActorName))
@@ -1372,6 +1455,10 @@ namespace
 					Name ? FString::Printf(TEXT("'%s' is not a valid object name"), *Name->ToString())
 						 : FString(TEXT("'Begin Object' without Name=")));
 			}
+			if (Name->Len >= NAME_SIZE)
+			{
+				return Error(First, ContentColumn(First), NameTooLong(TEXT("object"), *Name));
+			}
 			const FTextView NameText = *Name;
 			// The values block names its component as the declaration did: its block, and its name,
 			// without the name table.
@@ -1428,6 +1515,7 @@ namespace
 					{
 						Block->RawDeclaration.Add(Raw(Index));
 					}
+					ReserveBlockNames(First, End, Actor);
 				}
 				else
 				{
@@ -1463,6 +1551,7 @@ namespace
 				{
 					Block->RawValues.Add(Raw(Index));
 				}
+				ReserveBlockNames(First, End, Actor);
 				return true;
 			}
 
@@ -1900,6 +1989,15 @@ namespace
 			FProperty* Property = nullptr;
 		};
 		FRecentProperty RecentProperties[64];
+		// The names of kept blocks, each inside the level (Parent INDEX_NONE, Outer null), an actor
+		// (Outer) or the block of another entry (Parent).
+		struct FReservedName
+		{
+			FName Name;
+			int32 Parent = INDEX_NONE;
+			UObject* Outer = nullptr;
+		};
+		TArray<FReservedName> ReservedNames;
 		// The attributes of the Begin line being read (one at a time: block readers do not nest).
 		TArray<FAttribute> AttributesScratch;
 		// Reused by each object's comparison with the writer.

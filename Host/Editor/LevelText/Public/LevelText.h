@@ -84,6 +84,10 @@ public:
 	TArray<AActor*> GetActors() const;
 	// The actor of the level named Name (case-insensitive), or null.
 	AActor* FindActor(const FString& Name) const;
+	// Whether a new actor may not be named Name: an actor has it, or a block kept from the file (an
+	// actor of an unknown class). The level holds every name of its file while the document is open,
+	// so the engine's naming never hands one out again.
+	bool IsNameTaken(const FString& Name) const;
 
 	// How many actor blocks and object lines are kept as text (unknown to the host).
 	int32 GetNumKeptActorBlocks() const;

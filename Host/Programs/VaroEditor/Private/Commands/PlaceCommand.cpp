@@ -99,6 +99,18 @@ int FPlaceCommand::Run(const std::vector<std::string>& Args, FCommandContext& Co
 		return ReportError(Context, GetName(),
 			"'" + *Name + "' is not a valid actor name (no spaces, quotes or any of ,/.:|&!~@#(){}[]=;^%$`)", Exit_Usage);
 	}
+	if (Name && ToFString(*Name).Len() >= NAME_SIZE)
+	{
+		size_t Cut = 32; // at a character's start
+		while (Cut > 0 && (static_cast<unsigned char>((*Name)[Cut]) & 0xC0) == 0x80)
+		{
+			--Cut;
+		}
+		return ReportError(Context, GetName(),
+			"the name '" + Name->substr(0, Cut) + "...' is too long (" + std::to_string(ToFString(*Name).Len())
+				+ " characters; a name has at most " + std::to_string(NAME_SIZE - 1) + ")",
+			Exit_Usage);
+	}
 	const std::string& Path = Arguments.GetPositional()[0];
 	const std::string& ClassName = Arguments.GetPositional()[1];
 	if (!PrepareLevelWork(Context, GetName()))
@@ -116,7 +128,7 @@ int FPlaceCommand::Run(const std::vector<std::string>& Args, FCommandContext& Co
 	{
 		return Exit_Failure;
 	}
-	if (Name && Level.GetDocument().FindActor(ToFString(*Name)))
+	if (Name && Level.GetDocument().IsNameTaken(ToFString(*Name)))
 	{
 		return ReportError(Context, GetName(), "an actor named '" + *Name + "' exists already in " + Path);
 	}
