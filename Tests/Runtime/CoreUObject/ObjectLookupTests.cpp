@@ -195,7 +195,10 @@ namespace
 
 TEST_F(CoreUObjectLookup, LookupsFollowCreationsRenamesMovesAndCollections)
 {
-	const std::vector<FString> Names{TEXT("LookupA"), TEXT("LookupB"), TEXT("LookupC"), TEXT("lookupa"), TEXT("LookupD")};
+	// Names of one plain part with different numbers are different names ("LookupA_01" has no
+	// number part at all).
+	const std::vector<FString> Names{TEXT("LookupA"), TEXT("LookupB"), TEXT("LookupC"), TEXT("lookupa"), TEXT("LookupD"),
+		TEXT("LookupA_1"), TEXT("LookupA_2"), TEXT("LOOKUPA_2"), TEXT("LookupA_01"), TEXT("LookupB_0")};
 	std::mt19937 Random(20240611);
 	auto Pick = [&Random](size_t Count) { return size_t(std::uniform_int_distribution<size_t>(0, Count - 1)(Random)); };
 
@@ -245,4 +248,94 @@ TEST_F(CoreUObjectLookup, LookupsFollowCreationsRenamesMovesAndCollections)
 		}
 	}
 	ExpectListMatches(Model, Names);
+}
+
+TEST_F(CoreUObjectLookup, ManyObjectsOfOneBaseAreEachFoundByOuterAndName)
+{
+	// Two outers with the same numbered names, and more names of the base in one of them; then
+	// every other object goes, and the rest must still be found.
+	constexpr int32 NumNamed = 3000;
+	UObject* OtherOuter = NewObject<UTestPlainObject>(Package, TEXT("LookupOtherOuter"));
+	std::vector<UObject*> InPackage;
+	std::vector<UObject*> InOther;
+	for (int32 Number = 0; Number < NumNamed; ++Number)
+	{
+		const FName Name(TEXT("LookupCrowd"), NAME_EXTERNAL_TO_INTERNAL(Number));
+		InPackage.push_back(NewObject<UTestPlainObject>(Package, Name));
+		if (Number % 3 == 0)
+		{
+			InOther.push_back(NewObject<UTestPlainObject>(OtherOuter, Name));
+		}
+	}
+	UObject* Plain = NewObject<UTestPlainObject>(Package, TEXT("LookupCrowd"));
+	UObject* LeadingZero = NewObject<UTestPlainObject>(Package, TEXT("LookupCrowd_07"));
+
+	auto ExpectFound = [&](int32 Step) {
+		for (int32 Number = 0; Number < NumNamed; ++Number)
+		{
+			const FString Text = FString::Printf(TEXT("LookupCrowd_%d"), Number);
+			UObject* Expected = InPackage[size_t(Number)];
+			EXPECT_EQ(FindObject<UObject>(Package, *Text), Expected) << *Text << " step " << Step;
+			UObject* ExpectedOther = Number % 3 == 0 ? InOther[size_t(Number / 3)] : nullptr;
+			EXPECT_EQ(FindObject<UObject>(OtherOuter, *Text.ToUpper()), ExpectedOther) << *Text << " step " << Step;
+			if (Expected)
+			{
+				EXPECT_STREQ(*Expected->GetName(), *Text);
+			}
+		}
+		EXPECT_EQ(FindObject<UObject>(Package, TEXT("LookupCrowd")), Plain);
+		EXPECT_EQ(FindObject<UObject>(Package, TEXT("LookupCrowd_07")), LeadingZero);
+		EXPECT_EQ(FindObject<UObject>(Package, *FString::Printf(TEXT("LookupCrowd_%d"), NumNamed)), nullptr);
+	};
+	ExpectFound(0);
+
+	for (int32 Number = 0; Number < NumNamed; Number += 2)
+	{
+		InPackage[size_t(Number)]->MarkPendingKill();
+		InPackage[size_t(Number)] = nullptr;
+	}
+	CollectGarbage(RF_NoFlags);
+	ExpectFound(1);
+
+	// A freed name can be taken again, and a rename moves an object between numbers.
+	InPackage[0] = NewObject<UTestPlainObject>(Package, FName(TEXT("LookupCrowd_0")));
+	ASSERT_TRUE(InPackage[1]->Rename(TEXT("LookupCrowd_2")));
+	std::swap(InPackage[1], InPackage[2]);
+	ExpectFound(2);
+
+	TArray<UObject*> Inside;
+	GetObjectsWithOuter(OtherOuter, Inside, false);
+	EXPECT_EQ(std::vector<UObject*>(Inside.begin(), Inside.end()), InOther);
+}
+
+TEST_F(CoreUObjectLookup, UniqueNamesAreNumbersOfOneBaseAndAddNoTableEntries)
+{
+	UObject* First = NewObject<UTestPlainObject>(Package);
+	const FName Base = First->GetFName();
+	EXPECT_EQ(Base.GetComparisonIndex(), UTestPlainObject::StaticClass()->GetFName().GetComparisonIndex());
+	EXPECT_NE(Base.GetNumber(), NAME_NO_NUMBER_INTERNAL);
+	EXPECT_STREQ(*Base.GetPlainNameString(), *UTestPlainObject::StaticClass()->GetName());
+
+	const FName Requested(TEXT("LookupRequested_4"));
+	const int32 EntriesBefore = FName::GetNameTableSize();
+	std::vector<UObject*> Made;
+	for (int32 Index = 0; Index < 5000; ++Index)
+	{
+		Made.push_back(NewObject<UTestPlainObject>(Package));
+	}
+	// A name that is taken gives a unique one of its plain part.
+	NewObject<UTestPlainObject>(Package, Requested);
+	const FName Renamed = MakeUniqueObjectName(Package, UTestPlainObject::StaticClass(), Requested);
+	EXPECT_EQ(FName::GetNameTableSize(), EntriesBefore);
+
+	EXPECT_EQ(Renamed.GetComparisonIndex(), Requested.GetComparisonIndex());
+	EXPECT_NE(Renamed, Requested);
+	EXPECT_EQ(FindObject<UObject>(Package, *Renamed.ToString()), nullptr);
+	for (UObject* Object : Made)
+	{
+		EXPECT_EQ(Object->GetFName().GetComparisonIndex(), Base.GetComparisonIndex());
+		EXPECT_EQ(FindObject<UObject>(Package, *Object->GetName()), Object);
+		// The text of the name makes the same name again.
+		EXPECT_EQ(FName(*Object->GetName()), Object->GetFName());
+	}
 }

@@ -91,3 +91,27 @@ TEST_F(FGameplayTagsTest, ParentsComeFromTheName)
 	EXPECT_EQ(Str(Square.GetGameplayTagParents().ToStringSimple()), "Spawn.Type.Square, Spawn.Type, Spawn");
 	EXPECT_EQ(Str(Square.GetSingleTagContainer().ToStringSimple()), "Spawn.Type.Square");
 }
+
+TEST_F(FGameplayTagsTest, SegmentsEndingInNumbersAreTagsOfTheirOwn)
+{
+	// "Wave_1" is a name with a number part; its tags and those of "Wave_2" or "Wave_01" never meet.
+	UGameplayTagsManager& Manager = UGameplayTagsManager::Get();
+	const FGameplayTag Boss = Manager.AddNativeGameplayTag(TEXT("Spawn.Wave_1.Boss_2"));
+	const FGameplayTag OtherWave = Manager.AddNativeGameplayTag(TEXT("Spawn.Wave_2"));
+	const FGameplayTag LeadingZero = Manager.AddNativeGameplayTag(TEXT("Spawn.Wave_01"));
+	ASSERT_TRUE(Boss.IsValid());
+	EXPECT_EQ(Str(Boss.ToString()), "Spawn.Wave_1.Boss_2");
+	EXPECT_EQ(Str(Boss.RequestDirectParent().ToString()), "Spawn.Wave_1");
+	EXPECT_EQ(Boss.RequestDirectParent(), FGameplayTag::RequestGameplayTag(TEXT("spawn.WAVE_1")));
+	EXPECT_TRUE(Boss.MatchesTag(Boss.RequestDirectParent()));
+	EXPECT_FALSE(Boss.MatchesTag(OtherWave));
+	EXPECT_FALSE(Boss.MatchesTag(LeadingZero));
+	EXPECT_FALSE(Boss.MatchesTagExact(FGameplayTag::RequestGameplayTag(TEXT("Spawn.Wave_1.Boss_02"), false)));
+	EXPECT_FALSE(FGameplayTag::RequestGameplayTag(TEXT("Spawn.Wave_1.Boss_02"), false).IsValid());
+	TakeWarnings();
+	EXPECT_EQ(Boss.MatchesTagDepth(FGameplayTag::RequestGameplayTag(TEXT("Spawn.Wave_1"))), 2);
+	EXPECT_EQ(Boss.MatchesTagDepth(OtherWave), 1);
+	EXPECT_EQ(Boss.RequestDirectParent().MatchesTagDepth(OtherWave), 1);
+	EXPECT_EQ(LeadingZero.MatchesTagDepth(OtherWave), 1);
+	EXPECT_EQ(Str(Boss.GetGameplayTagParents().ToStringSimple()), "Spawn.Wave_1.Boss_2, Spawn.Wave_1, Spawn");
+}

@@ -417,7 +417,7 @@ namespace
 	struct FFileActor
 	{
 		int32 FirstLine = 0;
-		uint32 NameKey = 0; // the name's comparison entry; 0 (None) in a free slot of the table below
+		uint64 NameKey = 0; // the name's comparison entry and number; 0 (None) in a free slot of the table below
 		AActor* Actor = nullptr;
 	};
 
@@ -442,7 +442,7 @@ namespace
 
 		const FFileActor* Find(FName Name) const
 		{
-			const uint32 Key = KeyOf(Name);
+			const uint64 Key = KeyOf(Name);
 			if (Key == 0 || Slots.Num() == 0)
 			{
 				return nullptr;
@@ -465,7 +465,7 @@ namespace
 		// actor).
 		FFileActor* Add(FName Name)
 		{
-			const uint32 Key = KeyOf(Name);
+			const uint64 Key = KeyOf(Name);
 			if (Key == 0)
 			{
 				return nullptr;
@@ -491,9 +491,12 @@ namespace
 		}
 
 	private:
-		static uint32 KeyOf(FName Name) { return Name.GetComparisonIndex().ToUnstableInt(); }
+		static uint64 KeyOf(FName Name)
+		{
+			return uint64(Name.GetComparisonIndex().ToUnstableInt()) | (uint64(uint32(Name.GetNumber())) << 32);
+		}
 		uint32 Mask() const { return uint32(Slots.Num() - 1); }
-		uint32 SlotOf(uint32 Key) const { return (Key * 0x9E3779B1u) & Mask(); }
+		uint32 SlotOf(uint64 Key) const { return uint32((Key * 0x9E3779B97F4A7C15ull) >> 32) & Mask(); }
 
 		void Rehash(int32 Capacity)
 		{
@@ -1805,8 +1808,8 @@ namespace
 		{
 			const FTextLine& Line = Lines[LineIndex];
 			const TCHAR* Text = Buffer + Line.Start;
-			const TCHAR* NameText = Name.GetPlainNameCStr();
-			const int32 NameLen = FCString::Strlen(NameText);
+			TCHAR NameText[FName::StringBufferSize];
+			const int32 NameLen = int32(Name.ToString(NameText));
 			if (Line.Len != Indent.Len() + Parts.BeforeName.Len() + NameLen + Parts.AfterName.Len())
 			{
 				return false;

@@ -15,10 +15,11 @@ namespace GameplayTagNames
 		{
 			return true;
 		}
-		const TCHAR* NameText = Name.GetPlainNameCStr();
-		const TCHAR* AncestorText = Ancestor.GetPlainNameCStr();
-		const int32 AncestorLength = FCString::Strlen(AncestorText);
-		return FCString::Strlen(NameText) > AncestorLength && NameText[AncestorLength] == TEXT('.')
+		TCHAR NameText[FName::StringBufferSize];
+		TCHAR AncestorText[FName::StringBufferSize];
+		const int32 NameLength = int32(Name.ToString(NameText));
+		const int32 AncestorLength = int32(Ancestor.ToString(AncestorText));
+		return NameLength > AncestorLength && NameText[AncestorLength] == TEXT('.')
 			&& FCString::Strnicmp(NameText, AncestorText, AncestorLength) == 0;
 	}
 
@@ -28,7 +29,8 @@ namespace GameplayTagNames
 		{
 			return NAME_None;
 		}
-		const TCHAR* Text = Name.GetPlainNameCStr();
+		TCHAR Text[FName::StringBufferSize];
+		Name.ToString(Text);
 		int32 LastDot = INDEX_NONE;
 		for (int32 Index = 0; Text[Index]; ++Index)
 		{
@@ -46,8 +48,10 @@ namespace GameplayTagNames
 		{
 			return 0;
 		}
-		const TCHAR* A = First.GetPlainNameCStr();
-		const TCHAR* B = Second.GetPlainNameCStr();
+		TCHAR A[FName::StringBufferSize];
+		TCHAR B[FName::StringBufferSize];
+		First.ToString(A);
+		Second.ToString(B);
 		int32 Shared = 0;
 		for (int32 Index = 0;; ++Index)
 		{

@@ -17,7 +17,7 @@ namespace
 
 	std::string LibraryFileName(const FName& ModuleName)
 	{
-		return std::string("lib") + ModuleName.GetPlainNameCStr() + ".so";
+		return std::string("lib") + *ModuleName.ToString() + ".so";
 	}
 
 	std::string DlErrorText()
@@ -246,7 +246,7 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(const FName InModu
 			Handle = Private->OpenLibrary(InModuleName, FileName, OutFailureReason, Error);
 			if (Handle == nullptr)
 			{
-				UE_LOG(LogModuleManager, Warning, TEXT("ModuleManager: Unable to load module '%s': %s"), InModuleName.GetPlainNameCStr(),
+				UE_LOG(LogModuleManager, Warning, TEXT("ModuleManager: Unable to load module '%s': %s"), *InModuleName.ToString(),
 					Error.c_str());
 				return nullptr;
 			}
@@ -265,7 +265,7 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(const FName InModu
 		{
 			OutFailureReason = EModuleLoadResult::FileIncompatible;
 			UE_LOG(LogModuleManager, Warning, TEXT("ModuleManager: Unable to load module '%s': '%s' has no InitializeModule entry point: %s"),
-				InModuleName.GetPlainNameCStr(), FileName.c_str(), Error.c_str());
+				*InModuleName.ToString(), FileName.c_str(), Error.c_str());
 			return nullptr;
 		}
 		NewModule.reset(InitializeModule());
@@ -275,7 +275,7 @@ IModuleInterface* FModuleManager::LoadModuleWithFailureReason(const FName InModu
 	{
 		OutFailureReason = EModuleLoadResult::FailedToInitialize;
 		UE_LOG(LogModuleManager, Warning, TEXT("ModuleManager: Unable to load module '%s': its initializer returned no module object"),
-			InModuleName.GetPlainNameCStr());
+			*InModuleName.ToString());
 		return nullptr;
 	}
 
@@ -301,7 +301,7 @@ IModuleInterface& FModuleManager::LoadModuleChecked(const FName InModuleName)
 	if (Module == nullptr)
 	{
 		UE_LOG(LogModuleManager, Fatal, TEXT("ModuleManager: Unable to load module '%s' (see the warning above)"),
-			InModuleName.GetPlainNameCStr());
+			*InModuleName.ToString());
 	}
 	return *Module;
 }

@@ -1,5 +1,6 @@
 #include "UObject/NameTypes.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <string_view>
@@ -318,42 +319,128 @@ namespace
 		const void* Terminator = std::memchr(Name, 0, MaxLen);
 		return std::string_view(Name, Terminator ? SIZE_T(static_cast<const TCHAR*>(Terminator) - Name) : MaxLen);
 	}
+
+	bool IsDecimalDigit(TCHAR Char)
+	{
+		return Char >= '0' && Char <= '9';
+	}
+
+	// The stored number of a "_<digits>" suffix of Text, shortening Text to the plain part; or
+	// NAME_NO_NUMBER_INTERNAL, leaving Text whole. At most ten digits, no leading zero unless the
+	// number is 0 itself, a value below 2147483647 (whose stored number would not fit).
+	uint32 SplitNumber(std::string_view& Text)
+	{
+		const SIZE_T Len = Text.size();
+		SIZE_T Digits = 0;
+		while (Digits < Len && Digits <= 10 && IsDecimalDigit(Text[Len - 1 - Digits]))
+		{
+			++Digits;
+		}
+		if (Digits == 0 || Digits > 10 || Digits == Len || Text[Len - 1 - Digits] != '_')
+		{
+			return NAME_NO_NUMBER_INTERNAL;
+		}
+		if (Digits > 1 && Text[Len - Digits] == '0')
+		{
+			return NAME_NO_NUMBER_INTERNAL;
+		}
+		uint64 Value = 0;
+		for (SIZE_T Index = Len - Digits; Index < Len; ++Index)
+		{
+			Value = Value * 10 + uint64(Text[Index] - '0');
+		}
+		if (Value >= uint64(MAX_int32))
+		{
+			return NAME_NO_NUMBER_INTERNAL;
+		}
+		Text = Text.substr(0, Len - Digits - 1);
+		return uint32(Value) + 1;
+	}
+
+	// Writes the printed form of a stored number ("_12" for 13) at Out; returns its length.
+	uint32 WriteNumberSuffix(uint32 Number, TCHAR* Out)
+	{
+		TCHAR Digits[10];
+		uint32 NumDigits = 0;
+		uint32 Value = Number - 1;
+		do
+		{
+			Digits[NumDigits++] = TCHAR('0' + Value % 10);
+			Value /= 10;
+		} while (Value != 0);
+		Out[0] = '_';
+		for (uint32 Index = 0; Index < NumDigits; ++Index)
+		{
+			Out[1 + Index] = Digits[NumDigits - 1 - Index];
+		}
+		return NumDigits + 1;
+	}
 } // namespace
 
-FName::FName(const ANSICHAR* Name, EFindName FindType)
-	: FName(LookupName(Name ? std::string_view(Name) : std::string_view(), FindType))
+void FName::Assign(const TCHAR* Text, SIZE_T Len, EFindName FindType, bool bSplit, uint32 InNumber)
 {
+	std::string_view View(Text ? Text : "", Text ? Len : 0);
+	if (bSplit && InNumber == NAME_NO_NUMBER_INTERNAL)
+	{
+		InNumber = SplitNumber(View);
+		if (View.empty())
+		{
+			// "_12": nothing is left of the plain part, which makes None (the number goes too).
+			InNumber = NAME_NO_NUMBER_INTERNAL;
+		}
+	}
+	const FNameIndices Indices = LookupName(View, FindType);
+	ComparisonIndex = Indices.Comparison;
+	DisplayIndex = Indices.Display;
+	// A name the table does not hold (looked up with FNAME_Find) is None, without its number.
+	Number = (Indices.Comparison == 0 && !IsNoneText(View)) ? NAME_NO_NUMBER_INTERNAL : InNumber;
+}
+
+FName::FName(const ANSICHAR* Name, EFindName FindType)
+{
+	Assign(Name, Name ? std::strlen(Name) : 0, FindType, true, NAME_NO_NUMBER_INTERNAL);
 }
 
 FName::FName(const WIDECHAR* Name, EFindName FindType)
 {
 	const std::string Utf8 = Name ? UE::Core::Utf16ToUtf8(Name) : std::string();
-	const FNameIndices Indices = LookupName(Utf8, FindType);
-	Index = Indices.Comparison;
-	DisplayIndex = Indices.Display;
+	Assign(Utf8.data(), Utf8.size(), FindType, true, NAME_NO_NUMBER_INTERNAL);
 }
 
 FName::FName(int32 Len, const TCHAR* Name, EFindName FindType)
-	: FName(LookupName(BoundedView(Name, Len > 0 ? SIZE_T(Len) : 0), FindType))
 {
+	const std::string_view View = BoundedView(Name, Len > 0 ? SIZE_T(Len) : 0);
+	Assign(View.data(), View.size(), FindType, true, NAME_NO_NUMBER_INTERNAL);
+}
+
+FName::FName(int32 Len, const TCHAR* Name, int32 InNumber, EFindName FindType)
+{
+	const std::string_view View = BoundedView(Name, Len > 0 ? SIZE_T(Len) : 0);
+	Assign(View.data(), View.size(), FindType, true, uint32(InNumber));
 }
 
 FName::FName(const FString& Name, EFindName FindType)
-	: FName(LookupName(Name.ToView(), FindType))
 {
+	const std::string_view View = Name.ToView();
+	Assign(View.data(), View.size(), FindType, true, NAME_NO_NUMBER_INTERNAL);
 }
 
 FName::FName(const TCHAR* Name, int32 InNumber, EFindName FindType)
-	: FName(Name, FindType)
 {
-	(void)InNumber;
+	Assign(Name, Name ? std::strlen(Name) : 0, FindType, false, uint32(InNumber));
+}
+
+FName::FName(const TCHAR* Name, int32 InNumber, EFindName FindType, bool bSplitName)
+{
+	Assign(Name, Name ? std::strlen(Name) : 0, FindType, bSplitName, uint32(InNumber));
 }
 
 // The table knows each spelling's length: names are copied without measuring them again.
 FString FName::ToString() const
 {
-	const std::string_view Text = GetNameTable().GetView(DisplayIndex);
-	return FString(int32(Text.size()), Text.data());
+	FString Out;
+	AppendString(Out);
+	return Out;
 }
 
 void FName::ToString(FString& Out) const
@@ -362,10 +449,54 @@ void FName::ToString(FString& Out) const
 	AppendString(Out);
 }
 
+uint32 FName::ToString(TCHAR* Out, uint32 OutSize) const
+{
+	if (OutSize == 0)
+	{
+		return 0;
+	}
+	const std::string_view Text = GetNameTable().GetView(DisplayIndex);
+	TCHAR Suffix[12];
+	const uint32 SuffixLen = Number != NAME_NO_NUMBER_INTERNAL ? WriteNumberSuffix(Number, Suffix) : 0;
+	const uint32 Room = OutSize - 1;
+	const uint32 PlainLen = std::min<uint32>(uint32(Text.size()), Room);
+	std::memcpy(Out, Text.data(), PlainLen);
+	const uint32 CopiedSuffix = std::min<uint32>(SuffixLen, Room - PlainLen);
+	std::memcpy(Out + PlainLen, Suffix, CopiedSuffix);
+	Out[PlainLen + CopiedSuffix] = 0;
+	return PlainLen + CopiedSuffix;
+}
+
 void FName::AppendString(FString& Out) const
 {
 	const std::string_view Text = GetNameTable().GetView(DisplayIndex);
+	if (Number == NAME_NO_NUMBER_INTERNAL)
+	{
+		Out.AppendChars(Text.data(), int32(Text.size()));
+		return;
+	}
+	TCHAR Suffix[12];
+	const uint32 SuffixLen = WriteNumberSuffix(Number, Suffix);
+	Out.Reserve(Out.Len() + int32(Text.size() + SuffixLen));
 	Out.AppendChars(Text.data(), int32(Text.size()));
+	Out.AppendChars(Suffix, int32(SuffixLen));
+}
+
+uint32 FName::GetStringLength() const
+{
+	uint32 Length = uint32(GetNameTable().GetView(DisplayIndex).size());
+	if (Number != NAME_NO_NUMBER_INTERNAL)
+	{
+		TCHAR Suffix[12];
+		Length += WriteNumberSuffix(Number, Suffix);
+	}
+	return Length;
+}
+
+FString FName::GetPlainNameString() const
+{
+	const std::string_view Text = GetNameTable().GetView(DisplayIndex);
+	return FString(int32(Text.size()), Text.data());
 }
 
 const TCHAR* FName::GetPlainNameCStr() const
@@ -373,21 +504,51 @@ const TCHAR* FName::GetPlainNameCStr() const
 	return GetNameTable().Get(DisplayIndex);
 }
 
+uint32 FName::GetPlainNameLength() const
+{
+	return uint32(GetNameTable().GetView(DisplayIndex).size());
+}
+
 bool FName::IsValid() const
 {
-	return GetNameTable().IsValidIndex(Index);
+	return GetNameTable().IsValidIndex(ComparisonIndex);
 }
 
 bool FName::operator==(const TCHAR* Other) const
 {
-	return FCString::Stricmp(GetPlainNameCStr(), (Other && *Other) ? Other : TEXT("None")) == 0;
+	const TCHAR* Text = (Other && *Other) ? Other : TEXT("None");
+	const std::string_view Plain = GetNameTable().GetView(DisplayIndex);
+	if (Number == NAME_NO_NUMBER_INTERNAL)
+	{
+		return FCString::Stricmp(Plain.data(), Text) == 0;
+	}
+	if (FCString::Strnicmp(Plain.data(), Text, Plain.size()) != 0 || Text[Plain.size()] != '_')
+	{
+		return false;
+	}
+	// The rest must be a decimal number equal to the printed number.
+	const TCHAR* Digits = Text + Plain.size() + 1;
+	if (!IsDecimalDigit(*Digits))
+	{
+		return false;
+	}
+	uint64 Value = 0;
+	for (; IsDecimalDigit(*Digits); ++Digits)
+	{
+		Value = Value * 10 + uint64(*Digits - '0');
+		if (Value > uint64(MAX_uint32))
+		{
+			return false;
+		}
+	}
+	return *Digits == 0 && Value == uint64(Number - 1);
 }
 
 int32 FName::Compare(const FName& Other) const
 {
-	if (Index == Other.Index)
+	if (ComparisonIndex == Other.ComparisonIndex)
 	{
-		return 0;
+		return Number == Other.Number ? 0 : (Number < Other.Number ? -1 : 1);
 	}
 	return FCString::Stricmp(GetPlainNameCStr(), Other.GetPlainNameCStr());
 }

@@ -121,7 +121,7 @@ public:
 	{
 		FModuleManager& ModuleManager = FModuleManager::Get();
 		checkf(ModuleManager.IsModuleLoaded(ModuleName), TEXT("Tried to get module interface for unloaded module: '%s'"),
-			ModuleName.GetPlainNameCStr());
+			*ModuleName.ToString());
 		return static_cast<TModuleInterface&>(*ModuleManager.GetModule(ModuleName));
 	}
 

@@ -113,7 +113,7 @@ void FObjectRegistry::Rename(int32 Index, FName NewName, const UObjectBase* NewO
 	Attach(Index, NewOuterIndex);
 }
 
-int32 FObjectRegistry::FindSlotAmongNamed(int32 First, const UObjectBase* Outer, uint32 NameIndex, int32 OuterIndex) const
+int32 FObjectRegistry::FindSlotAmongNamed(int32 First, const UObjectBase* Outer, uint64 NameKey, int32 OuterIndex) const
 {
 	if (IsOnlyNamed(First))
 	{
@@ -130,12 +130,12 @@ int32 FObjectRegistry::FindSlotAmongNamed(int32 First, const UObjectBase* Outer,
 		{
 			const int32 Child = Items[OuterIndex].FirstChild;
 			return Child != INDEX_NONE && Items[Child].bFindable
-					&& Items[Child].Name.GetComparisonIndex().ToUnstableInt() == NameIndex
+					&& NameKeyOf(Items[Child].Name) == NameKey
 				? Child
 				: INDEX_NONE;
 		}
 	}
-	return Crowded.Find(FOuterAndName{Outer, NameIndex});
+	return Crowded.Find(FOuterAndName{Outer, NameKey});
 }
 
 void FObjectRegistry::GetChildren(int32 OuterIndex, std::vector<int32>& OutChildren) const
@@ -214,15 +214,11 @@ FORCEINLINE void FObjectRegistry::UnlinkChild(int32 Index)
 FORCEINLINE void FObjectRegistry::AddToNameRing(int32 Index)
 {
 	FObjectRegistryItem& Item = Items[Index];
-	const uint32 Key = Item.Name.GetComparisonIndex().ToUnstableInt();
-	if (Key >= FirstNamed.size())
-	{
-		FirstNamed.resize(std::max<size_t>(size_t(Key) + 1, FirstNamed.size() * 2), INDEX_NONE);
-	}
-	const int32 First = FirstNamed[Key];
+	const uint64 Key = NameKeyOf(Item.Name);
+	const int32 First = FirstNamed.Find(Key);
 	if (First == INDEX_NONE)
 	{
-		FirstNamed[Key] = Index;
+		FirstNamed.Add(Key, Index);
 		Item.PrevNamed = Index;
 		Item.NextNamed = Index;
 		return;
@@ -241,14 +237,14 @@ FORCEINLINE void FObjectRegistry::RemoveFromNameRing(int32 Index)
 	{
 		return;
 	}
-	const uint32 Key = Item.Name.GetComparisonIndex().ToUnstableInt();
+	const uint64 Key = NameKeyOf(Item.Name);
 	if (Item.NextNamed == Index)
 	{
-		FirstNamed[Key] = INDEX_NONE;
+		FirstNamed.Remove(Key, Index);
 	}
 	else
 	{
-		const int32 First = FirstNamed[Key];
+		const int32 First = FirstNamed.Find(Key);
 		const int32 Last = Items[First].PrevNamed;
 		// Take the last slot out of the ring...
 		Items[Items[Last].PrevNamed].NextNamed = Items[Last].NextNamed;
@@ -268,7 +264,7 @@ FORCEINLINE void FObjectRegistry::RemoveFromNameRing(int32 Index)
 			Items[Next].PrevNamed = Last;
 			if (First == Index)
 			{
-				FirstNamed[Key] = Last;
+				FirstNamed.Replace(Key, Last);
 			}
 		}
 	}
@@ -280,8 +276,7 @@ void FObjectRegistry::Attach(int32 Index, int32 OuterIndex)
 {
 	// Only the first object of an (outer, name) is found, as with a table of unique keys.
 	const UObjectBase* Outer = GetObject(OuterIndex);
-	const uint32 NameIndex = Items[Index].Name.GetComparisonIndex().ToUnstableInt();
-	Items[Index].bFindable = FindSlot(Outer, NameIndex, OuterIndex) == INDEX_NONE;
+	Items[Index].bFindable = FindSlot(Outer, NameKeyOf(Items[Index].Name), OuterIndex) == INDEX_NONE;
 	LinkChild(Index, OuterIndex);
 	AddToNameRing(Index);
 	// A second child or a second object of the name: the first one may now need the table.

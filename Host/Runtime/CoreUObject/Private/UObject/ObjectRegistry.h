@@ -3,7 +3,8 @@
 //
 // Nothing here allocates per object: an object finds its slot through the index it stores
 // (UObjectBase::InternalIndex); the children of an outer and the objects sharing a name are lists
-// threaded through the slots, the first of each name found in an array by the name's index; and
+// threaded through the slots, the first of each name found in a hash table by the name's entry and
+// number (names that differ only in their numbers are different names); and
 // the few objects the lists cannot find quickly by (outer, name) are also held in a flat hash table.
 #pragma once
 
@@ -50,6 +51,7 @@ struct alignas(64) FObjectRegistryItem : public FUObjectItem
 	bool bMarkedForCollection = false;
 	EObjectKind Kind = EObjectKind::Unknown;
 };
+static_assert(sizeof(FObjectRegistryItem) == 64, "one slot is one cache line");
 
 // An open-addressing hash table (linear probing, deletion by shifting back, no tombstones) from a
 // small key to a slot number. KeyTraits gives `static uint64 Hash(const KeyType&)`; keys compare
@@ -100,6 +102,28 @@ public:
 			if (Entry.Key == Key)
 			{
 				return false;
+			}
+		}
+	}
+
+	// Stores Slot for Key in place of the slot held now; false when Key is not stored.
+	bool Replace(const KeyType& Key, int32 Slot)
+	{
+		if (NumEntries == 0)
+		{
+			return false;
+		}
+		for (uint32 Position = HomeOf(Key);; Position = (Position + 1) & Mask)
+		{
+			FEntry& Entry = Entries[Position];
+			if (Entry.Slot == INDEX_NONE)
+			{
+				return false;
+			}
+			if (Entry.Key == Key)
+			{
+				Entry.Slot = Slot;
+				return true;
 			}
 		}
 	}
@@ -273,7 +297,7 @@ public:
 	// The object named Name directly inside Outer (null outer: a top-level object such as a package).
 	UObjectBase* FindInOuter(const UObjectBase* Outer, FName Name) const
 	{
-		const int32 Index = FindSlot(Outer, Name.GetComparisonIndex().ToUnstableInt());
+		const int32 Index = FindSlot(Outer, NameKeyOf(Name));
 		return Index == INDEX_NONE ? nullptr : Items[Index].Object;
 	}
 	// Calls Visit(Object) for every object named Name, whatever its outer. The order is that of a
@@ -281,7 +305,7 @@ public:
 	template <typename FVisit>
 	void ForEachNamed(FName Name, FVisit&& Visit) const
 	{
-		const int32 First = FirstNamedOf(Name.GetComparisonIndex().ToUnstableInt());
+		const int32 First = FirstNamedOf(NameKeyOf(Name));
 		if (First == INDEX_NONE)
 		{
 			return;
@@ -311,17 +335,26 @@ public:
 	}
 
 private:
+	// A name as one number: its comparison entry and its number (equal exactly when the names are).
+	static uint64 NameKeyOf(FName Name)
+	{
+		return uint64(Name.GetComparisonIndex().ToUnstableInt()) | (uint64(uint32(Name.GetNumber())) << 32);
+	}
+	struct FNameKeyTraits
+	{
+		static uint64 Hash(uint64 Key) { return Key ^ (Key >> 29); }
+	};
 	struct FOuterAndName
 	{
 		const UObjectBase* Outer = nullptr;
-		uint32 Name = 0; // the name's comparison index
+		uint64 Name = 0; // NameKeyOf the name
 		bool operator==(const FOuterAndName& Other) const { return Outer == Other.Outer && Name == Other.Name; }
 	};
 	struct FOuterAndNameTraits
 	{
 		static uint64 Hash(const FOuterAndName& Key)
 		{
-			return (uint64(UPTRINT(Key.Outer)) >> 4) ^ (uint64(Key.Name) * 0xC2B2AE3D27D4EB4Full);
+			return (uint64(UPTRINT(Key.Outer)) >> 4) ^ (Key.Name * 0xC2B2AE3D27D4EB4Full);
 		}
 	};
 	// An object between Add and its constructor: it does not store its index yet.
@@ -343,25 +376,22 @@ private:
 	}
 	void ForgetUnconstructed(int32 Index);
 
-	int32 FirstNamedOf(uint32 NameIndex) const
-	{
-		return NameIndex < FirstNamed.size() ? FirstNamed[NameIndex] : INDEX_NONE;
-	}
+	int32 FirstNamedOf(uint64 NameKey) const { return FirstNamed.Find(NameKey); }
 	bool IsOnlyNamed(int32 Index) const { return Items[Index].NextNamed == Index; }
 	bool HasAtMostOneChild(int32 OuterIndex) const { return Items[OuterIndex].FirstChild == Items[OuterIndex].LastChild; }
 	FOuterAndName KeyOf(int32 Index) const
 	{
 		const FObjectRegistryItem& Item = Items[Index];
-		return FOuterAndName{GetObject(Item.OuterIndex), Item.Name.GetComparisonIndex().ToUnstableInt()};
+		return FOuterAndName{GetObject(Item.OuterIndex), NameKeyOf(Item.Name)};
 	}
 	// The findable slot for (Outer, Name), or INDEX_NONE. OuterIndex is Outer's slot when the
 	// caller knows it (INDEX_NONE: look it up when needed).
-	int32 FindSlot(const UObjectBase* Outer, uint32 NameIndex, int32 OuterIndex = INDEX_NONE) const
+	int32 FindSlot(const UObjectBase* Outer, uint64 NameKey, int32 OuterIndex = INDEX_NONE) const
 	{
-		const int32 First = FirstNamedOf(NameIndex);
-		return First == INDEX_NONE ? INDEX_NONE : FindSlotAmongNamed(First, Outer, NameIndex, OuterIndex);
+		const int32 First = FirstNamedOf(NameKey);
+		return First == INDEX_NONE ? INDEX_NONE : FindSlotAmongNamed(First, Outer, NameKey, OuterIndex);
 	}
-	int32 FindSlotAmongNamed(int32 First, const UObjectBase* Outer, uint32 NameIndex, int32 OuterIndex) const;
+	int32 FindSlotAmongNamed(int32 First, const UObjectBase* Outer, uint64 NameKey, int32 OuterIndex) const;
 	// Whether the slot's object must be held in the (outer, name) table to be found.
 	bool IsCrowded(int32 Index) const
 	{
@@ -399,8 +429,9 @@ private:
 	FClassKind KnownClassKinds[MaxKnownClassKinds] = {};
 	int32 NumKnownClassKinds = 0;
 	int32 NextClassKind = 0;
-	// By name comparison index: the first slot of the ring of objects with that name.
-	std::vector<int32> FirstNamed;
+	// By NameKeyOf: the first slot of the ring of objects with that name. A name leaves the table
+	// with its last object, so it holds no more than the names in use.
+	TObjectSlotTable<uint64, FNameKeyTraits> FirstNamed;
 	TObjectSlotTable<FOuterAndName, FOuterAndNameTraits> Crowded;
 };
 

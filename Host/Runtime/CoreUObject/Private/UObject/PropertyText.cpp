@@ -666,8 +666,8 @@ namespace
 		}
 		for (TFieldIterator<FProperty> It(Struct); It; ++It)
 		{
-			const TCHAR* MemberName = It->GetFName().GetPlainNameCStr();
-			if (FCString::Strnicmp(MemberName, Text, SIZE_T(Len)) == 0 && MemberName[Len] == 0)
+			TCHAR MemberName[FName::StringBufferSize];
+			if (int32(It->GetFName().ToString(MemberName)) == Len && FCString::Strnicmp(MemberName, Text, SIZE_T(Len)) == 0)
 			{
 				return *It;
 			}

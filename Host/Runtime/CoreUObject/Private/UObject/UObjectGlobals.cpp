@@ -881,56 +881,30 @@ UObject* StaticDuplicateObject(const UObject* SourceObject, UObject* DestOuter, 
 	return StaticConstructObject_Internal(Params);
 }
 
-namespace
-{
-	// Base + "_" + Number, made without a temporary string. Longer bases than the buffer holds
-	// take the formatting path.
-	FName MakeNumberedName(const TCHAR* Base, int32 Number)
-	{
-		constexpr int32 MaxDigits = 12; // '_', a sign and ten digits
-		TCHAR Buffer[NAME_SIZE];
-		const int32 BaseLength = FCString::Strlen(Base);
-		if (BaseLength > NAME_SIZE - MaxDigits)
-		{
-			return FName(*FString::Printf(TEXT("%s_%d"), Base, Number));
-		}
-		std::memcpy(Buffer, Base, sizeof(TCHAR) * size_t(BaseLength));
-		int32 Length = BaseLength;
-		Buffer[Length++] = TEXT('_');
-		uint32 Magnitude = Number < 0 ? 0u - uint32(Number) : uint32(Number);
-		if (Number < 0)
-		{
-			Buffer[Length++] = TEXT('-');
-		}
-		TCHAR Digits[10];
-		int32 NumDigits = 0;
-		do
-		{
-			Digits[NumDigits++] = TCHAR(TEXT('0') + Magnitude % 10);
-			Magnitude /= 10;
-		} while (Magnitude != 0);
-		while (NumDigits > 0)
-		{
-			Buffer[Length++] = Digits[--NumDigits];
-		}
-		return FName(Length, Buffer);
-	}
-} // namespace
-
+// The names differ from the base only in their numbers: they share its table entry, so making
+// any number of them adds nothing to the name table.
 FName MakeUniqueObjectName(UObject* Parent, const UClass* Class, FName BaseName)
 {
 	UClass* CountingClass = const_cast<UClass*>(Class);
-	const TCHAR* Base = BaseName.IsNone() ? (Class ? Class->GetFName().GetPlainNameCStr() : TEXT("Object"))
-										  : BaseName.GetPlainNameCStr();
+	const FName Base = !BaseName.IsNone() ? BaseName : (Class ? Class->GetFName() : FName(NAME_Object));
 	for (;;)
 	{
-		const int32 Number = CountingClass ? CountingClass->ClassUnique++ : 0;
-		const FName Candidate = MakeNumberedName(Base, Number);
-		if (!FObjectRegistry::Get().FindInOuter((const UObjectBase*)Parent, Candidate))
+		int32 Number = 0;
+		if (CountingClass)
+		{
+			// The stored number is one more than the printed one and must stay an int32.
+			if (CountingClass->ClassUnique >= MAX_int32 - 1)
+			{
+				CountingClass->ClassUnique = 0;
+			}
+			Number = CountingClass->ClassUnique++;
+		}
+		const FName Candidate(Base, NAME_EXTERNAL_TO_INTERNAL(Number));
+		if (!CountingClass)
 		{
 			return Candidate;
 		}
-		if (!CountingClass)
+		if (Candidate != BaseName && !FObjectRegistry::Get().FindInOuter((const UObjectBase*)Parent, Candidate))
 		{
 			return Candidate;
 		}
