@@ -324,6 +324,8 @@ void UStruct::DestroyStruct(void* InDest, int32 ArrayDim) const
 // =============================================================================================
 // UScriptStruct
 // =============================================================================================
+UScriptStruct::ICppStructOps::~ICppStructOps() = default;
+
 UScriptStruct::~UScriptStruct()
 {
 	delete CppStructOps;

@@ -784,3 +784,5 @@ bool FWeakObjectPtr::IsStale(bool bIncludingIfPendingKill, bool bThreadsafeTest)
 	}
 	return Get(!bIncludingIfPendingKill) == nullptr;
 }
+
+UObjectBaseUtility::~UObjectBaseUtility() = default;

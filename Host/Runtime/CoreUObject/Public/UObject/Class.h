@@ -201,7 +201,8 @@ public:
 			, Alignment(InAlignment)
 		{
 		}
-		virtual ~ICppStructOps() = default;
+		// Out of line: the vtable lives in CoreUObject, not in every module with a reflected struct.
+		virtual ~ICppStructOps();
 
 		virtual bool HasNoopConstructor() = 0;
 		virtual bool HasZeroConstructor() = 0;

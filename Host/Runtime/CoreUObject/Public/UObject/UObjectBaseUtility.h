@@ -75,6 +75,9 @@ public:
 
 protected:
 	UObjectBaseUtility() = default;
+	// Defined out of line, so that the class's vtable and type information live in CoreUObject
+	// alone instead of being copied into (and exported from) every module that derives from it.
+	~UObjectBaseUtility() override;
 };
 
 // The name, path or full name of Object, "None" for null.

@@ -4,3 +4,5 @@ UBlueprintFunctionLibrary::UBlueprintFunctionLibrary(const FObjectInitializer& O
 	: Super(ObjectInitializer)
 {
 }
+
+UBlueprintFunctionLibrary::~UBlueprintFunctionLibrary() = default;

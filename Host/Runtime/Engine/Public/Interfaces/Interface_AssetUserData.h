@@ -7,5 +7,6 @@
 class ENGINE_API IInterface_AssetUserData
 {
 public:
-	virtual ~IInterface_AssetUserData() = default;
+	// Out of line: the vtable lives in Engine, not in every module with a component class.
+	virtual ~IInterface_AssetUserData();
 };

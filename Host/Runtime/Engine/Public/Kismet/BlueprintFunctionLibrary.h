@@ -10,4 +10,7 @@ UCLASS(Abstract, MinimalAPI)
 class ENGINE_API UBlueprintFunctionLibrary : public UObject
 {
 	GENERATED_UCLASS_BODY()
+
+	// Out of line, so that the vtable lives in Engine alone (not in every library module).
+	virtual ~UBlueprintFunctionLibrary();
 };
