@@ -767,10 +767,22 @@ namespace
 		{
 			return Buffer + Lines[LineIndex].Start + Lines[LineIndex].IndentLen;
 		}
-		// The content as a string, for messages.
+		// The content as a string, for messages: a message quotes a long line, it does not echo it.
 		FString ContentText(int32 LineIndex) const
 		{
-			return FString(Lines[LineIndex].Len - Lines[LineIndex].IndentLen, Content(LineIndex));
+			constexpr int32 MaxQuoted = 80;
+			const int32 Len = Lines[LineIndex].Len - Lines[LineIndex].IndentLen;
+			const TCHAR* Text = Content(LineIndex);
+			if (Len <= MaxQuoted)
+			{
+				return FString(Len, Text);
+			}
+			int32 Cut = MaxQuoted;
+			while (Cut > 0 && (uint8(Text[Cut]) & 0xC0) == 0x80)
+			{
+				--Cut; // not inside a character
+			}
+			return FString(Cut, Text) + FString::Printf(TEXT("... (%d bytes more)"), Len - Cut);
 		}
 		// Where the line ends: its line break, or the end of the text.
 		const TCHAR* LineEnd(int32 LineIndex) const { return Buffer + Lines[LineIndex].Start + Lines[LineIndex].Len; }

@@ -7,6 +7,7 @@
 #include "Commands/ShowCommand.h"
 #include "Commands/TypesCommand.h"
 #include "EditorSession.h"
+#include "TerminalText.h"
 
 #include <memory>
 #include <ostream>
@@ -59,7 +60,8 @@ int ReportError(FCommandContext& Context, const char* CommandName, const std::st
 	{
 		Context.Err << ' ' << CommandName;
 	}
-	Context.Err << ": " << Message << '\n';
+	// Messages quote what files and command lines hold: printed safe and of a readable length.
+	Context.Err << ": " << ReadableMessage(Message) << '\n';
 	return ExitCode;
 }
 

@@ -1,5 +1,7 @@
 #include "JsonWriter.h"
 
+#include "TerminalText.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -57,7 +59,7 @@ void FJsonWriter::Key(std::string_view Name)
 	Level.bIsEmpty = false;
 	NewLine();
 	Text += '"';
-	Text += Escape(Name);
+	Text += Escape(Name, &bReplacedInvalidUtf8);
 	Text += "\": ";
 	bAfterKey = true;
 }
@@ -66,7 +68,7 @@ void FJsonWriter::String(std::string_view Value)
 {
 	BeforeValue();
 	Text += '"';
-	Text += Escape(Value);
+	Text += Escape(Value, &bReplacedInvalidUtf8);
 	Text += '"';
 }
 
@@ -101,12 +103,31 @@ void FJsonWriter::Null()
 	Text += "null";
 }
 
-std::string FJsonWriter::Escape(std::string_view Value)
+std::string FJsonWriter::Escape(std::string_view Value, bool* bOutReplaced)
 {
 	std::string Out;
 	Out.reserve(Value.size());
-	for (const char Char : Value)
+	for (size_t Index = 0; Index < Value.size(); ++Index)
 	{
+		const char Char = Value[Index];
+		if (static_cast<unsigned char>(Char) >= 0x80)
+		{
+			const size_t Length = GetUtf8SequenceLength(Value, Index);
+			if (Length == 0)
+			{
+				Out += "\xEF\xBF\xBD"; // U+FFFD, one per byte that starts no character
+				if (bOutReplaced)
+				{
+					*bOutReplaced = true;
+				}
+			}
+			else
+			{
+				Out.append(Value.substr(Index, Length));
+				Index += Length - 1;
+			}
+			continue;
+		}
 		switch (Char)
 		{
 		case '"': Out += "\\\""; break;

@@ -1,5 +1,6 @@
 // A small streaming JSON writer: objects, arrays, strings (UTF-8 passed through, control
-// characters escaped), numbers, booleans and null, indented two spaces per level.
+// characters escaped, each byte that is not valid UTF-8 written as U+FFFD, so the text is always
+// valid JSON), numbers, booleans and null, indented two spaces per level.
 #pragma once
 
 #include <cstdint>
@@ -55,8 +56,11 @@ public:
 	}
 
 	const std::string& GetText() const { return Text; }
+	// Whether a string written held bytes that are not UTF-8 (written as U+FFFD).
+	bool ReplacedInvalidUtf8() const { return bReplacedInvalidUtf8; }
 
-	static std::string Escape(std::string_view Value);
+	// The JSON string body of Value; bOutReplaced (when given) is set when a byte was not UTF-8.
+	static std::string Escape(std::string_view Value, bool* bOutReplaced = nullptr);
 
 private:
 	void BeforeValue();
@@ -70,4 +74,5 @@ private:
 	std::string Text;
 	std::vector<FLevel> Levels;
 	bool bAfterKey = false;
+	bool bReplacedInvalidUtf8 = false;
 };

@@ -78,14 +78,17 @@ const char* FCallCommand::GetHelp() const
 		   "saves the level: what the function spawned is saved with it, what it destroyed is gone\n"
 		   "and references to it read None. FUNCTION takes no parameters and is an editor button\n"
 		   "(CallInEditor) or callable from Blueprints, e.g. PreviewSpawnRule, ClearPreviewActor,\n"
-		   "ClearPreviewTransform or ClearDebugLine on a spawner. Another name lists the callable ones.\n";
+		   "ClearPreviewTransform or ClearDebugLine on a spawner. Another name lists the callable ones.\n"
+		   "\n" LEVEL_SAVE_OPTIONS_HELP;
 }
 
 int FCallCommand::Run(const std::vector<std::string>& Args, FCommandContext& Context)
 {
 	FCommandArguments Arguments;
 	std::string Error;
-	if (!Arguments.Parse(Args, {}, Error) || !Arguments.CheckPositionalCount(3, 3, "LEVEL ACTOR FUNCTION", Error))
+	FLevelSession Level(Context, GetName());
+	if (!Arguments.Parse(Args, WithLevelSaveOptions({}), Error) || !Arguments.CheckPositionalCount(3, 3, "LEVEL ACTOR FUNCTION", Error)
+		|| !Level.TakeOptions(Arguments, Error))
 	{
 		return ReportError(Context, GetName(), Error, Exit_Usage);
 	}
@@ -96,7 +99,6 @@ int FCallCommand::Run(const std::vector<std::string>& Args, FCommandContext& Con
 		return Exit_Failure;
 	}
 
-	FLevelSession Level(Context, GetName());
 	if (!Level.Load(Path))
 	{
 		return Exit_Failure;

@@ -148,7 +148,7 @@ namespace
 
 const char* FDemoCommand::GetHelp() const
 {
-	return "usage: varo-editor demo [--json] [--out FILE]\n"
+	return "usage: varo-editor demo [--json] [--out FILE] [--force]\n"
 		   "\n"
 		   "Runs a level designer's course of work in memory on the embedded sample: places the\n"
 		   "square-formation sample Blueprint, previews skeletal meshes, adds the tag\n"
@@ -157,14 +157,19 @@ const char* FDemoCommand::GetHelp() const
 		   "made, for 'varo-editor show'.\n"
 		   "\n"
 		   "  --json       one JSON object instead of text\n"
-		   "  --out FILE   where to save the level (default Saved/Levels/Demo.t3d, folders made)\n";
+		   "  --out FILE      where to save the level (default Saved/Levels/Demo.t3d, folders made);\n"
+		   "                  an existing FILE is left alone unless --force is given\n"
+		   "  --force         replace an existing FILE (a read-only one too)\n"
+		   "  --wait SECONDS  how long to wait while another varo-editor edits the same level\n"
+		   "                  (default 5; 0 fails at once)\n";
 }
 
 int FDemoCommand::Run(const std::vector<std::string>& Args, FCommandContext& Context)
 {
 	FCommandArguments Arguments;
 	std::string Error;
-	if (!Arguments.Parse(Args, {{"--json", false}, {"--out", true}}, Error))
+	FLevelSession Level(Context, GetName());
+	if (!Arguments.Parse(Args, WithLevelSaveOptions({{"--json", false}, {"--out", true}}), Error) || !Level.TakeOptions(Arguments, Error))
 	{
 		return ReportError(Context, GetName(), Error, Exit_Usage);
 	}
@@ -179,6 +184,12 @@ int FDemoCommand::Run(const std::vector<std::string>& Args, FCommandContext& Con
 	{
 		return ReportError(Context, GetName(), "--out needs a file name", Exit_Usage);
 	}
+	// The default file is the demo's own, made again each run; a file the user named may be theirs.
+	std::error_code Status;
+	if (OutPath && !Arguments.HasFlag("--force") && std::filesystem::exists(LevelPath, Status))
+	{
+		return ReportError(Context, GetName(), LevelPath + " exists; use --force to replace it");
+	}
 	if (!PrepareLevelWork(Context, GetName()))
 	{
 		return Exit_Failure;
@@ -189,7 +200,6 @@ int FDemoCommand::Run(const std::vector<std::string>& Args, FCommandContext& Con
 	{
 		return ReportError(Context, GetName(), "cannot make the sample Blueprint of the square formation");
 	}
-	FLevelSession Level(Context, GetName());
 	Level.AdoptWorld(UWorld::CreateWorld(EWorldType::Editor, false));
 	UWorld* World = Level.GetWorld();
 	ASquareSpawn* Spawner = World->SpawnActor<ASquareSpawn>(SpawnerClass, FTransform::Identity);

@@ -14,14 +14,18 @@ const char* FNewCommand::GetHelp() const
 		   "Writes an empty level (no actors) to the file LEVEL, in the editor's copy-and-paste\n"
 		   "text (T3D). An existing file is left alone unless --force is given.\n"
 		   "\n"
-		   "  --force  replace an existing file\n";
+		   "  --force         replace an existing file (a read-only one too)\n"
+		   "  --wait SECONDS  how long to wait while another varo-editor edits the same level\n"
+		   "                  (default 5; 0 fails at once)\n";
 }
 
 int FNewCommand::Run(const std::vector<std::string>& Args, FCommandContext& Context)
 {
 	FCommandArguments Arguments;
 	std::string Error;
-	if (!Arguments.Parse(Args, {{"--force", false}}, Error) || !Arguments.CheckPositionalCount(1, 1, "LEVEL", Error))
+	FLevelSession Level(Context, GetName());
+	if (!Arguments.Parse(Args, WithLevelSaveOptions({{"--force", false}}), Error) || !Arguments.CheckPositionalCount(1, 1, "LEVEL", Error)
+		|| !Level.TakeOptions(Arguments, Error))
 	{
 		return ReportError(Context, GetName(), Error, Exit_Usage);
 	}
@@ -36,7 +40,6 @@ int FNewCommand::Run(const std::vector<std::string>& Args, FCommandContext& Cont
 		return ReportError(Context, GetName(), Path + " exists; use --force to replace it");
 	}
 
-	FLevelSession Level(Context, GetName());
 	Level.CreateEmpty();
 	if (!Level.Save(Path))
 	{

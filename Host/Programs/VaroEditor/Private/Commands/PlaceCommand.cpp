@@ -76,15 +76,17 @@ const char* FPlaceCommand::GetHelp() const
 		   "                that name must not exist yet\n"
 		   "  --at X,Y,Z    where to place it (default 0,0,0); only for a class with a root\n"
 		   "                component (the sample Blueprints have one; the native spawners\n"
-		   "                BaseSpawn and SquareSpawn have none, so they keep no place)\n";
+		   "                BaseSpawn and SquareSpawn have none, so they keep no place)\n"
+		   LEVEL_SAVE_OPTIONS_HELP;
 }
 
 int FPlaceCommand::Run(const std::vector<std::string>& Args, FCommandContext& Context)
 {
 	FCommandArguments Arguments;
 	std::string Error;
-	if (!Arguments.Parse(Args, {{"--name", true}, {"--at", true}}, Error)
-		|| !Arguments.CheckPositionalCount(2, 2, "LEVEL CLASS", Error))
+	FLevelSession Level(Context, GetName());
+	if (!Arguments.Parse(Args, WithLevelSaveOptions({{"--name", true}, {"--at", true}}), Error)
+		|| !Arguments.CheckPositionalCount(2, 2, "LEVEL CLASS", Error) || !Level.TakeOptions(Arguments, Error))
 	{
 		return ReportError(Context, GetName(), Error, Exit_Usage);
 	}
@@ -123,7 +125,6 @@ int FPlaceCommand::Run(const std::vector<std::string>& Args, FCommandContext& Co
 	{
 		return ReportError(Context, GetName(), "no placeable class '" + ClassName + "'; placeable classes: " + PlaceableNames());
 	}
-	FLevelSession Level(Context, GetName());
 	if (!Level.Load(Path))
 	{
 		return Exit_Failure;

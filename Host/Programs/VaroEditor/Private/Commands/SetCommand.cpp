@@ -22,15 +22,17 @@ const char* FSetCommand::GetHelp() const
 		   "  Square.SquareX=10                                 one member of a structure\n"
 		   "  RuntimeTransforms(0)=(Translation=(X=100))        an array element (one past the end appends)\n"
 		   "  DefaultSceneRoot.RelativeLocation=(X=1,Y=2,Z=3)   a property of the actor's component\n"
-		   "  PreviewStaticMesh=/Game/Meshes/Cube.Cube          a reference by path, or None\n";
+		   "  PreviewStaticMesh=/Game/Meshes/Cube.Cube          a reference by path, or None\n"
+		   "\n" LEVEL_SAVE_OPTIONS_HELP;
 }
 
 int FSetCommand::Run(const std::vector<std::string>& Args, FCommandContext& Context)
 {
 	FCommandArguments Arguments;
 	std::string Error;
-	if (!Arguments.Parse(Args, {}, Error)
-		|| !Arguments.CheckPositionalCount(3, Args.size(), "LEVEL ACTOR PATH=VALUE...", Error))
+	FLevelSession Level(Context, GetName());
+	if (!Arguments.Parse(Args, WithLevelSaveOptions({}), Error)
+		|| !Arguments.CheckPositionalCount(3, Args.size(), "LEVEL ACTOR PATH=VALUE...", Error) || !Level.TakeOptions(Arguments, Error))
 	{
 		return ReportError(Context, GetName(), Error, Exit_Usage);
 	}
@@ -49,7 +51,6 @@ int FSetCommand::Run(const std::vector<std::string>& Args, FCommandContext& Cont
 	}
 
 	const std::string& Path = Words[0];
-	FLevelSession Level(Context, GetName());
 	if (!Level.Load(Path))
 	{
 		return Exit_Failure;

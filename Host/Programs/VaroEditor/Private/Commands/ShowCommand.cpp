@@ -3,6 +3,7 @@
 #include "CommandArguments.h"
 #include "JsonWriter.h"
 #include "Levels/LevelSession.h"
+#include "TerminalText.h"
 #include "TextConversion.h"
 
 #include "Animation/SkeletalMeshActor.h"
@@ -220,7 +221,7 @@ int FShowCommand::Run(const std::vector<std::string>& Args, FCommandContext& Con
 	}
 
 	FLevelSession Level(Context, GetName());
-	if (!Level.Load(Path))
+	if (!Level.Load(Path, FLevelSession::EAccess::Read))
 	{
 		return Exit_Failure;
 	}
@@ -257,21 +258,27 @@ int FShowCommand::Run(const std::vector<std::string>& Args, FCommandContext& Con
 		Json.Field("unknownActorBlocks", NumKeptBlocks);
 		Json.EndObject();
 		Context.Out << Json.GetText();
+		if (Json.ReplacedInvalidUtf8())
+		{
+			Context.Err << "varo-editor " << GetName() << ": warning: " << EscapeForTerminal(Path)
+						<< " holds text that is not valid UTF-8; the JSON shows each such byte as U+FFFD\n";
+		}
 		return Exit_Success;
 	}
 
 	if (!bOneActor)
 	{
-		Context.Out << Path << ": " << Reports.size() << (Reports.size() == 1 ? " actor" : " actors");
+		Context.Out << EscapeForTerminal(Path) << ": " << Reports.size() << (Reports.size() == 1 ? " actor" : " actors");
 		if (NumKeptBlocks > 0)
 		{
 			Context.Out << ", and " << NumKeptBlocks << " of classes this editor does not know (kept as text)";
 		}
 		Context.Out << '\n';
 	}
+	// Names and values come from the file: what could steer the terminal is shown escaped.
 	for (const FActorReport& Report : Reports)
 	{
-		Context.Out << RenderActorText(Report);
+		Context.Out << EscapeLinesForTerminal(RenderActorText(Report));
 	}
 	return Exit_Success;
 }

@@ -1,13 +1,59 @@
 #include "Levels/LevelSession.h"
 
+#include "CommandArguments.h"
 #include "EditorSession.h"
+#include "Misc/FileHelper.h"
 #include "Samples/SampleContent.h"
+#include "TerminalText.h"
 #include "TextConversion.h"
 
 #include "GameFramework/Actor.h"
 #include "UObject/UObjectGlobals.h"
 
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <ostream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+	std::function<void()>& BeforeSaveHook()
+	{
+		static std::function<void()> Hook;
+		return Hook;
+	}
+
+	// A file its owner made read-only (no write permission for anyone, which even root respects
+	// here), or one this process may not write.
+	bool IsReadOnlyFile(const std::string& Path)
+	{
+		struct stat Info;
+		if (::stat(Path.c_str(), &Info) != 0 || !S_ISREG(Info.st_mode))
+		{
+			return false;
+		}
+		return (Info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || (::access(Path.c_str(), W_OK) != 0 && errno == EACCES);
+	}
+} // namespace
+
+std::vector<FCommandOption> WithLevelSaveOptions(std::vector<FCommandOption> Options)
+{
+	bool bHasForce = false;
+	for (const FCommandOption& Option : Options)
+	{
+		bHasForce = bHasForce || std::strcmp(Option.Name, "--force") == 0;
+	}
+	Options.push_back({"--wait", true});
+	if (!bHasForce)
+	{
+		Options.push_back({"--force", false});
+	}
+	return Options;
+}
 
 bool PrepareLevelWork(FCommandContext& Context, const char* CommandName)
 {
@@ -28,10 +74,104 @@ FLevelSession::~FLevelSession()
 	}
 }
 
-bool FLevelSession::Load(const std::string& Path)
+void FLevelSession::SetBeforeSaveForTesting(std::function<void()> Hook)
 {
+	BeforeSaveHook() = std::move(Hook);
+}
+
+bool FLevelSession::TakeOptions(const FCommandArguments& Arguments, std::string& OutError)
+{
+	bForce = Arguments.HasFlag("--force");
+	if (const std::string* Wait = Arguments.FindValue("--wait"))
+	{
+		char* End = nullptr;
+		const double Seconds = std::strtod(Wait->c_str(), &End);
+		if (Wait->empty() || End != Wait->c_str() + Wait->size() || !std::isfinite(Seconds) || Seconds < 0)
+		{
+			OutError = "--wait expects a number of seconds (0 or more), got '" + *Wait + "'";
+			return false;
+		}
+		WaitSeconds = Seconds;
+	}
+	return true;
+}
+
+bool FLevelSession::CheckPath(const std::string& Path)
+{
+	if (Path.find('\0') != std::string::npos)
+	{
+		ReportError(Context, CommandName, "the level path '" + Path + "' holds a NUL byte, which no file name can");
+		return false;
+	}
+	if (Path.empty())
+	{
+		ReportError(Context, CommandName, "the level path is empty");
+		return false;
+	}
+	return true;
+}
+
+bool FLevelSession::LockLevel(const std::string& Path)
+{
+	int64 HolderPid = 0;
+	std::string Error;
+	switch (Lock.Acquire(Path, WaitSeconds, HolderPid, Error))
+	{
+	case FLevelFileLock::EResult::Locked: return true;
+	case FLevelFileLock::EResult::Busy:
+	{
+		char Waited[32];
+		std::snprintf(Waited, sizeof(Waited), "%g", WaitSeconds);
+		ReportError(Context, CommandName,
+			Path + " is being edited by another varo-editor"
+				+ (HolderPid > 0 ? " (pid " + std::to_string(HolderPid) + ")" : std::string())
+				+ "; nothing done after waiting " + Waited + " seconds (--wait SECONDS waits longer)");
+		return false;
+	}
+	case FLevelFileLock::EResult::Failed:
+	default: ReportError(Context, CommandName, "cannot lock the level " + Path + " for editing: " + Error); return false;
+	}
+}
+
+bool FLevelSession::ReportTooLarge(const std::string& Path, int64 NumBytes, const char* What, const char* Consequence)
+{
+	ReportError(Context, CommandName,
+		Path + " is too large (" + std::to_string(NumBytes) + " bytes" + What + "; at most 2 GiB)" + Consequence);
+	return false;
+}
+
+bool FLevelSession::Load(const std::string& Path, EAccess Access)
+{
+	if (!CheckPath(Path) || (Access == EAccess::Edit && !LockLevel(Path)))
+	{
+		return false;
+	}
+	const FLevelFileStamp Stamp = FLevelFileStamp::Of(Path);
+	if (Stamp.bExists && Stamp.Size > GetMaxLevelBytes())
+	{
+		return ReportTooLarge(Path, Stamp.Size, "", "");
+	}
+	TArray<uint8> Bytes;
+	FString Reason;
+	if (!FFileHelper::LoadFileToArrayWithError(Bytes, UTF8_TO_TCHAR(Path.c_str()), Reason))
+	{
+		ReportError(Context, CommandName, "cannot read the level " + Path + ": " + ToStdString(Reason));
+		return false;
+	}
+	FString Text;
+	int64 TextBytes = 0;
+	if (!DecodeLevelText(Bytes.GetData(), Bytes.Num(), GetMaxLevelBytes(), Text, Encoding, TextBytes))
+	{
+		return ReportTooLarge(Path, TextBytes, " as text", "");
+	}
+	Bytes.Empty();
+
 	TArray<FLevelTextMessage> Messages;
-	Document = FLevelTextReader::ReadFile(ToFString(Path), Messages);
+	Document = FLevelTextReader::Read(Text, ToFString(Path), Messages);
+	// The reader finds some things in a second pass; the user reads them top to bottom.
+	Messages.StableSort([](const FLevelTextMessage& A, const FLevelTextMessage& B) {
+		return A.Line != B.Line ? A.Line < B.Line : A.Column < B.Column;
+	});
 	for (const FLevelTextMessage& Message : Messages)
 	{
 		if (Message.IsError())
@@ -40,7 +180,7 @@ bool FLevelSession::Load(const std::string& Path)
 		}
 		else
 		{
-			Context.Err << ToStdString(Message.ToString()) << '\n';
+			Context.Err << ReadableMessage(ToStdString(Message.ToString())) << '\n';
 		}
 	}
 	if (!Document)
@@ -52,6 +192,7 @@ bool FLevelSession::Load(const std::string& Path)
 		return false;
 	}
 	LoadedPath = Path;
+	LoadedStamp = Stamp;
 	return true;
 }
 
@@ -67,8 +208,34 @@ void FLevelSession::AdoptWorld(UWorld* World)
 
 bool FLevelSession::Save(const std::string& Path)
 {
+	if (!CheckPath(Path) || (!Lock.IsHeld() && !LockLevel(Path)))
+	{
+		return false;
+	}
+	if (BeforeSaveHook())
+	{
+		BeforeSaveHook()();
+	}
+	if (!LoadedPath.empty() && Path == LoadedPath && FLevelFileStamp::Of(Path) != LoadedStamp)
+	{
+		ReportError(Context, CommandName,
+			Path + " changed on disk since this command read it (another program wrote it); nothing saved, so that "
+				   "change is kept; run the command again");
+		return false;
+	}
+	if (!bForce && IsReadOnlyFile(Path))
+	{
+		ReportError(Context, CommandName, Path + " is read-only; nothing saved (--force saves it all the same)");
+		return false;
+	}
+	const std::string Bytes = EncodeLevelText(FLevelTextWriter::Write(*Document), Encoding);
+	if (int64(Bytes.size()) > GetMaxLevelBytes())
+	{
+		return ReportTooLarge(Path, int64(Bytes.size()), "", "; nothing saved");
+	}
 	FString Error;
-	if (!FLevelTextWriter::WriteFile(*Document, ToFString(Path), Error))
+	if (!FFileHelper::SaveBytesToFileAtomically(reinterpret_cast<const uint8*>(Bytes.data()), Bytes.size(),
+			UTF8_TO_TCHAR(Path.c_str()), &Error, bForce ? FFileHelper::EAtomicSaveFlags::EvenIfReadOnly : FFileHelper::EAtomicSaveFlags::None))
 	{
 		ReportError(Context, CommandName, "cannot save the level " + Path + ": " + ToStdString(Error));
 		return false;

@@ -4,35 +4,91 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
-	bool ReadWholeFile(const TCHAR* Filename, TArray<uint8>& OutBytes)
+	const char* FileTypeReason(mode_t Mode)
 	{
+		if (S_ISDIR(Mode))
+		{
+			return "Is a directory";
+		}
+		if (S_ISFIFO(Mode))
+		{
+			return "it is a FIFO (named pipe), not a file";
+		}
+		if (S_ISCHR(Mode))
+		{
+			return "it is a character device, not a file";
+		}
+		if (S_ISBLK(Mode))
+		{
+			return "it is a block device, not a file";
+		}
+		if (S_ISSOCK(Mode))
+		{
+			return "it is a socket, not a file";
+		}
+		return "it is not a regular file";
+	}
+
+	// The largest file whose bytes fit an array (and a string with its terminator).
+	constexpr int64 MaxLoadBytes = int64(MAX_int32) - 1;
+
+	bool ReadWholeFile(const TCHAR* Filename, TArray<uint8>& OutBytes, FString* OutError)
+	{
+		auto Fail = [OutError](const char* Reason) {
+			if (OutError)
+			{
+				*OutError = Reason;
+			}
+			return false;
+		};
 		if (Filename == nullptr || *Filename == 0)
 		{
-			return false;
+			return Fail(std::strerror(ENOENT));
 		}
-		const int Fd = ::open(Filename, O_RDONLY | O_CLOEXEC);
+		// The type is known before the file is opened: opening a FIFO for reading would wait for
+		// a writer, and a device is no file to load.
+		struct stat Info;
+		if (::stat(Filename, &Info) != 0)
+		{
+			return Fail(std::strerror(errno));
+		}
+		if (!S_ISREG(Info.st_mode))
+		{
+			return Fail(FileTypeReason(Info.st_mode));
+		}
+		// Non-blocking all the same, should the path turn into a FIFO after the check.
+		const int Fd = ::open(Filename, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 		if (Fd < 0)
 		{
-			return false;
+			return Fail(std::strerror(errno));
 		}
-		struct stat Info;
 		if (::fstat(Fd, &Info) != 0 || !S_ISREG(Info.st_mode))
 		{
+			const int Error = errno;
 			::close(Fd);
-			return false;
+			return Fail(S_ISREG(Info.st_mode) ? std::strerror(Error) : FileTypeReason(Info.st_mode));
 		}
-		OutBytes.Reset();
+		if (int64(Info.st_size) > MaxLoadBytes)
+		{
+			::close(Fd);
+			return Fail("the file is too large");
+		}
+		OutBytes.Reset(int32(Info.st_size));
 		uint8 Buffer[65536];
 		for (;;)
 		{
@@ -43,12 +99,19 @@ namespace
 				{
 					continue;
 				}
+				const int Error = errno;
 				::close(Fd);
-				return false;
+				return Fail(std::strerror(Error));
 			}
 			if (Read == 0)
 			{
 				break;
+			}
+			if (int64(OutBytes.Num()) + Read > MaxLoadBytes)
+			{
+				// The file grew while it was read.
+				::close(Fd);
+				return Fail("the file is too large");
 			}
 			OutBytes.Append(Buffer, int32(Read));
 		}
@@ -137,13 +200,19 @@ namespace
 bool FFileHelper::LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename, uint32 Flags)
 {
 	(void)Flags;
-	return ReadWholeFile(Filename, Result);
+	return ReadWholeFile(Filename, Result, nullptr);
+}
+
+bool FFileHelper::LoadFileToArrayWithError(TArray<uint8>& Result, const TCHAR* Filename, FString& OutError)
+{
+	return ReadWholeFile(Filename, Result, &OutError);
 }
 
 void FFileHelper::BufferToString(FString& Result, const uint8* Buffer, int32 Size)
 {
 	Result.Reset();
-	if (Size >= 2 && ((Buffer[0] == 0xFF && Buffer[1] == 0xFE) || (Buffer[0] == 0xFE && Buffer[1] == 0xFF)))
+	// UTF-16 only when the bytes come in pairs, as the engine decides.
+	if (Size >= 2 && Size % 2 == 0 && ((Buffer[0] == 0xFF && Buffer[1] == 0xFE) || (Buffer[0] == 0xFE && Buffer[1] == 0xFF)))
 	{
 		const bool bLittleEndian = Buffer[0] == 0xFF;
 		std::u16string Wide;
@@ -170,7 +239,7 @@ bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename, EHash
 	(void)VerifyFlags;
 	(void)ReadFlags;
 	TArray<uint8> Bytes;
-	if (!ReadWholeFile(Filename, Bytes))
+	if (!ReadWholeFile(Filename, Bytes, nullptr))
 	{
 		return false;
 	}
@@ -252,19 +321,125 @@ void FFileHelper::SetAtomicSaveFault(EAtomicSaveStep Step)
 	GAtomicSaveFault = Step;
 }
 
-bool FFileHelper::SaveBytesToFileAtomically(const uint8* Data, SIZE_T Size, const TCHAR* Filename, FString* OutError)
+namespace
+{
+	std::string FolderOf(const std::string& Path)
+	{
+		const SIZE_T Slash = Path.find_last_of('/');
+		return Slash == std::string::npos ? std::string() : Path.substr(0, Slash == 0 ? 1 : Slash);
+	}
+
+	std::string ResolveLinks(const std::string& Path)
+	{
+		std::string Current = Path;
+		// As many links as the system follows itself before it gives up (ELOOP).
+		for (int Hop = 0; Hop < 40; ++Hop)
+		{
+			struct stat Info;
+			if (::lstat(Current.c_str(), &Info) != 0 || !S_ISLNK(Info.st_mode))
+			{
+				return Current;
+			}
+			std::string Link(SIZE_T(Info.st_size > 0 ? Info.st_size : 255) + 1, '\0');
+			const ssize_t Length = ::readlink(Current.c_str(), Link.data(), Link.size());
+			if (Length < 0 || SIZE_T(Length) >= Link.size())
+			{
+				return Current;
+			}
+			Link.resize(SIZE_T(Length));
+			if (Link.empty() || Link[0] == '/')
+			{
+				Current = Link;
+			}
+			else
+			{
+				const std::string Folder = FolderOf(Current);
+				Current = Folder.empty() ? Link : (Folder == "/" ? Folder : Folder + "/") + Link;
+			}
+		}
+		return Current;
+	}
+
+	// Temporary files of saves of Leaf whose process is gone (killed half way): ".Leaf.tmp<pid>_<n>".
+	void RemoveStaleTemporaries(const std::string& Folder, const std::string& Leaf)
+	{
+		DIR* Dir = ::opendir(Folder.empty() ? "." : Folder.c_str());
+		if (!Dir)
+		{
+			return;
+		}
+		const std::string Prefix = "." + Leaf + ".tmp";
+		const pid_t Self = ::getpid();
+		while (const dirent* Entry = ::readdir(Dir))
+		{
+			const std::string_view Name(Entry->d_name);
+			if (Name.size() <= Prefix.size() || Name.compare(0, Prefix.size(), Prefix) != 0)
+			{
+				continue;
+			}
+			const std::string_view Rest = Name.substr(Prefix.size());
+			const SIZE_T Underscore = Rest.find('_');
+			if (Underscore == 0 || Underscore == std::string_view::npos || Underscore + 1 == Rest.size()
+				|| Rest.find_first_not_of("0123456789_") != std::string_view::npos || Rest.find('_', Underscore + 1) != std::string_view::npos)
+			{
+				continue;
+			}
+			const long long Pid = std::atoll(std::string(Rest.substr(0, Underscore)).c_str());
+			if (Pid <= 0 || Pid == Self)
+			{
+				continue;
+			}
+			// EPERM: the process lives (another user's); only a process that is gone leaves its file.
+			if (::kill(pid_t(Pid), 0) != 0 && errno == ESRCH)
+			{
+				::unlinkat(::dirfd(Dir), Entry->d_name, 0);
+			}
+		}
+		::closedir(Dir);
+	}
+} // namespace
+
+FString FFileHelper::ResolveSymbolicLinks(const TCHAR* Filename)
+{
+	return Filename ? FString(ResolveLinks(Filename).c_str()) : FString();
+}
+
+bool FFileHelper::SaveBytesToFileAtomically(
+	const uint8* Data, SIZE_T Size, const TCHAR* Filename, FString* OutError, EAtomicSaveFlags Flags)
 {
 	if (Filename == nullptr || *Filename == 0 || (Data == nullptr && Size > 0))
 	{
 		return SaveFailed(OutError, "saving", Filename ? Filename : "", EINVAL);
 	}
-	const std::string Target(Filename);
+	// A link is saved through: the file it names gets the text (writing in place would do the
+	// same), and the temporary file goes beside that file, so the rename stays on its file system.
+	const std::string Target = ResolveLinks(Filename);
+	const std::string Folder = FolderOf(Target);
 	const SIZE_T Slash = Target.find_last_of('/');
-	const std::string Folder = Slash == std::string::npos ? std::string() : Target.substr(0, Slash == 0 ? 1 : Slash);
 	const std::string Leaf = Slash == std::string::npos ? Target : Target.substr(Slash + 1);
 	if (Leaf.empty())
 	{
 		return SaveFailed(OutError, "saving", Target, EISDIR);
+	}
+
+	// What the user set on an existing file stays: its mode and, where the system lets us, its owner.
+	struct stat Existing;
+	const bool bExists = ::stat(Target.c_str(), &Existing) == 0;
+	if (bExists)
+	{
+		if (S_ISDIR(Existing.st_mode))
+		{
+			return SaveFailed(OutError, "saving", Target, EISDIR);
+		}
+		if (!S_ISREG(Existing.st_mode))
+		{
+			return SaveFailed(OutError, "saving over what is not a regular file", Target, EINVAL);
+		}
+		// Writing in place would fail on a file we may not write; replacing it must as well.
+		if (!EnumHasAnyFlags(Flags, EAtomicSaveFlags::EvenIfReadOnly) && ::access(Target.c_str(), W_OK) != 0 && errno != ENOENT)
+		{
+			return SaveFailed(OutError, "saving the read-only file", Target, errno);
+		}
 	}
 	if (!Folder.empty())
 	{
@@ -280,27 +455,42 @@ bool FFileHelper::SaveBytesToFileAtomically(const uint8* Data, SIZE_T Size, cons
 		}
 	}
 
-	// A hidden name in the same folder, so the rename cannot cross file systems.
+	// A hidden name in the same folder, so the rename cannot cross file systems. The process id in
+	// the name tells a later save whether the file was left by a save that was killed.
 	const std::string TempPath = (Folder.empty() ? std::string() : (Folder == "/" ? Folder : Folder + "/")) + "." + Leaf
 		+ ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(TempFileCounter.fetch_add(1));
-	const int Fd = Faulted(EAtomicSaveStep::OpenTemporary) ? -1 : ::open(TempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+	const int Fd = Faulted(EAtomicSaveStep::OpenTemporary)
+		? -1
+		: ::open(TempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, bExists ? 0600 : 0666);
 	if (Fd < 0)
 	{
 		return SaveFailed(OutError, "creating temporary file", TempPath, errno);
 	}
 	const char* FailedStep = nullptr;
-	if (GAtomicSaveFault == EAtomicSaveStep::Write)
+	if (bExists)
+	{
+		// The owner first: changing it clears the set-user-ID bits the mode then restores.
+		if (::fchown(Fd, Existing.st_uid, Existing.st_gid) != 0)
+		{
+			(void)::fchown(Fd, uid_t(-1), Existing.st_gid); // at least the group, when we belong to it
+		}
+		if (::fchmod(Fd, Existing.st_mode & 07777) != 0)
+		{
+			FailedStep = "keeping the mode of";
+		}
+	}
+	if (!FailedStep && GAtomicSaveFault == EAtomicSaveStep::Write)
 	{
 		// Half the bytes reach the file, then the disk is full.
 		WriteAll(Fd, Data, Size / 2);
 		Faulted(EAtomicSaveStep::Write);
 		FailedStep = "writing";
 	}
-	else if (!WriteAll(Fd, Data, Size))
+	else if (!FailedStep && !WriteAll(Fd, Data, Size))
 	{
 		FailedStep = "writing";
 	}
-	else if (Faulted(EAtomicSaveStep::Flush) || ::fsync(Fd) != 0)
+	else if (!FailedStep && (Faulted(EAtomicSaveStep::Flush) || ::fsync(Fd) != 0))
 	{
 		FailedStep = "flushing";
 	}
@@ -317,6 +507,7 @@ bool FFileHelper::SaveBytesToFileAtomically(const uint8* Data, SIZE_T Size, cons
 		::unlink(TempPath.c_str());
 		return SaveFailed(OutError, "renaming the temporary file over", Target, RenameErrno);
 	}
+	RemoveStaleTemporaries(Folder, Leaf);
 	if (Faulted(EAtomicSaveStep::FlushFolder) || !SyncDirectory(Folder))
 	{
 		// The new file is in place; only its durability is in doubt.

@@ -1,0 +1,139 @@
+#include "TerminalText.h"
+
+#include <cstdio>
+
+size_t GetUtf8SequenceLength(std::string_view Text, size_t Index)
+{
+	const unsigned char Lead = static_cast<unsigned char>(Text[Index]);
+	size_t Length = 0;
+	unsigned Minimum = 0;
+	unsigned CodePoint = 0;
+	if (Lead < 0x80)
+	{
+		return 1;
+	}
+	if ((Lead & 0xE0) == 0xC0)
+	{
+		Length = 2;
+		Minimum = 0x80;
+		CodePoint = Lead & 0x1F;
+	}
+	else if ((Lead & 0xF0) == 0xE0)
+	{
+		Length = 3;
+		Minimum = 0x800;
+		CodePoint = Lead & 0x0F;
+	}
+	else if ((Lead & 0xF8) == 0xF0)
+	{
+		Length = 4;
+		Minimum = 0x10000;
+		CodePoint = Lead & 0x07;
+	}
+	else
+	{
+		return 0;
+	}
+	if (Index + Length > Text.size())
+	{
+		return 0;
+	}
+	for (size_t Offset = 1; Offset < Length; ++Offset)
+	{
+		const unsigned char Next = static_cast<unsigned char>(Text[Index + Offset]);
+		if ((Next & 0xC0) != 0x80)
+		{
+			return 0;
+		}
+		CodePoint = (CodePoint << 6) | (Next & 0x3F);
+	}
+	const bool bSurrogate = CodePoint >= 0xD800 && CodePoint <= 0xDFFF;
+	return CodePoint < Minimum || CodePoint > 0x10FFFF || bSurrogate ? 0 : Length;
+}
+
+namespace
+{
+	void AppendEscaped(std::string& Out, unsigned char Byte)
+	{
+		char Buffer[8];
+		std::snprintf(Buffer, sizeof(Buffer), "\\x%02x", unsigned(Byte));
+		Out += Buffer;
+	}
+
+	bool IsContinuation(char Byte)
+	{
+		return (static_cast<unsigned char>(Byte) & 0xC0) == 0x80;
+	}
+} // namespace
+
+std::string EscapeForTerminal(std::string_view Text)
+{
+	std::string Out;
+	Out.reserve(Text.size());
+	for (size_t Index = 0; Index < Text.size();)
+	{
+		const unsigned char Byte = static_cast<unsigned char>(Text[Index]);
+		const size_t Length = GetUtf8SequenceLength(Text, Index);
+		if (Length == 0)
+		{
+			AppendEscaped(Out, Byte);
+			++Index;
+		}
+		else if (Length == 1 && (Byte < 0x20 || Byte == 0x7F))
+		{
+			AppendEscaped(Out, Byte);
+			++Index;
+		}
+		else if (Length == 2 && Byte == 0xC2 && static_cast<unsigned char>(Text[Index + 1]) < 0xA0)
+		{
+			// U+0080 to U+009F: the C1 controls (CSI among them), escaped as their code point.
+			AppendEscaped(Out, static_cast<unsigned char>(Text[Index + 1]));
+			Index += 2;
+		}
+		else
+		{
+			Out.append(Text.substr(Index, Length));
+			Index += Length;
+		}
+	}
+	return Out;
+}
+
+std::string EscapeLinesForTerminal(std::string_view Text)
+{
+	std::string Out;
+	Out.reserve(Text.size());
+	for (size_t Start = 0; Start < Text.size();)
+	{
+		const size_t End = Text.find('\n', Start);
+		Out += EscapeForTerminal(Text.substr(Start, End == std::string_view::npos ? std::string_view::npos : End - Start));
+		if (End == std::string_view::npos)
+		{
+			break;
+		}
+		Out += '\n';
+		Start = End + 1;
+	}
+	return Out;
+}
+
+std::string CutForMessage(std::string_view Text, size_t MaxBytes)
+{
+	if (Text.size() <= MaxBytes)
+	{
+		return std::string(Text);
+	}
+	// Most of the room for the start (where a message says what is wrong), some for the end.
+	size_t Head = MaxBytes * 3 / 4;
+	size_t Tail = Text.size() - MaxBytes / 5;
+	while (Head > 0 && IsContinuation(Text[Head]))
+	{
+		--Head;
+	}
+	while (Tail < Text.size() && IsContinuation(Text[Tail]))
+	{
+		++Tail;
+	}
+	return std::string(Text.substr(0, Head)) + " ... (" + std::to_string(Tail - Head) + " bytes cut) ... "
+		+ std::string(Text.substr(Tail));
+}

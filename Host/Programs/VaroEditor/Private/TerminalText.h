@@ -1,0 +1,26 @@
+// Text from files on its way to a terminal: control bytes escaped, long found text cut.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The length of the valid UTF-8 sequence that starts at Text[Index] (1 to 4), or 0 when the byte
+// there starts none (a stray continuation byte, an overlong form, a surrogate, a cut sequence).
+size_t GetUtf8SequenceLength(std::string_view Text, size_t Index);
+
+// Text as it is safe to print: every control character (C0, DEL and C1), and every byte that is not
+// part of valid UTF-8, becomes "\xNN", so nothing read from a file can move the cursor, recolour
+// the terminal or hide what follows.
+std::string EscapeForTerminal(std::string_view Text);
+// The same for lines of output: the line breaks ('\n') stay.
+std::string EscapeLinesForTerminal(std::string_view Text);
+
+// A message no longer than MaxBytes: a longer one keeps its start and end around
+// " ... (N bytes cut) ... ", cut between characters.
+std::string CutForMessage(std::string_view Text, size_t MaxBytes = 1000);
+
+// Both, for one line of a message or a warning.
+inline std::string ReadableMessage(std::string_view Text)
+{
+	return EscapeForTerminal(CutForMessage(Text));
+}
