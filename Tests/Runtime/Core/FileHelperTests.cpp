@@ -9,6 +9,10 @@
 #include <fstream>
 #include <string>
 
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
@@ -116,4 +120,112 @@ TEST_F(FileHelperTests, FailuresReturnFalseAndLeaveNoTemporaryFile)
 	EXPECT_FALSE(FFileHelper::LoadFileToString(Loaded, *PathOf("Missing.txt")));
 	EXPECT_FALSE(FFileHelper::LoadFileToString(Loaded, *PathOf("ADirectory")));
 	EXPECT_STREQ(*Loaded, "untouched");
+}
+
+TEST_F(FileHelperTests, SavingKeepsTheModeAndGoesThroughLinks)
+{
+	ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("one"), *PathOf("Private.txt")));
+	std::filesystem::permissions(Folder / "Private.txt", std::filesystem::perms(0640));
+	ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("two"), *PathOf("Private.txt")));
+	EXPECT_EQ(std::filesystem::status(Folder / "Private.txt").permissions(), std::filesystem::perms(0640));
+
+	// A relative link into another folder, and a link to a file not made yet.
+	std::filesystem::create_directories(Folder / "Real");
+	std::filesystem::create_directories(Folder / "Links");
+	ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("old"), *PathOf("Real/Target.txt")));
+	std::filesystem::create_symlink("../Real/Target.txt", Folder / "Links/Link.txt");
+	std::filesystem::create_symlink("Link.txt", Folder / "Links/LinkToLink.txt");
+	std::filesystem::create_symlink("../Real/Later.txt", Folder / "Links/Dangling.txt");
+	EXPECT_STREQ(*FFileHelper::ResolveSymbolicLinks(*PathOf("Links/LinkToLink.txt")), *(PathOf("Links") + TEXT("/../Real/Target.txt")));
+	ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("new"), *PathOf("Links/LinkToLink.txt")));
+	ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("later"), *PathOf("Links/Dangling.txt")));
+	EXPECT_EQ(ReadBytes("Real/Target.txt"), "new");
+	EXPECT_EQ(ReadBytes("Real/Later.txt"), "later");
+	for (const char* Link : {"Links/Link.txt", "Links/LinkToLink.txt", "Links/Dangling.txt"})
+	{
+		EXPECT_TRUE(std::filesystem::is_symlink(Folder / Link)) << Link;
+	}
+	int32 InLinks = 0;
+	for (const auto& Entry : std::filesystem::directory_iterator(Folder / "Links"))
+	{
+		(void)Entry;
+		++InLinks;
+	}
+	EXPECT_EQ(InLinks, 3); // the temporary files were beside the targets, and are gone
+}
+
+TEST_F(FileHelperTests, LoadingSaysWhyAndNeverWaitsForAWriter)
+{
+	ASSERT_EQ(::mkfifo((Folder / "Pipe").c_str(), 0644), 0);
+	std::filesystem::create_directories(Folder / "Folder");
+	const struct
+	{
+		const char* Name;
+		const char* Reason;
+	} Cases[] = {
+		{"Missing", "No such file or directory"},
+		{"Folder", "Is a directory"},
+		{"Pipe", "it is a FIFO (named pipe), not a file"},
+	};
+	for (const auto& Case : Cases)
+	{
+		TArray<uint8> Bytes;
+		FString Reason;
+		EXPECT_FALSE(FFileHelper::LoadFileToArrayWithError(Bytes, *PathOf(Case.Name), Reason)) << Case.Name;
+		EXPECT_STREQ(*Reason, Case.Reason);
+		FString Text;
+		EXPECT_FALSE(FFileHelper::LoadFileToString(Text, *PathOf(Case.Name))) << Case.Name;
+	}
+	FString Reason;
+	TArray<uint8> Bytes;
+	EXPECT_FALSE(FFileHelper::LoadFileToArrayWithError(Bytes, TEXT("/dev/zero"), Reason));
+	EXPECT_STREQ(*Reason, "it is a character device, not a file");
+}
+
+TEST_F(FileHelperTests, Utf16NeedsPairsOfBytes)
+{
+	FString Text;
+	const uint8 Odd[] = {0xFF, 0xFE, 'A'};
+	FFileHelper::BufferToString(Text, Odd, 3);
+	EXPECT_EQ(Text.Len(), 3); // not UTF-16: the bytes as they are
+	const uint8 Even[] = {0xFE, 0xFF, 0x4E, 0x2D};
+	FFileHelper::BufferToString(Text, Even, 4);
+	EXPECT_STREQ(*Text, "中");
+}
+
+// A file this process may not write is refused, as writing it in place would be, unless asked.
+TEST_F(FileHelperTests, AFileWeMayNotWriteIsReplacedOnlyWhenAsked)
+{
+	const passwd* Nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+	if (::geteuid() == 0 && !Nobody)
+	{
+		GTEST_SKIP() << "running as root and there is no user 'nobody' to run as";
+	}
+	ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("theirs"), *PathOf("Theirs.txt")));
+	std::filesystem::permissions(Folder / "Theirs.txt", std::filesystem::perms(0444));
+	if (Nobody)
+	{
+		ASSERT_EQ(::chown(Folder.c_str(), Nobody->pw_uid, Nobody->pw_gid), 0);
+	}
+	const FString Path = PathOf("Theirs.txt");
+	const pid_t Child = ::fork();
+	if (Child == 0)
+	{
+		if (Nobody && (::setgroups(0, nullptr) != 0 || ::setgid(Nobody->pw_gid) != 0 || ::setuid(Nobody->pw_uid) != 0))
+		{
+			::_exit(10);
+		}
+		FString Error;
+		const bool bRefused = !FFileHelper::SaveBytesToFileAtomically(reinterpret_cast<const uint8*>("x"), 1, *Path, &Error)
+			&& Error.Contains(TEXT("Permission denied"));
+		const bool bForced = FFileHelper::SaveBytesToFileAtomically(
+			reinterpret_cast<const uint8*>("mine"), 4, *Path, nullptr, FFileHelper::EAtomicSaveFlags::EvenIfReadOnly);
+		::_exit((bRefused ? 0 : 1) | (bForced ? 0 : 2));
+	}
+	int Status = 0;
+	ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
+	ASSERT_TRUE(WIFEXITED(Status));
+	EXPECT_EQ(WEXITSTATUS(Status), 0) << "1: not refused, 2: not replaced when asked, 10: cannot switch user";
+	EXPECT_EQ(ReadBytes("Theirs.txt"), "mine");
+	EXPECT_EQ(std::filesystem::status(Folder / "Theirs.txt").permissions(), std::filesystem::perms(0444));
 }
