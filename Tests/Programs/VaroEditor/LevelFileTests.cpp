@@ -377,8 +377,17 @@ TEST_F(VaroEditorLevelFiles, LevelsOverTwoGibibytesAreRefused)
 	Expect({"place", Level, "SquareSpawn", "--name", "S"});
 	const std::string Before = ReadBytes(Level);
 	SetMaxLevelBytesForTesting(int64(Before.size()) + 10);
-	ExpectRefusal(RunEditor({"place", Level, "SquareSpawn"}), Before, {"Level.t3d is too large (", "; at most 2 GiB); nothing saved"});
+	ExpectRefusal(RunEditor({"place", Level, "SquareSpawn"}), Before,
+		{"Level.t3d is too large (more than " + std::to_string(Before.size() + 10) + " bytes; at most 2 GiB); nothing saved"});
 	ExpectOnlyTheLevel();
+
+	// The text fits, the file it makes in UTF-16 does not.
+	const std::string Wide = ToUtf16(ChineseLevel, true);
+	WriteBytes(Level, Wide);
+	SetMaxLevelBytesForTesting(int64(Wide.size()) + 2);
+	const FEditorRun Run = RunEditor({"place", Level, "SquareSpawn", "--name", "Added"});
+	ExpectRefusal(Run, Wide, {"Level.t3d is too large (", " bytes; at most 2 GiB); nothing saved"});
+	EXPECT_FALSE(Contains(Run.Err, "more than")) << Run.Err;
 }
 
 TEST_F(VaroEditorLevelFiles, DemoOutLeavesAnExistingFileAlone)

@@ -2031,11 +2031,12 @@ TUniquePtr<FLevelDocument> FLevelTextReader::Read(const FString& Text, const FSt
 TUniquePtr<FLevelDocument> FLevelTextReader::ReadFile(const FString& Path, TArray<FLevelTextMessage>& OutMessages)
 {
 	TArray<uint8> Bytes;
-	if (!FFileHelper::LoadFileToArray(Bytes, *Path))
+	FString Reason;
+	if (!FFileHelper::LoadFileToArrayWithError(Bytes, *Path, Reason))
 	{
 		FLevelTextMessage& Message = OutMessages.AddDefaulted_GetRef();
 		Message.File = Path;
-		Message.Text = TEXT("cannot read the file");
+		Message.Text = TEXT("cannot read the file: ") + Reason;
 		return nullptr;
 	}
 	// The bytes as they are: a level is UTF-8, and the reader sees a BOM itself.

@@ -25,6 +25,13 @@ namespace
 
 FString FLevelTextWriter::Write(const FLevelDocument& Document)
 {
+	FString Out;
+	Write(Document, int64(MAX_int32) - 1, Out);
+	return Out;
+}
+
+bool FLevelTextWriter::Write(const FLevelDocument& Document, int64 MaxLen, FString& Out)
+{
 	const FLevelKeptText& Kept = Document.GetKeptText();
 	const FString LineEnd = Document.UsesCRLF() ? TEXT("\r\n") : TEXT("\n");
 	const TArray<AActor*> Actors = Document.GetActors();
@@ -50,45 +57,78 @@ FString FLevelTextWriter::Write(const FLevelDocument& Document)
 		}
 	}
 
-	FString Out;
+	Out.Reset();
 	// About a kilobyte an actor: one allocation instead of a copy each time the text doubles.
-	Out.Reserve(int32(FMath::Min<int64>(int64(Actors.Num()) * 1024 + 256, MAX_int32 / 2)));
-	AppendLines(Out, Kept.MapHeader, LineEnd);
-	AppendLines(Out, Kept.LevelHeader, LineEnd);
-	for (const FKeptActorBlock* Block : AtStart)
+	Out.Reserve(int32(FMath::Min<int64>(int64(Actors.Num()) * 1024 + 256, FMath::Min<int64>(MaxLen, MAX_int32 / 2))));
+	// Far from the limit the text goes straight into Out; past half of it each piece is written
+	// aside first, so a text that would pass the limit is refused before its string overflows.
+	FString Aside;
+	auto Append = [&Out, &Aside, MaxLen](auto&& WritePiece) {
+		if (int64(Out.Len()) <= MaxLen / 2)
+		{
+			WritePiece(Out);
+			return int64(Out.Len()) <= MaxLen;
+		}
+		Aside.Reset();
+		WritePiece(Aside);
+		if (int64(Out.Len()) + Aside.Len() > MaxLen)
+		{
+			return false;
+		}
+		Out += Aside;
+		return true;
+	};
+	auto Lines = [&LineEnd](const TArray<FString>& Piece) {
+		return [&Piece, &LineEnd](FString& Into) { AppendLines(Into, Piece, LineEnd); };
+	};
+	bool bFits = Append(Lines(Kept.MapHeader)) && Append(Lines(Kept.LevelHeader));
+	for (int32 Index = 0; bFits && Index < AtStart.Num(); ++Index)
 	{
-		AppendLines(Out, Block->Lines, LineEnd);
+		bFits = Append(Lines(AtStart[Index]->Lines));
 	}
 	LevelTextFormat::FFormatCache Cache;
-	for (const AActor* Actor : Actors)
+	for (int32 ActorIndex = 0; bFits && ActorIndex < Actors.Num(); ++ActorIndex)
 	{
-		LevelTextFormat::WriteActor(Actor, Kept, LineEnd, Cache, Out);
+		const AActor* Actor = Actors[ActorIndex];
+		bFits = Append([&](FString& Into) { LevelTextFormat::WriteActor(Actor, Kept, LineEnd, Cache, Into); });
 		auto Found = BlocksAfter.find(Actor);
 		if (Found != BlocksAfter.end())
 		{
-			for (const FKeptActorBlock* Block : Found->second)
+			for (int32 Index = 0; bFits && Index < Found->second.Num(); ++Index)
 			{
-				AppendLines(Out, Block->Lines, LineEnd);
+				bFits = Append(Lines(Found->second[Index]->Lines));
 			}
 		}
 	}
-	for (const FKeptActorBlock* Block : AtEnd)
+	for (int32 Index = 0; bFits && Index < AtEnd.Num(); ++Index)
 	{
-		AppendLines(Out, Block->Lines, LineEnd);
+		bFits = Append(Lines(AtEnd[Index]->Lines));
 	}
-	Out += Kept.LevelEnd;
-	Out += LineEnd;
-	AppendLines(Out, Kept.Trailer, LineEnd);
+	bFits = bFits && Append([&](FString& Into) {
+		Into += Kept.LevelEnd;
+		Into += LineEnd;
+		AppendLines(Into, Kept.Trailer, LineEnd);
+	});
+	if (!bFits)
+	{
+		Out.Empty();
+		return false;
+	}
 	if (!Kept.bFinalLineEnd && Out.EndsWith(LineEnd))
 	{
 		Out.LeftChopInline(LineEnd.Len());
 	}
-	return Out;
+	return true;
 }
 
 bool FLevelTextWriter::WriteFile(const FLevelDocument& Document, const FString& Path, FString& OutError)
 {
-	const FString Text = Write(Document);
+	FString Text;
+	if (!Write(Document, int64(MAX_int32) - 1, Text))
+	{
+		OutError = TEXT("the level text would be larger than 2 GiB");
+		return false;
+	}
 	return FFileHelper::SaveBytesToFileAtomically(reinterpret_cast<const uint8*>(*Text), SIZE_T(Text.Len()), *Path, &OutError);
 }
 

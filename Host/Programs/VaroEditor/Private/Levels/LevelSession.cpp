@@ -133,10 +133,9 @@ bool FLevelSession::LockLevel(const std::string& Path)
 	}
 }
 
-bool FLevelSession::ReportTooLarge(const std::string& Path, int64 NumBytes, const char* What, const char* Consequence)
+bool FLevelSession::ReportTooLarge(const std::string& Path, const std::string& Size, const char* Consequence)
 {
-	ReportError(Context, CommandName,
-		Path + " is too large (" + std::to_string(NumBytes) + " bytes" + What + "; at most 2 GiB)" + Consequence);
+	ReportError(Context, CommandName, Path + " is too large (" + Size + "; at most 2 GiB)" + Consequence);
 	return false;
 }
 
@@ -149,7 +148,7 @@ bool FLevelSession::Load(const std::string& Path, EAccess Access)
 	const FLevelFileStamp Stamp = FLevelFileStamp::Of(Path);
 	if (Stamp.bExists && Stamp.Size > GetMaxLevelBytes())
 	{
-		return ReportTooLarge(Path, Stamp.Size, "", "");
+		return ReportTooLarge(Path, std::to_string(Stamp.Size) + " bytes", "");
 	}
 	TArray<uint8> Bytes;
 	FString Reason;
@@ -162,7 +161,7 @@ bool FLevelSession::Load(const std::string& Path, EAccess Access)
 	int64 TextBytes = 0;
 	if (!DecodeLevelText(Bytes.GetData(), Bytes.Num(), GetMaxLevelBytes(), Text, Encoding, TextBytes))
 	{
-		return ReportTooLarge(Path, TextBytes, " as text", "");
+		return ReportTooLarge(Path, std::to_string(TextBytes) + " bytes as text", "");
 	}
 	Bytes.Empty();
 
@@ -228,10 +227,16 @@ bool FLevelSession::Save(const std::string& Path)
 		ReportError(Context, CommandName, Path + " is read-only; nothing saved (--force saves it all the same)");
 		return false;
 	}
-	const std::string Bytes = EncodeLevelText(FLevelTextWriter::Write(*Document), Encoding);
+	FString Text;
+	if (!FLevelTextWriter::Write(*Document, GetMaxLevelBytes(), Text))
+	{
+		return ReportTooLarge(Path, "more than " + std::to_string(GetMaxLevelBytes()) + " bytes", "; nothing saved");
+	}
+	const std::string Bytes = EncodeLevelText(Text, Encoding);
+	Text.Empty();
 	if (int64(Bytes.size()) > GetMaxLevelBytes())
 	{
-		return ReportTooLarge(Path, int64(Bytes.size()), "", "; nothing saved");
+		return ReportTooLarge(Path, std::to_string(Bytes.size()) + " bytes", "; nothing saved");
 	}
 	FString Error;
 	if (!FFileHelper::SaveBytesToFileAtomically(reinterpret_cast<const uint8*>(Bytes.data()), Bytes.size(),

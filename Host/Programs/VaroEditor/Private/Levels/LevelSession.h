@@ -79,7 +79,7 @@ public:
 private:
 	bool CheckPath(const std::string& Path);
 	bool LockLevel(const std::string& Path);
-	bool ReportTooLarge(const std::string& Path, int64 NumBytes, const char* What, const char* Consequence);
+	bool ReportTooLarge(const std::string& Path, const std::string& Size, const char* Consequence);
 
 	FCommandContext& Context;
 	const char* CommandName;
