@@ -1198,12 +1198,22 @@ namespace
 			const FTextView Path{*Request.Path, Request.Path.Len()};
 			if (IsPlainName(Path))
 			{
-				return ResolvePlainName(Path, Request);
+				UObject* Found = ResolvePlainName(Path, Request);
+				if (!Found)
+				{
+					ReserveReferencedName(Path);
+				}
+				return Found;
 			}
 			if (Path.Text[0] != TEXT('/'))
 			{
 				UObject* Found = ResolveInFile(Path);
-				return Found ? Found : FObjectReferenceResolver::DefaultResolve(Request);
+				Found = Found ? Found : FObjectReferenceResolver::DefaultResolve(Request);
+				if (!Found)
+				{
+					ReserveReferencedName(Path);
+				}
+				return Found;
 			}
 			// A full path names the same object wherever it is written (a mesh every preview uses):
 			// looked up once per load and spelling, the last one asked again first.
@@ -1228,6 +1238,35 @@ namespace
 			return Known->second;
 		}
 
+		// A reference that does not resolve is kept as its text, which must go on naming nothing: the
+		// actor name it starts with ("Ghost", "PersistentLevel.Ghost.Component") is held as the names
+		// of the file's blocks are, so no new actor takes it.
+		void ReserveReferencedName(FTextView Path)
+		{
+			static constexpr TCHAR InLevel[] = TEXT("PersistentLevel.");
+			if (StartsWithIgnoringCase(Path, FTextView{InLevel, 16}))
+			{
+				Path = FTextView{Path.Text + 16, Path.Len - 16};
+			}
+			int32 NameLen = 0;
+			while (NameLen < Path.Len && Path.Text[NameLen] != TEXT('.') && Path.Text[NameLen] != TEXT(':'))
+			{
+				++NameLen;
+			}
+			const FTextView Name{Path.Text, NameLen};
+			if (!IsValidObjectName(Name) || Name.Len >= NAME_SIZE)
+			{
+				return;
+			}
+			const FName ActorName(Name.Len, Name.Text);
+			bool bKnown = false;
+			ReservedReferenceNames.Add(ActorName, &bKnown);
+			if (!bKnown)
+			{
+				ReservedNames.Add({ActorName, INDEX_NONE, nullptr});
+			}
+		}
+
 		// A name without any separator: most references of a level ("StaticMeshActor_12", a component
 		// "StaticMeshComponent0").
 		static bool IsPlainName(const FTextView& Path)
@@ -1242,9 +1281,9 @@ namespace
 			return Path.Len > 0;
 		}
 
-		// An actor of the file by that name, else what the default lookup finds, whose first place to
-		// look is the object being imported into (a component of the actor is found there). A name
-		// the name table does not have names no object.
+		// A subobject of the object being imported into (the writer names its own components bare),
+		// else an actor of the file by that name, else what the default lookup finds. A name the name
+		// table does not have names no object.
 		UObject* ResolvePlainName(const FTextView& Path, const FObjectReferenceRequest& Request)
 		{
 			const FPlainName& Known = FindPlainName(Path);
@@ -1255,6 +1294,16 @@ namespace
 			}
 			if (Known.Actor)
 			{
+				// An actor named as a component of the object ("place --name StaticMeshComponent0"):
+				// what the reference may hold decides.
+				if (Request.OwnerObject)
+				{
+					UObject* Own = FindInOwner(Request.OwnerObject, Name);
+					if (Own && Own != Known.Actor && (!Request.RequiredClass || Own->IsA(Request.RequiredClass)))
+					{
+						return Own;
+					}
+				}
 				return Known.Actor;
 			}
 			if (Request.OwnerObject)
@@ -2013,6 +2062,7 @@ namespace
 			UObject* Outer = nullptr;
 		};
 		TArray<FReservedName> ReservedNames;
+		TSet<FName> ReservedReferenceNames;
 		// The attributes of the Begin line being read (one at a time: block readers do not nest).
 		TArray<FAttribute> AttributesScratch;
 		// Reused by each object's comparison with the writer.
