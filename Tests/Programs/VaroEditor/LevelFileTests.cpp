@@ -6,6 +6,7 @@
 
 #include "Levels/LevelFile.h"
 #include "Levels/LevelSession.h"
+#include "TerminalText.h"
 
 #include <gtest/gtest.h>
 
@@ -204,7 +205,7 @@ TEST_F(VaroEditorLevelFiles, FoundTextIsCutAndControlBytesEscaped)
 	// Escape sequences in a kept line and in an unknown class: warnings and show print them escaped.
 	WriteBytes(Level, "Begin Map\n   Begin Level\n      Begin Actor Class=/Script/VaroSystem.SquareSpawn Name=S\n"
 					  "         Future\x1b]0;owned\x07=1\n"
-					  "         Note=\x1b[2J" + std::string(5000, 'y') + "\n"
+					  "         PreviewType=E_\x1b[2J" + std::string(1 << 20, 'y') + "\n"
 					  "      End Actor\n      Begin Actor Class=/Script/Other.\x1b[31mRed Name=R\n      End Actor\n"
 					  "   End Level\nBegin Surface\nEnd Surface\nEnd Map\n");
 	const FEditorRun Show = Expect({"show", Level});
@@ -215,9 +216,10 @@ TEST_F(VaroEditorLevelFiles, FoundTextIsCutAndControlBytesEscaped)
 	}
 	EXPECT_TRUE(Contains(Show.Out, "  Future\\x1b]0;owned\\x07=1\n")) << Show.Out;
 	EXPECT_TRUE(Contains(Show.Err, "/Script/Other.\\x1b[31mRed")) << Show.Err;
+	EXPECT_TRUE(Contains(Show.Err, "invalid value of 'E_\\x1b[2Jyyyy")) << Show.Err.substr(0, 400);
 	for (const std::string& Line : LinesWith(Show.Err, "warning:"))
 	{
-		EXPECT_LT(Line.size(), 1100u) << Line.substr(0, 200);
+		EXPECT_LT(Line.size(), 400u) << Line.substr(0, 400);
 	}
 
 	// Warnings in the order of their lines, although the reader meets the unknown class (line 6)
@@ -227,6 +229,39 @@ TEST_F(VaroEditorLevelFiles, FoundTextIsCutAndControlBytesEscaped)
 	EXPECT_EQ(Warnings[0].rfind("Level.t3d:4:", 0), 0u) << Show.Err;
 	EXPECT_EQ(Warnings[1].rfind("Level.t3d:5:", 0), 0u) << Show.Err;
 	EXPECT_EQ(Warnings[2].rfind("Level.t3d:7:", 0), 0u) << Show.Err;
+}
+
+TEST(VaroEditorTerminalText, WhatCouldSteerATerminalIsEscaped)
+{
+	const struct
+	{
+		std::string In;
+		std::string Out;
+	} Cases[] = {
+		{"plain 方阵 text", "plain 方阵 text"},
+		{"\x1b[31mred\x07", "\\x1b[31mred\\x07"},
+		{"tab\tcr\rdel\x7f", "tab\\x09cr\\x0ddel\\x7f"},
+		{"csi \xc2\x9b" "2J", "csi \\x9b2J"},                // a C1 control, as UTF-8
+		{"raw \x9b and \xff\xfe", "raw \\x9b and \\xff\\xfe"}, // bytes that are no UTF-8
+		{"cut \xe6\x96", "cut \\xe6\\x96"},                   // a character cut short
+		{"overlong \xc0\xaf", "overlong \\xc0\\xaf"},
+	};
+	for (const auto& Case : Cases)
+	{
+		EXPECT_EQ(EscapeForTerminal(Case.In), Case.Out);
+	}
+	EXPECT_EQ(EscapeLinesForTerminal("a\x1b\nb\n"), "a\\x1b\nb\n");
+
+	// Long runs are cut between characters, keeping both ends; short words and the message's
+	// end stay.
+	const std::string Long = "found '" + std::string(300, 'x') + "方" + std::string(300, 'y') + "' at the end";
+	const std::string Cut = CutForMessage(Long);
+	EXPECT_LT(Cut.size(), 200u);
+	EXPECT_EQ(Cut.rfind("found 'xxxx", 0), 0u);
+	EXPECT_NE(Cut.find("yyyy' at the end"), std::string::npos);
+	EXPECT_NE(Cut.find(" bytes cut) ... "), std::string::npos);
+	EXPECT_EQ(EscapeForTerminal(Cut), Cut); // no character split
+	EXPECT_EQ(CutForMessage("short words stay as they are"), "short words stay as they are");
 }
 
 TEST_F(VaroEditorLevelFiles, JsonIsValidUtf8WhateverTheFileHolds)
@@ -435,6 +470,12 @@ TEST_F(VaroEditorLevelFiles, SavesKeepModeOwnerAndLinksAndRespectReadOnlyFiles)
 
 	ASSERT_EQ(Run({"new", Level}).ExitCode, Exit_Success);
 	EXPECT_EQ(OwnerOf(Level), User.Uid);
+	if (::geteuid() == 0)
+	{
+		// Root saving the user's file leaves it the user's.
+		Expect({"place", Level, "SquareSpawn", "--name", "ByRoot"});
+		EXPECT_EQ(OwnerOf(Level), User.Uid);
+	}
 
 	// A private level stays private.
 	ASSERT_EQ(::chmod(Level.c_str(), 0600), 0);

@@ -117,23 +117,45 @@ std::string EscapeLinesForTerminal(std::string_view Text)
 	return Out;
 }
 
-std::string CutForMessage(std::string_view Text, size_t MaxBytes)
+namespace
 {
-	if (Text.size() <= MaxBytes)
+	// Text in at most about MaxBytes: most of the room for the start (where a message says what is
+	// wrong), some for the end.
+	std::string CutMiddle(std::string_view Text, size_t MaxBytes)
 	{
-		return std::string(Text);
+		if (Text.size() <= MaxBytes)
+		{
+			return std::string(Text);
+		}
+		size_t Head = MaxBytes * 5 / 8;
+		size_t Tail = Text.size() - MaxBytes / 4;
+		while (Head > 0 && IsContinuation(Text[Head]))
+		{
+			--Head;
+		}
+		while (Tail < Text.size() && IsContinuation(Text[Tail]))
+		{
+			++Tail;
+		}
+		return std::string(Text.substr(0, Head)) + " ... (" + std::to_string(Tail - Head) + " bytes cut) ... "
+			+ std::string(Text.substr(Tail));
 	}
-	// Most of the room for the start (where a message says what is wrong), some for the end.
-	size_t Head = MaxBytes * 3 / 4;
-	size_t Tail = Text.size() - MaxBytes / 5;
-	while (Head > 0 && IsContinuation(Text[Head]))
+} // namespace
+
+std::string CutForMessage(std::string_view Text, size_t MaxBytes, size_t MaxWordBytes)
+{
+	std::string Out;
+	Out.reserve(Text.size() < MaxBytes ? Text.size() : MaxBytes);
+	for (size_t Start = 0; Start < Text.size();)
 	{
-		--Head;
+		size_t End = Text.find(' ', Start);
+		End = End == std::string_view::npos ? Text.size() : End;
+		Out += CutMiddle(Text.substr(Start, End - Start), MaxWordBytes);
+		if (End < Text.size())
+		{
+			Out += ' ';
+		}
+		Start = End + 1;
 	}
-	while (Tail < Text.size() && IsContinuation(Text[Tail]))
-	{
-		++Tail;
-	}
-	return std::string(Text.substr(0, Head)) + " ... (" + std::to_string(Tail - Head) + " bytes cut) ... "
-		+ std::string(Text.substr(Tail));
+	return CutMiddle(Out, MaxBytes);
 }

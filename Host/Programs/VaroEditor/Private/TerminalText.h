@@ -15,9 +15,10 @@ std::string EscapeForTerminal(std::string_view Text);
 // The same for lines of output: the line breaks ('\n') stay.
 std::string EscapeLinesForTerminal(std::string_view Text);
 
-// A message no longer than MaxBytes: a longer one keeps its start and end around
-// " ... (N bytes cut) ... ", cut between characters.
-std::string CutForMessage(std::string_view Text, size_t MaxBytes = 1000);
+// A message of a readable length: a run of text without spaces (found text, mostly) longer than
+// MaxWordBytes keeps its start and end around " ... (N bytes cut) ... ", and so does a message
+// still longer than MaxBytes; cuts fall between characters.
+std::string CutForMessage(std::string_view Text, size_t MaxBytes = 1000, size_t MaxWordBytes = 160);
 
 // Both, for one line of a message or a warning.
 inline std::string ReadableMessage(std::string_view Text)

@@ -167,6 +167,11 @@ FLevelFileLock::EResult FLevelFileLock::Acquire(const std::string& LevelPath, do
 	for (;;)
 	{
 		Fd = ::open(LockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+		if (Fd < 0 && errno == EACCES)
+		{
+			// Another user's lock file: locking needs no write permission (only telling our pid does).
+			Fd = ::open(LockPath.c_str(), O_RDONLY | O_CLOEXEC);
+		}
 		if (Fd < 0)
 		{
 			if (errno == ENOENT)
