@@ -156,7 +156,7 @@ const char* FDemoCommand::GetHelp() const
 		   "actors per array, the first and last slot, and what clearing left. Saves the level it\n"
 		   "made, for 'varo-editor show'.\n"
 		   "\n"
-		   "  --json       one JSON object instead of text\n"
+		   "  --json          one JSON object instead of text\n"
 		   "  --out FILE      where to save the level (default Saved/Levels/Demo.t3d, folders made);\n"
 		   "                  an existing FILE is left alone unless --force is given\n"
 		   "  --force         replace an existing FILE (a read-only one too)\n"

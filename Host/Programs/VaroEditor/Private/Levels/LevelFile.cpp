@@ -215,8 +215,10 @@ FLevelFileLock::EResult FLevelFileLock::Acquire(const std::string& LevelPath, do
 		{
 			::close(Fd);
 			Fd = -1;
+			::unlink(LockPath.c_str());
 			OutError = "cannot lock " + LockPath + ": " + std::strerror(Error);
-			return EResult::Failed;
+			const bool bNoLocks = Error == ENOLCK || Error == EOPNOTSUPP || Error == ENOSYS || Error == EINVAL;
+			return bNoLocks ? EResult::Unsupported : EResult::Failed;
 		}
 		if (std::chrono::steady_clock::now() >= Deadline)
 		{

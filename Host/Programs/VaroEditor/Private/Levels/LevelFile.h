@@ -60,7 +60,8 @@ public:
 	{
 		Locked,
 		Busy,   // another process holds it (OutHolderPid, 0 when it has not written it yet)
-		Failed, // the lock file cannot be made (OutError: the system's reason)
+		Failed,      // the lock file cannot be made (OutError: the system's reason)
+		Unsupported, // the file system has no locks (OutError: the system's reason); nothing is held
 	};
 	// Locks the level at LevelPath (a symbolic link: the file it names), trying for WaitSeconds.
 	// A level whose folder does not exist needs no lock (there is nothing to lose) and is Locked.

@@ -115,7 +115,9 @@ bool FLevelSession::LockLevel(const std::string& Path)
 {
 	int64 HolderPid = 0;
 	std::string Error;
-	switch (Lock.Acquire(Path, WaitSeconds, HolderPid, Error))
+	const FLevelFileLock::EResult Result = Lock.Acquire(Path, WaitSeconds, HolderPid, Error);
+	bLockSettled = Result == FLevelFileLock::EResult::Locked || Result == FLevelFileLock::EResult::Unsupported;
+	switch (Result)
 	{
 	case FLevelFileLock::EResult::Locked: return true;
 	case FLevelFileLock::EResult::Busy:
@@ -128,6 +130,11 @@ bool FLevelSession::LockLevel(const std::string& Path)
 				+ "; nothing done after waiting " + Waited + " seconds (--wait SECONDS waits longer)");
 		return false;
 	}
+	case FLevelFileLock::EResult::Unsupported:
+		// Where the file system cannot lock, a command still edits (as it did before locks).
+		Context.Err << "varo-editor " << CommandName << ": warning: " << ReadableMessage(Error)
+					<< "; editing without a lock\n";
+		return true;
 	case FLevelFileLock::EResult::Failed:
 	default: ReportError(Context, CommandName, "cannot lock the level " + Path + " for editing: " + Error); return false;
 	}
@@ -207,7 +214,7 @@ void FLevelSession::AdoptWorld(UWorld* World)
 
 bool FLevelSession::Save(const std::string& Path)
 {
-	if (!CheckPath(Path) || (!Lock.IsHeld() && !LockLevel(Path)))
+	if (!CheckPath(Path) || (!bLockSettled && !LockLevel(Path)))
 	{
 		return false;
 	}

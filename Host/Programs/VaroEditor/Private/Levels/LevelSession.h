@@ -89,5 +89,6 @@ private:
 	double WaitSeconds = DefaultWaitSeconds;
 	bool bForce = false;
 	FLevelFileLock Lock;
+	bool bLockSettled = false; // locked, or found the file system cannot lock
 	TUniquePtr<FLevelDocument> Document;
 };
