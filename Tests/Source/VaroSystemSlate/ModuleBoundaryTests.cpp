@@ -202,6 +202,11 @@ namespace
 #endif
 	};
 
+	void PrintTo(const FEditorForm& Form, std::ostream* Stream)
+	{
+		*Stream << Form.Name << " form";
+	}
+
 	class FEditorLibraryTest : public testing::TestWithParam<FEditorForm>
 	{
 	};
