@@ -423,6 +423,20 @@ TEST_F(VaroEditorLevelFiles, LevelsOverTwoGibibytesAreRefused)
 	const FEditorRun Run = RunEditor({"place", Level, "SquareSpawn", "--name", "Added"});
 	ExpectRefusal(Run, Wide, {"Level.t3d is too large (", " bytes; at most 2 GiB); nothing saved"});
 	EXPECT_FALSE(Contains(Run.Err, "more than")) << Run.Err;
+
+	// UTF-16 that fits, text that does not: a Chinese character takes two bytes there, three in memory.
+	std::string Label;
+	for (int Index = 0; Index < 1000; ++Index)
+	{
+		Label += "方";
+	}
+	std::string Large = ChineseLevel;
+	Large.replace(Large.find("方阵一号"), std::string("方阵一号").size(), Label);
+	const std::string LargeWide = ToUtf16(Large, true);
+	WriteBytes(Level, LargeWide);
+	SetMaxLevelBytesForTesting(int64(LargeWide.size()));
+	ExpectRefusal(RunEditor({"show", Level}), LargeWide,
+		{"Level.t3d is too large (" + std::to_string(Large.size()) + " bytes as text; at most 2 GiB)"});
 }
 
 TEST_F(VaroEditorLevelFiles, DemoOutLeavesAnExistingFileAlone)
