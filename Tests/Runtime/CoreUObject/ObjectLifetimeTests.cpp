@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 class CoreUObjectLifetime : public FObjectTest
 {
 };
@@ -279,4 +281,57 @@ TEST_F(CoreUObjectLifetime, ObjectIteratorSeesLiveObjectsOfAClass)
 	TArray<UClass*> Derived;
 	GetDerivedClasses(UTestBaseObject::StaticClass(), Derived);
 	EXPECT_EQ(Derived, TArray<UClass*>{UTestDerivedObject::StaticClass()});
+}
+
+TEST_F(CoreUObjectLifetime, AfterALargeCollectionTheObjectListShrinksBackAndStaysConsistent)
+{
+	FUObjectArray& Array = FUObjectArray::Get();
+	UObject* Keeper = NewObject<UTestPlainObject>(Package, TEXT("LifetimeKeeper"));
+	const int32 LengthBefore = Array.GetObjectArrayNum();
+
+	// Many objects, a few of which stay: in the middle, and the very last one made.
+	constexpr int32 NumMade = 20000;
+	std::vector<UObject*> Made;
+	for (int32 Index = 0; Index < NumMade; ++Index)
+	{
+		Made.push_back(NewObject<UTestPlainObject>(Package));
+	}
+	const TWeakObjectPtr<UObject> Gone(Made[100]);
+	UObject* Middle = Made[NumMade / 4];
+	UObject* Last = Made.back();
+	for (UObject* Object : Made)
+	{
+		if (Object != Middle && Object != Last)
+		{
+			Object->MarkPendingKill();
+		}
+	}
+	CollectGarbage(RF_NoFlags);
+	EXPECT_FALSE(Gone.IsValid());
+	EXPECT_EQ(FindObject<UObject>(Package, *Middle->GetName()), Middle);
+	EXPECT_EQ(FindObject<UObject>(Package, *Last->GetName()), Last);
+
+	// The last one goes too: the list ends soon after the one in the middle.
+	Last->MarkPendingKill();
+	CollectGarbage(RF_NoFlags);
+	EXPECT_LT(Array.GetObjectArrayNum(), LengthBefore + NumMade / 2);
+
+	// New objects take the free slots from the lowest; lookups, slots and weak pointers agree.
+	std::vector<UObject*> Again;
+	for (int32 Index = 0; Index < 5000; ++Index)
+	{
+		Again.push_back(NewObject<UTestPlainObject>(Package));
+	}
+	EXPECT_LT(Array.GetObjectArrayNum(), LengthBefore + NumMade / 2);
+	EXPECT_FALSE(Gone.IsValid());
+	for (UObject* Object : Again)
+	{
+		const int32 Index = Array.ObjectToIndex(Object);
+		ASSERT_NE(Index, INDEX_NONE);
+		EXPECT_EQ(Array.IndexToObject(Index)->Object, Object);
+		EXPECT_EQ(FindObject<UObject>(Package, *Object->GetName()), Object);
+		EXPECT_TRUE(TWeakObjectPtr<UObject>(Object).IsValid());
+	}
+	EXPECT_EQ(FindObject<UObject>(Package, *Middle->GetName()), Middle);
+	EXPECT_EQ(FindObject<UObject>(Package, TEXT("LifetimeKeeper")), Keeper);
 }

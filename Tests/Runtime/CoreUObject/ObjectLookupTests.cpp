@@ -328,6 +328,16 @@ TEST_F(CoreUObjectLookup, UniqueNamesAreNumbersOfOneBaseAndAddNoTableEntries)
 	const FName Renamed = MakeUniqueObjectName(Package, UTestPlainObject::StaticClass(), Requested);
 	EXPECT_EQ(FName::GetNameTableSize(), EntriesBefore);
 
+	// The next numbers the class would count to, taken by hand (as by a level read), are skipped.
+	UClass* Class = UTestPlainObject::StaticClass();
+	const int32 Next = Class->ClassUnique;
+	UObject* TakenNext = NewObject<UTestPlainObject>(Package, FName(Base, NAME_EXTERNAL_TO_INTERNAL(Next)));
+	UObject* TakenAfter = NewObject<UTestPlainObject>(Package, FName(Base, NAME_EXTERNAL_TO_INTERNAL(Next + 1)));
+	UObject* Counted = NewObject<UTestPlainObject>(Package);
+	EXPECT_EQ(Counted->GetFName(), FName(Base, NAME_EXTERNAL_TO_INTERNAL(Next + 2)));
+	EXPECT_EQ(FindObject<UObject>(Package, *TakenNext->GetName()), TakenNext);
+	EXPECT_EQ(FindObject<UObject>(Package, *TakenAfter->GetName()), TakenAfter);
+
 	EXPECT_EQ(Renamed.GetComparisonIndex(), Requested.GetComparisonIndex());
 	EXPECT_NE(Renamed, Requested);
 	EXPECT_EQ(FindObject<UObject>(Package, *Renamed.ToString()), nullptr);

@@ -214,6 +214,12 @@ FORCEINLINE void FObjectRegistry::UnlinkChild(int32 Index)
 FORCEINLINE void FObjectRegistry::AddToNameRing(int32 Index)
 {
 	FObjectRegistryItem& Item = Items[Index];
+	const uint32 Entry = Item.Name.GetComparisonIndex().ToUnstableInt();
+	if (Entry >= LargestNumberOf.size())
+	{
+		LargestNumberOf.resize(std::max<size_t>(size_t(Entry) + 1, LargestNumberOf.size() * 2), 0);
+	}
+	LargestNumberOf[Entry] = std::max(LargestNumberOf[Entry], uint32(Item.Name.GetNumber()));
 	const uint64 Key = NameKeyOf(Item.Name);
 	const int32 First = FirstNamed.Find(Key);
 	if (First == INDEX_NONE)
@@ -314,4 +320,39 @@ void FObjectRegistry::Detach(int32 Index)
 			UpdateCrowded(OtherNamed);
 		}
 	}
+}
+
+void FObjectRegistry::CompactFreeSlots()
+{
+	const size_t NumFree = Items.size() - size_t(NumLive);
+	if (NumFree < 4096 || NumFree < size_t(NumLive) || !Unconstructed.empty())
+	{
+		return;
+	}
+	// A live object at the end keeps the list long: the free slots were listed lowest first when
+	// it got this long, and there is nothing to gain until it grows or that object goes.
+	if (Items.size() == LengthAtLastCompaction && Items.back().Object != nullptr)
+	{
+		return;
+	}
+	size_t NewSize = Items.size();
+	while (NewSize > 0 && Items[NewSize - 1].Object == nullptr)
+	{
+		--NewSize;
+	}
+	Items.resize(NewSize);
+	FirstFree = INDEX_NONE;
+	for (size_t Index = NewSize; Index-- > 0;)
+	{
+		if (Items[Index].Object == nullptr)
+		{
+			Items[Index].NextFree = FirstFree;
+			FirstFree = int32(Index);
+		}
+	}
+	if (Items.capacity() > 4 * std::max<size_t>(NewSize, 65536))
+	{
+		Items.shrink_to_fit();
+	}
+	LengthAtLastCompaction = Items.size();
 }

@@ -300,6 +300,17 @@ public:
 		const int32 Index = FindSlot(Outer, NameKeyOf(Name));
 		return Index == INDEX_NONE ? nullptr : Items[Index].Object;
 	}
+	// False when no object was ever given Name's plain part with a number as large as Name's: the
+	// numbers MakeUniqueObjectName counts up are then known to be free without a lookup.
+	bool MayBeTaken(FName Name) const
+	{
+		const uint32 Entry = Name.GetComparisonIndex().ToUnstableInt();
+		return Entry >= LargestNumberOf.size() || uint32(Name.GetNumber()) <= LargestNumberOf[Entry];
+	}
+	// After a collection that left many slots free: drops the free slots at the end of the list and
+	// lists the others lowest first, so that the list (and every pass over it) stays as long as the
+	// objects alive need rather than as long as it once was. Its memory goes too when little is used.
+	void CompactFreeSlots();
 	// Calls Visit(Object) for every object named Name, whatever its outer. The order is that of a
 	// list kept by appending and by moving the last entry into the place of a removed one.
 	template <typename FVisit>
@@ -416,6 +427,7 @@ private:
 	void RemoveFromNameRing(int32 Index);
 
 	std::vector<FObjectRegistryItem> Items;
+	size_t LengthAtLastCompaction = 0;
 	int32 FirstFree = INDEX_NONE;
 	int32 NumLive = 0;
 	int32 NextSerialNumber = 1;
@@ -432,6 +444,9 @@ private:
 	// By NameKeyOf: the first slot of the ring of objects with that name. A name leaves the table
 	// with its last object, so it holds no more than the names in use.
 	TObjectSlotTable<uint64, FNameKeyTraits> FirstNamed;
+	// By comparison entry: the largest number any object's name has had. Grows with the name table
+	// only.
+	std::vector<uint32> LargestNumberOf;
 	TObjectSlotTable<FOuterAndName, FOuterAndNameTraits> Crowded;
 };
 

@@ -904,6 +904,10 @@ FName MakeUniqueObjectName(UObject* Parent, const UClass* Class, FName BaseName)
 		{
 			return Candidate;
 		}
+		if (Candidate != BaseName && !FObjectRegistry::Get().MayBeTaken(Candidate))
+		{
+			return Candidate;
+		}
 		if (Candidate != BaseName && !FObjectRegistry::Get().FindInOuter((const UObjectBase*)Parent, Candidate))
 		{
 			return Candidate;
@@ -1206,5 +1210,6 @@ void CollectGarbage(EObjectFlags KeepFlags, bool bPerformFullPurge)
 	Registry.ForgetClassKinds();
 	FCopyPlans::Get().Clear();
 	UE_LOG(LogGarbage, Verbose, TEXT("Collected %d objects"), (int32)Order.Get().size());
+	Registry.CompactFreeSlots();
 	GIsCollectingGarbage = false;
 }
