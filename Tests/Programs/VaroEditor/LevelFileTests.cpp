@@ -190,7 +190,17 @@ TEST_F(VaroEditorLevelFiles, PathsThatAreNoLevelFileSayWhy)
 		}
 	}
 	EXPECT_FALSE(std::filesystem::exists("Missing")); // nothing made on the way
-	EXPECT_FALSE(std::filesystem::exists(".Missing.t3d.lock"));
+	EXPECT_FALSE(std::filesystem::exists("/dev/.null.lock"));
+	for (const auto& Entry : std::filesystem::directory_iterator(Folder))
+	{
+		const std::string Name = Entry.path().filename().string();
+		EXPECT_TRUE(Name == "Pipe.t3d" || Name == "Folder.t3d") << Name;
+	}
+
+	// Nor is a level saved over what is no file.
+	const FEditorRun New = RunEditor({"new", "Pipe.t3d", "--force"});
+	EXPECT_EQ(New.ExitCode, Exit_Failure);
+	EXPECT_TRUE(Contains(New.Err, "cannot save the level Pipe.t3d: it is a FIFO (named pipe), not a file")) << New.Err;
 }
 
 TEST_F(VaroEditorLevelFiles, FoundTextIsCutAndControlBytesEscaped)

@@ -96,7 +96,7 @@ bool FLevelSession::TakeOptions(const FCommandArguments& Arguments, std::string&
 	return true;
 }
 
-bool FLevelSession::CheckPath(const std::string& Path)
+bool FLevelSession::CheckPath(const std::string& Path, const char* Doing)
 {
 	if (Path.find('\0') != std::string::npos)
 	{
@@ -106,6 +106,16 @@ bool FLevelSession::CheckPath(const std::string& Path)
 	if (Path.empty())
 	{
 		ReportError(Context, CommandName, "the level path is empty");
+		return false;
+	}
+	// What is no file (a folder, a FIFO, a device) is refused before anything is made beside it.
+	struct stat Info;
+	if (::stat(Path.c_str(), &Info) == 0 && !S_ISREG(Info.st_mode))
+	{
+		TArray<uint8> None;
+		FString Reason;
+		FFileHelper::LoadFileToArrayWithError(None, UTF8_TO_TCHAR(Path.c_str()), Reason); // opens nothing that is no file
+		ReportError(Context, CommandName, std::string("cannot ") + Doing + " the level " + Path + ": " + ToStdString(Reason));
 		return false;
 	}
 	return true;
@@ -148,7 +158,7 @@ bool FLevelSession::ReportTooLarge(const std::string& Path, const std::string& S
 
 bool FLevelSession::Load(const std::string& Path, EAccess Access)
 {
-	if (!CheckPath(Path) || (Access == EAccess::Edit && !LockLevel(Path)))
+	if (!CheckPath(Path, "read") || (Access == EAccess::Edit && !LockLevel(Path)))
 	{
 		return false;
 	}
@@ -214,7 +224,7 @@ void FLevelSession::AdoptWorld(UWorld* World)
 
 bool FLevelSession::Save(const std::string& Path)
 {
-	if (!CheckPath(Path) || (!bLockSettled && !LockLevel(Path)))
+	if (!CheckPath(Path, "save") || (!bLockSettled && !LockLevel(Path)))
 	{
 		return false;
 	}

@@ -77,7 +77,7 @@ public:
 	static void SetBeforeSaveForTesting(std::function<void()> Hook);
 
 private:
-	bool CheckPath(const std::string& Path);
+	bool CheckPath(const std::string& Path, const char* Doing);
 	bool LockLevel(const std::string& Path);
 	bool ReportTooLarge(const std::string& Path, const std::string& Size, const char* Consequence);
 
