@@ -50,7 +50,7 @@ public:
 	virtual bool IsPropertyTypeCustomized(const IPropertyHandle& PropertyHandle) const = 0;
 };
 
-class FPropertyEditorModule : public IModuleInterface
+class PROPERTYEDITOR_API FPropertyEditorModule : public IModuleInterface
 {
 public:
 	FPropertyEditorModule();
