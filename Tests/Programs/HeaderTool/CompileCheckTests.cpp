@@ -4,6 +4,7 @@
 
 #include "UObject/Class.h"
 #include "UObject/HostCodeGen.h"
+#include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
 
@@ -191,5 +192,126 @@ namespace
 		UCompileCheckPlainChild* Default = GetMutableDefault<UCompileCheckPlainChild>();
 		EXPECT_FALSE(Other->Identical_InContainer(Object, Default));
 		EXPECT_TRUE(Child->Identical_InContainer(Object, Default));
+	}
+} // namespace
+
+namespace
+{
+	TEST_F(FCompileCheckTest, DynamicMulticastDelegatesCallTheirBindingsByName)
+	{
+		UCompileCheckBroadcaster* Sender = NewObject<UCompileCheckBroadcaster>();
+		UCompileCheckBroadcaster* First = NewObject<UCompileCheckBroadcaster>();
+		UCompileCheckBroadcaster* Second = NewObject<UCompileCheckBroadcaster>();
+		EXPECT_FALSE(Sender->OnScoreChanged.IsBound());
+		Sender->OnScoreChanged.Broadcast(1, TEXT("nobody listens"));
+
+		Sender->OnScoreChanged.AddDynamic(First, &UCompileCheckBroadcaster::HandleScore);
+		Sender->OnScoreChanged.AddUniqueDynamic(Second, &UCompileCheckBroadcaster::HandleScore);
+		Sender->OnScoreChanged.AddUniqueDynamic(Second, &UCompileCheckBroadcaster::HandleScore);
+		EXPECT_TRUE(Sender->OnScoreChanged.IsAlreadyBound(First, &UCompileCheckBroadcaster::HandleScore));
+		EXPECT_EQ(Sender->OnScoreChanged.GetInvocationList().Num(), 2);
+		Sender->OnScoreChanged.Broadcast(42, TEXT("goal"));
+		EXPECT_EQ(First->LastScore, 42);
+		EXPECT_EQ(First->LastReason, TEXT("goal"));
+		EXPECT_EQ(Second->Calls, 1);
+
+		Sender->OnScoreChanged.RemoveDynamic(First, &UCompileCheckBroadcaster::HandleScore);
+		EXPECT_FALSE(Sender->OnScoreChanged.IsAlreadyBound(First, &UCompileCheckBroadcaster::HandleScore));
+		Sender->OnScoreChanged.Broadcast(7, TEXT("again"));
+		EXPECT_EQ(First->LastScore, 42);
+		EXPECT_EQ(Second->LastScore, 7);
+
+		// A binding holds its object weakly: once the object is gone the binding calls nothing.
+		Second->MarkPendingKill();
+		EXPECT_FALSE(Sender->OnScoreChanged.IsBound());
+		Sender->OnScoreChanged.Broadcast(9, TEXT("gone"));
+		EXPECT_EQ(Second->LastScore, 7);
+
+		Sender->OnPing.AddDynamic(First, &UCompileCheckBroadcaster::HandlePing);
+		Sender->OnPing.Broadcast();
+		EXPECT_EQ(First->Calls, 2);
+	}
+
+	TEST_F(FCompileCheckTest, DynamicSingleCastDelegatesReturnAndWriteBack)
+	{
+		UCompileCheckBroadcaster* Target = NewObject<UCompileCheckBroadcaster>();
+		FCompileCheckDoubler Doubler;
+		EXPECT_FALSE(Doubler.IsBound());
+		Doubler.BindDynamic(Target, &UCompileCheckBroadcaster::Double);
+		EXPECT_TRUE(Doubler.IsBound());
+		EXPECT_EQ(Doubler.Execute(21), 42);
+		EXPECT_EQ(Doubler.GetFunctionName(), FName(TEXT("Double")));
+
+		FCompileCheckCounter Counter;
+		int32 Count = 5;
+		EXPECT_FALSE(Counter.ExecuteIfBound(Count));
+		Counter.BindUFunction(Target, TEXT("Increment"));
+		EXPECT_TRUE(Counter.ExecuteIfBound(Count));
+		EXPECT_EQ(Count, 6);
+		Counter.Unbind();
+		EXPECT_FALSE(Counter.IsBound());
+	}
+
+	TEST_F(FCompileCheckTest, DelegatePropertiesKnowTheirSignatureAndText)
+	{
+		UClass* Class = UCompileCheckBroadcaster::StaticClass();
+		FMulticastDelegateProperty* OnScore = FindFProperty<FMulticastDelegateProperty>(Class, TEXT("OnScoreChanged"));
+		ASSERT_NE(OnScore, nullptr);
+		EXPECT_TRUE(OnScore->IsA<FMulticastInlineDelegateProperty>());
+		EXPECT_TRUE(OnScore->HasAnyPropertyFlags(CPF_BlueprintAssignable));
+		EXPECT_EQ(OnScore->GetCPPType(), TEXT("FCompileCheckScoreChanged"));
+		ASSERT_NE(OnScore->SignatureFunction, nullptr);
+		EXPECT_EQ(OnScore->SignatureFunction->GetName(), TEXT("CompileCheckScoreChanged__DelegateSignature"));
+		EXPECT_TRUE(OnScore->SignatureFunction->HasAllFunctionFlags(FUNC_Delegate | FUNC_MulticastDelegate));
+		EXPECT_EQ(OnScore->SignatureFunction->GetMetaData(TEXT("ToolTip")), TEXT("Sent when the score changes."));
+		EXPECT_EQ(OnScore->SignatureFunction->ParmsSize, sizeof(FCompileCheckScoreChanged::FHostParms));
+		FDelegateProperty* Doubler = FindFProperty<FDelegateProperty>(Class, TEXT("Doubler"));
+		ASSERT_NE(Doubler, nullptr);
+		ASSERT_NE(Doubler->SignatureFunction, nullptr);
+		EXPECT_FALSE(Doubler->SignatureFunction->HasAnyFunctionFlags(FUNC_MulticastDelegate));
+
+		UCompileCheckBroadcaster* Listener = NewObject<UCompileCheckBroadcaster>(GetTransientPackage(), UCompileCheckBroadcaster::StaticClass(), FName(TEXT("DelegateTextListener")));
+		UCompileCheckBroadcaster* Sender = NewObject<UCompileCheckBroadcaster>(GetTransientPackage(), UCompileCheckBroadcaster::StaticClass(), FName(TEXT("DelegateTextSender")));
+		FString Text;
+		OnScore->ExportTextItem(Text, OnScore->ContainerPtrToValuePtr<void>(Sender), nullptr, Sender, PPF_None);
+		EXPECT_EQ(Text, TEXT("()"));
+		Sender->OnScoreChanged.AddDynamic(Listener, &UCompileCheckBroadcaster::HandleScore);
+		Sender->OnScoreChanged.AddDynamic(Sender, &UCompileCheckBroadcaster::HandleScore);
+		Text.Empty();
+		OnScore->ExportTextItem(Text, OnScore->ContainerPtrToValuePtr<void>(Sender), nullptr, Sender, PPF_None);
+		EXPECT_EQ(Text, TEXT("(DelegateTextListener.HandleScore,DelegateTextSender.HandleScore)"));
+
+		// Back in through the same text: objects are found by name, "Function" alone is the parent's.
+		UCompileCheckBroadcaster* Copy = NewObject<UCompileCheckBroadcaster>(GetTransientPackage(), UCompileCheckBroadcaster::StaticClass(), FName(TEXT("DelegateTextCopy")));
+		void* CopyValue = OnScore->ContainerPtrToValuePtr<void>(Copy);
+		ASSERT_NE(OnScore->ImportText(TEXT("( DelegateTextListener.HandleScore , HandleScore )"), CopyValue, PPF_None, Copy), nullptr);
+		Copy->OnScoreChanged.Broadcast(3, TEXT("imported"));
+		EXPECT_EQ(Listener->LastScore, 3);
+		EXPECT_EQ(Copy->LastScore, 3);
+
+		struct FBadCase
+		{
+			const TCHAR* Text;
+		};
+		const FBadCase BadCases[] = {
+			{TEXT("DelegateTextListener.HandleScore")}, // no parentheses
+			{TEXT("(DelegateTextListener.NoSuchFunction)")},
+			{TEXT("(NoSuchObjectAnywhere.HandleScore)")},
+			{TEXT("(DelegateTextListener.Double)")}, // wrong signature
+			{TEXT("(DelegateTextListener.HandleScore")},
+		};
+		for (const FBadCase& Case : BadCases)
+		{
+			SCOPED_TRACE(Case.Text);
+			EXPECT_EQ(OnScore->ImportText(Case.Text, CopyValue, PPF_None, Copy), nullptr);
+			EXPECT_EQ(Copy->OnScoreChanged.GetInvocationList().Num(), 2);
+		}
+
+		FString Single;
+		Copy->Doubler.BindDynamic(Listener, &UCompileCheckBroadcaster::Double);
+		Doubler->ExportTextItem(Single, Doubler->ContainerPtrToValuePtr<void>(Copy), nullptr, Copy, PPF_None);
+		EXPECT_EQ(Single, TEXT("DelegateTextListener.Double"));
+		ASSERT_NE(Doubler->ImportText(TEXT("None"), Doubler->ContainerPtrToValuePtr<void>(Copy), PPF_None, Copy), nullptr);
+		EXPECT_FALSE(Copy->Doubler.IsBound());
 	}
 } // namespace

@@ -350,6 +350,37 @@ namespace
 			"Test.h:2: error: Expected an include at the top of the header: '#include \"Test.generated.h\"'\n");
 	}
 
+	TEST(Delegates, DynamicDelegatesBecomeSignatureFunctions)
+	{
+		FHeaderModel Model;
+		const std::string Errors = Process(WithPrologue(
+			"/** Hit. */\nDECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnHit, AActor*, Other, const FVector&, Where);\n"
+			"DECLARE_DYNAMIC_DELEGATE_RetVal_OneParam(bool, FCanHit, TArray<int32>&, Out)\n"
+			"DECLARE_DYNAMIC_DELEGATE(FOnNothing);\n"), Model);
+		ASSERT_EQ(Errors, "");
+		ASSERT_EQ(Model.Delegates.size(), 3u);
+		const FDelegateModel& Hit = Model.Delegates[0];
+		EXPECT_TRUE(Hit.bIsMulticast);
+		EXPECT_EQ(Hit.Signature.Name, "OnHit__DelegateSignature");
+		EXPECT_EQ(Hit.Signature.Flags, Flags::FUNC_Public | Flags::FUNC_Delegate | Flags::FUNC_MulticastDelegate);
+		EXPECT_EQ(Meta(Hit.Signature.MetaData, "ToolTip"), "Hit.");
+		ASSERT_EQ(Hit.Signature.Params.size(), 2u);
+		EXPECT_EQ(Hit.Signature.Params[0].ReferencedClass, "AActor");
+		EXPECT_EQ(Hit.Signature.Params[1].StorageType, "FVector");
+		EXPECT_EQ(Hit.Signature.Params[1].Flags & (Flags::CPF_OutParm | Flags::CPF_ConstParm), Flags::CPF_OutParm | Flags::CPF_ConstParm);
+		const FDelegateModel& Can = Model.Delegates[1];
+		EXPECT_FALSE(Can.bIsMulticast);
+		ASSERT_TRUE(Can.Signature.ReturnValue.has_value());
+		EXPECT_EQ(Can.Signature.ReturnValue->TypeText, "bool");
+		EXPECT_TRUE((Can.Signature.Params.at(0).Flags & Flags::CPF_ReferenceParm) != 0);
+		EXPECT_TRUE(Model.Delegates[2].Signature.Params.empty());
+
+		const FGeneratedFiles Files = EmitGeneratedFiles(Model);
+		EXPECT_NE(Files.Source.find("STRUCT_OFFSET(FOnHit::FHostParms, Where)"), std::string::npos);
+		EXPECT_NE(Files.Source.find("HostCodeGen::FRegisterDelegateSignature Z_DelegateSignature_FOnHit(TEXT(\"FOnHit\")"), std::string::npos);
+		EXPECT_NE(Files.Source.find("UClass* Z_Construct_UClass_AActor_NoRegister();"), std::string::npos);
+	}
+
 	TEST(TypeAnalysis, ReferencedClassesOfObjectLikeTypes)
 	{
 		struct FCase

@@ -267,7 +267,7 @@ namespace HeaderTool
 		struct FTypeRef
 		{
 			int Line;
-			int Kind; // 0 enum, 1 struct, 2 class
+			int Kind; // 0 enum, 1 struct, 2 class, 3 delegate
 			size_t Index;
 		};
 
@@ -286,6 +286,10 @@ namespace HeaderTool
 			{
 				Types.push_back({Model.Classes[Index].Line, 2, Index});
 			}
+			for (size_t Index = 0; Index < Model.Delegates.size(); ++Index)
+			{
+				Types.push_back({Model.Delegates[Index].Line, 3, Index});
+			}
 			std::stable_sort(Types.begin(), Types.end(), [](const FTypeRef& A, const FTypeRef& B) { return A.Line < B.Line; });
 			return Types;
 		}
@@ -296,6 +300,7 @@ namespace HeaderTool
 			std::string Out = Banner(Model);
 			Out += "#include \"UObject/ObjectMacros.h\"\n";
 			Out += "#include \"UObject/Script.h\"\n";
+			Out += "#include \"UObject/ScriptMacros.h\"\n";
 			Out += "#ifdef " + Guard + "\n";
 			Out += "#error \"" + Model.BaseName + ".generated.h already included, missing '#pragma once' in " + Model.BaseName + ".h\"\n";
 			Out += "#endif\n";
@@ -699,6 +704,57 @@ namespace HeaderTool
 			return Out + "\n";
 		}
 
+		// The signature function of a delegate type: its parameters lie as in the parameter block the
+		// delegate's macro declares (DelegateName::FHostParms), so a broadcast and the bound functions'
+		// thunks agree on it.
+		std::string EmitDelegate(const FHeaderModel& Model, const FDelegateModel& Delegate)
+		{
+			const FFunctionModel& Signature = Delegate.Signature;
+			const std::string Construct = "Z_Construct_UDelegateFunction_" + Model.ModuleName + "_" + Signature.Name;
+			const std::string Statics = Construct + "_Statics";
+			const std::string Parms = Delegate.Name + "::FHostParms";
+			std::string Declarations;
+			std::string Definitions;
+			std::vector<std::string> PropNames;
+			for (const FParamModel& Param : Signature.Params)
+			{
+				EmitPropertyParams(Statics, Parms, Param.Name, Param.Flags, Param.ReferencedClass, Param.MetaData, Declarations, Definitions);
+				PropNames.push_back(Param.Name);
+			}
+			if (Signature.ReturnValue)
+			{
+				const FParamModel& Return = *Signature.ReturnValue;
+				EmitPropertyParams(Statics, Parms, Return.Name, Return.Flags, Return.ReferencedClass, Return.MetaData, Declarations, Definitions);
+				PropNames.push_back(Return.Name);
+			}
+			std::string PropsName = "nullptr";
+			if (!PropNames.empty())
+			{
+				PropsName = "PropPointers";
+				Declarations += "\tstatic const HostCodeGen::FPropertyParams* const PropPointers[];\n";
+				Definitions += PropPointersDefinition(Statics, PropNames);
+			}
+			Declarations += "\tstatic const HostCodeGen::FMetaDataPairParam Function_MetaDataParams[];\n";
+			Definitions += "const HostCodeGen::FMetaDataPairParam " + Statics + "::Function_MetaDataParams[] = {\n"
+				+ MetaDataArrayBody(Signature.MetaData) + "};\n";
+			Declarations += "\tstatic const HostCodeGen::FDelegateFunctionParams FuncParams;\n";
+			Definitions += "const HostCodeGen::FDelegateFunctionParams " + Statics + "::FuncParams = {\n\tTEXT("
+				+ ToCppStringLiteral(Model.GetPackageName()) + "), " + ToCppStringLiteral(Signature.Name) + ", "
+				+ (Signature.HasParmsStruct() ? "(int32)sizeof(" + Parms + ")" : std::string("0")) + ", " + PropsName + ", "
+				+ std::to_string(PropNames.size()) + ",\n\t" + Hex(Signature.Flags, 8) + "u, Function_MetaDataParams, "
+				+ std::to_string(Signature.MetaData.Num()) + " };\n";
+
+			std::string Out = "// ---- delegate " + Delegate.Name + " ----\n";
+			Out += "struct " + Statics + "\n{\n" + Declarations + "};\n" + Definitions;
+			Out += Model.ApiMacro + " UFunction* " + Construct + "()\n{\n";
+			Out += "\tstatic UFunction* ReturnFunction = nullptr;\n";
+			Out += "\tif (!ReturnFunction)\n\t{\n\t\tHostCodeGen::ConstructUDelegateFunction(ReturnFunction, " + Statics + "::FuncParams);\n\t}\n";
+			Out += "\treturn ReturnFunction;\n}\n";
+			Out += "static HostCodeGen::FRegisterDelegateSignature Z_DelegateSignature_" + Delegate.Name + "(TEXT("
+				+ ToCppStringLiteral(Delegate.Name) + "), &" + Construct + ");\n";
+			return Out + "\n";
+		}
+
 		std::string EmitSource(const FHeaderModel& Model)
 		{
 			std::string Out = Banner(Model);
@@ -724,6 +780,17 @@ namespace HeaderTool
 				for (const FPropertyModel& Property : Struct.Properties)
 				{
 					Note(Property.ReferencedClass);
+				}
+			}
+			for (const FDelegateModel& Delegate : Model.Delegates)
+			{
+				for (const FParamModel& Param : Delegate.Signature.Params)
+				{
+					Note(Param.ReferencedClass);
+				}
+				if (Delegate.Signature.ReturnValue)
+				{
+					Note(Delegate.Signature.ReturnValue->ReferencedClass);
 				}
 			}
 			for (const FClassModel& Class : Model.Classes)
@@ -774,9 +841,13 @@ namespace HeaderTool
 				{
 					Out += EmitStruct(Model, Model.Structs[Type.Index]);
 				}
-				else
+				else if (Type.Kind == 2)
 				{
 					Out += EmitClass(Model, Model.Classes[Type.Index]);
+				}
+				else
+				{
+					Out += EmitDelegate(Model, Model.Delegates[Type.Index]);
 				}
 			}
 			Out += "#pragma GCC diagnostic pop\n";

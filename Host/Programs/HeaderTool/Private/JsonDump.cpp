@@ -209,9 +209,9 @@ namespace HeaderTool
 			Writer.EndObject();
 		}
 
-		void WriteFunction(FJsonWriter& Writer, const FFunctionModel& Function)
+		void WriteFunction(FJsonWriter& Writer, const FFunctionModel& Function, const char* Key = nullptr)
 		{
-			Writer.BeginObject();
+			Writer.BeginObject(Key);
 			Writer.String("Name", Function.Name);
 			Writer.Number("Line", Function.Line);
 			Writer.String("Kind", LexToString(Function.Kind));
@@ -303,7 +303,7 @@ namespace HeaderTool
 			WriteFlags(Writer, Class.GetCompiledInFlags(), 8, Flags::ClassFlagNames(Class.GetCompiledInFlags()));
 			Writer.MetaData(Class.MetaData);
 			WriteArray(Writer, "Properties", Class.Properties, WriteProperty);
-			WriteArray(Writer, "Functions", Class.Functions, WriteFunction);
+			WriteArray(Writer, "Functions", Class.Functions, [](FJsonWriter& ItemWriter, const FFunctionModel& Function) { WriteFunction(ItemWriter, Function); });
 			Writer.EndObject();
 		}
 	} // namespace
@@ -320,6 +320,17 @@ namespace HeaderTool
 		WriteArray(Writer, "Enums", Model.Enums, WriteEnum);
 		WriteArray(Writer, "Structs", Model.Structs, WriteStruct);
 		WriteArray(Writer, "Classes", Model.Classes, WriteClass);
+		if (!Model.Delegates.empty())
+		{
+			WriteArray(Writer, "Delegates", Model.Delegates, [](FJsonWriter& ItemWriter, const FDelegateModel& Delegate) {
+				ItemWriter.BeginObject();
+				ItemWriter.String("Name", Delegate.Name);
+				ItemWriter.String("Macro", Delegate.MacroName);
+				ItemWriter.Bool("Multicast", Delegate.bIsMulticast);
+				WriteFunction(ItemWriter, Delegate.Signature, "Signature");
+				ItemWriter.EndObject();
+			});
+		}
 		Writer.EndObject();
 		return Writer.Finish();
 	}

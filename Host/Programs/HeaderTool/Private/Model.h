@@ -65,6 +65,8 @@ namespace HeaderTool
 		constexpr uint32_t FUNC_Native = 0x00000400u;
 		constexpr uint32_t FUNC_Event = 0x00000800u;
 		constexpr uint32_t FUNC_Static = 0x00002000u;
+		constexpr uint32_t FUNC_MulticastDelegate = 0x00010000u;
+		constexpr uint32_t FUNC_Delegate = 0x00100000u;
 		constexpr uint32_t FUNC_Public = 0x00020000u;
 		constexpr uint32_t FUNC_Private = 0x00040000u;
 		constexpr uint32_t FUNC_Protected = 0x00080000u;
@@ -348,6 +350,18 @@ namespace HeaderTool
 		bool DeclaresFunction(std::string_view FunctionName) const;
 	};
 
+	// DECLARE_DYNAMIC_[MULTICAST_]DELEGATE[_RetVal][_<N>Param(s)](...): a delegate type whose
+	// signature is a function of the package ("OnHit__DelegateSignature").
+	struct FDelegateModel
+	{
+		std::string Name;                      // the C++ type, "FOnHit"
+		std::string MacroName;                 // as written
+		bool bIsMulticast = false;
+		int Line = 0;
+		FCommentCapture Comment;
+		FFunctionModel Signature;              // parameters, return value, flags and metadata
+	};
+
 	struct FHeaderModel
 	{
 		std::string ModuleName;
@@ -361,8 +375,12 @@ namespace HeaderTool
 		std::vector<FEnumModel> Enums;
 		std::vector<FStructModel> Structs;
 		std::vector<FClassModel> Classes;
+		std::vector<FDelegateModel> Delegates;
 
-		bool HasReflectedTypes() const { return !Enums.empty() || !Structs.empty() || !Classes.empty(); }
+		bool HasReflectedTypes() const
+		{
+			return !Enums.empty() || !Structs.empty() || !Classes.empty() || !Delegates.empty();
+		}
 		std::string GetPackageName() const { return "/Script/" + ModuleName; }
 	};
 

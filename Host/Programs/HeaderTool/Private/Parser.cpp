@@ -28,6 +28,11 @@ namespace HeaderTool
 				|| Token.IsIdentifier("GENERATED_UINTERFACE_BODY") || Token.IsIdentifier("GENERATED_IINTERFACE_BODY");
 		}
 
+		bool IsDynamicDelegateMacro(const FToken& Token)
+		{
+			return Token.IsIdentifier() && Token.Text.compare(0, 16, "DECLARE_DYNAMIC_") == 0;
+		}
+
 		bool IsInnerMacro(const FToken& Token)
 		{
 			return Token.IsIdentifier("UMETA") || Token.IsIdentifier("UPARAM");
@@ -192,6 +197,14 @@ namespace HeaderTool
 			{
 				ThrowHeaderError(Token.Line, "UDELEGATE is not supported by this header tool");
 			}
+			else if (IsDynamicDelegateMacro(Token))
+			{
+				if (FirstTypeLine == 0)
+				{
+					FirstTypeLine = Token.Line;
+				}
+				ParseDelegate(Token);
+			}
 			else if (IsMemberMacro(Token) || IsBodyMacro(Token) || IsInnerMacro(Token))
 			{
 				ThrowOutsideReflectedType(Token);
@@ -230,7 +243,7 @@ namespace HeaderTool
 			Model.GeneratedIncludeLine = Generated != nullptr ? Generated->Line : 0;
 			return;
 		}
-		if (Generated == nullptr && Model.Structs.empty() && Model.Classes.empty())
+		if (Generated == nullptr && Model.Structs.empty() && Model.Classes.empty() && Model.Delegates.empty())
 		{
 			// Enums need nothing from the generated header: a header of UENUMs alone may leave it out.
 			Model.GeneratedIncludeLine = 0;
@@ -863,6 +876,145 @@ namespace HeaderTool
 		Model.Enums.push_back(std::move(Enum));
 	}
 
+	void FParser::ParseDelegate(const FToken& Macro)
+	{
+		FDelegateModel Delegate;
+		Delegate.MacroName = Macro.Text;
+		Delegate.Line = Macro.Line;
+		std::string Rest = Macro.Text.substr(16);
+		const auto Take = [&Rest](const std::string& Prefix) {
+			if (Rest.compare(0, Prefix.size(), Prefix) == 0)
+			{
+				Rest = Rest.substr(Prefix.size());
+				return true;
+			}
+			return false;
+		};
+		Delegate.bIsMulticast = Take("MULTICAST_");
+		if (Take("SPARSE_"))
+		{
+			ThrowHeaderError(Macro.Line, "Sparse delegates (" + Macro.Text + ") are not supported by this header tool");
+		}
+		if (!Take("DELEGATE"))
+		{
+			ThrowHeaderError(Macro.Line, "Unknown delegate macro '" + Macro.Text + "'");
+		}
+		const bool bHasReturnValue = Take("_RetVal");
+		if (bHasReturnValue && Delegate.bIsMulticast)
+		{
+			ThrowHeaderError(Macro.Line, "A multicast delegate cannot return a value ('" + Macro.Text + "')");
+		}
+		static const char* const Counts[] = {"", "_OneParam", "_TwoParams", "_ThreeParams", "_FourParams", "_FiveParams",
+			"_SixParams", "_SevenParams", "_EightParams", "_NineParams"};
+		int ParamCount = -1;
+		for (int Index = 0; Index < 10; ++Index)
+		{
+			if (Rest == Counts[Index])
+			{
+				ParamCount = Index;
+			}
+		}
+		if (ParamCount < 0)
+		{
+			ThrowHeaderError(Macro.Line, "Unknown delegate macro '" + Macro.Text + "'");
+		}
+
+		Delegate.Comment = CaptureComment(false);
+		const FMacroArgs Args = ReadMacroArgs(Macro);
+		// Arguments as the preprocessor splits them: at commas outside parentheses.
+		std::vector<std::vector<FToken>> Items(1);
+		std::vector<FToken> Commas;
+		int Depth = 0;
+		for (const FToken& Token : Args.Tokens)
+		{
+			if (Token.IsSymbol("("))
+			{
+				++Depth;
+			}
+			else if (Token.IsSymbol(")"))
+			{
+				--Depth;
+			}
+			else if (Depth == 0 && Token.IsSymbol(","))
+			{
+				Items.emplace_back();
+				Commas.push_back(Token);
+				continue;
+			}
+			Items.back().push_back(Token);
+		}
+		const size_t Expected = size_t(ParamCount) * 2 + 1 + (bHasReturnValue ? 1 : 0);
+		if (Items.size() != Expected || std::any_of(Items.begin(), Items.end(), [](const std::vector<FToken>& Item) { return Item.empty(); }))
+		{
+			ThrowHeaderError(Macro.Line, Macro.Text + " takes " + std::to_string(Expected) + " arguments ("
+					+ (bHasReturnValue ? "return type, " : "") + "delegate name" + (ParamCount > 0 ? ", then a type and a name per parameter" : "")
+					+ "), found " + std::to_string(Items.size()) + " (a type with a comma needs a typedef)");
+		}
+		size_t Cursor = 0;
+		std::vector<FToken> ReturnTokens;
+		if (bHasReturnValue)
+		{
+			ReturnTokens = Items[Cursor++];
+		}
+		const std::vector<FToken>& NameItem = Items[Cursor++];
+		if (NameItem.size() != 1 || !NameItem[0].IsIdentifier() || NameItem[0].Text.size() < 2 || NameItem[0].Text[0] != 'F')
+		{
+			ThrowHeaderError(Macro.Line, "The delegate name of " + Macro.Text + " must be one identifier starting with 'F'");
+		}
+		Delegate.Name = NameItem[0].Text;
+		FFunctionModel& Signature = Delegate.Signature;
+		Signature.Name = Delegate.Name.substr(1) + "__DelegateSignature";
+		Signature.Line = Macro.Line;
+		Signature.NameLine = Macro.Line;
+		std::vector<FToken> ParameterTokens;
+		for (int Index = 0; Index < ParamCount; ++Index)
+		{
+			if (Index > 0)
+			{
+				ParameterTokens.push_back(Commas.front());
+			}
+			const std::vector<FToken>& Type = Items[Cursor++];
+			const std::vector<FToken>& Name = Items[Cursor++];
+			if (Name.size() != 1 || !Name[0].IsIdentifier())
+			{
+				ThrowHeaderError(Macro.Line, "Parameter " + std::to_string(Index + 1) + " of delegate '" + Delegate.Name
+						+ "' needs a name after its type");
+			}
+			ParameterTokens.insert(ParameterTokens.end(), Type.begin(), Type.end());
+			ParameterTokens.push_back(Name[0]);
+		}
+		if (bHasReturnValue)
+		{
+			Signature.ReturnTypeTokens = Texts(ReturnTokens);
+			Signature.ReturnTypeText = TypeText::Join(Signature.ReturnTypeTokens);
+		}
+		ParseParameters(ParameterTokens, Signature);
+		if (bHasReturnValue)
+		{
+			FParamModel Return;
+			Return.Name = "ReturnValue";
+			Return.bIsReturnValue = true;
+			Return.TypeTokens = Signature.ReturnTypeTokens;
+			Return.TypeText = Signature.ReturnTypeText;
+			Return.bIsReference = Return.TypeTokens.back() == "&";
+			Return.StorageType = TypeText::Join(StorageTypeOf(Return.TypeTokens, Return.bIsConst));
+			Return.Line = Macro.Line;
+			Signature.ReturnValue = std::move(Return);
+		}
+		if (Tokenizer.Peek().IsSymbol(";"))
+		{
+			Tokenizer.Next();
+		}
+		for (const FDelegateModel& Existing : Model.Delegates)
+		{
+			if (Existing.Name == Delegate.Name)
+			{
+				ThrowHeaderError(Macro.Line, "Delegate '" + Delegate.Name + "' is declared twice");
+			}
+		}
+		Model.Delegates.push_back(std::move(Delegate));
+	}
+
 	void FParser::ParseBody(FBodyContext& Body)
 	{
 		bool bKeepComment = false;
@@ -924,6 +1076,11 @@ namespace HeaderTool
 			else if (IsInnerMacro(Token))
 			{
 				ThrowOutsideReflectedType(Token);
+			}
+			else if (IsDynamicDelegateMacro(Token))
+			{
+				ThrowHeaderError(Token.Line, Token.Text + " inside '" + Body.TypeName
+						+ "' is not supported by this header tool; declare the delegate at file scope, before the type");
 			}
 			else
 			{

@@ -40,6 +40,7 @@ namespace HeaderTool
 		void ParseClass(const FToken& Macro);
 		void ParseStruct(const FToken& Macro);
 		void ParseEnum(const FToken& Macro);
+		void ParseDelegate(const FToken& Macro);
 		void ParseBody(FBodyContext& Body);
 		// The shared pieces of a class or struct declaration. ReadTypeName reads the keyword after Macro
 		// and the optional *_API macro, and returns the name token. ReadBaseType starts at the ':' or ','

@@ -923,6 +923,23 @@ namespace HeaderTool
 
 	void ResolveSpecifiers(FHeaderModel& Model)
 	{
+		for (FDelegateModel& Delegate : Model.Delegates)
+		{
+			FFunctionModel& Signature = Delegate.Signature;
+			for (FParamModel& Param : Signature.Params)
+			{
+				ResolveParam(Param, Signature);
+			}
+			if (Signature.ReturnValue)
+			{
+				ResolveParam(*Signature.ReturnValue, Signature);
+			}
+			Signature.Flags = FUNC_Public | FUNC_Delegate | (Delegate.bIsMulticast ? FUNC_MulticastDelegate : 0u);
+			FMetaData MetaData;
+			AddComment(MetaData, Delegate.Comment);
+			MetaData.Set("ModuleRelativePath", Model.ModuleRelativePath);
+			Signature.MetaData = std::move(MetaData);
+		}
 		for (FEnumModel& Enum : Model.Enums)
 		{
 			ResolveEnum(Enum, Model);

@@ -329,6 +329,67 @@ namespace HostCodeGen
 		OuterClass->AddNativeFunctionOrScriptFunction(NewFunction);
 	}
 
+	void ConstructUDelegateFunction(UFunction*& OutFunction, const FDelegateFunctionParams& Params)
+	{
+		if (OutFunction)
+		{
+			return;
+		}
+		UPackage* Package = CreatePackage(Params.PackageName);
+		Package->SetPackageFlags(PKG_CompiledIn);
+		UFunction* NewFunction = NewObject<UFunction>(Package, NameFromUTF8(Params.NameUTF8), NativeTypeFlags);
+		OutFunction = NewFunction;
+		NewFunction->FunctionFlags = EFunctionFlags(Params.FunctionFlags);
+		NewFunction->ParmsSize = (uint16)Params.ParmsSize;
+		NewFunction->PropertiesSize = Params.ParmsSize;
+		NewFunction->bHasNativeLayout = true;
+		ApplyMetaData(NewFunction, Params.MetaDataArray, Params.NumMetaData);
+		AddProperties(NewFunction, Params.PropertyArray, Params.NumProperties);
+		NewFunction->StaticLink();
+	}
+
+	namespace
+	{
+		TMap<FString, UFunction* (*)()>& DelegateSignatures()
+		{
+			static TMap<FString, UFunction* (*)()> Signatures;
+			return Signatures;
+		}
+	} // namespace
+
+	void RegisterDelegateSignature(const TCHAR* DelegateName, UFunction* (*Construct)())
+	{
+		DelegateSignatures().Add(FString(DelegateName), Construct);
+	}
+
+	UFunction* FindDelegateSignature(const TCHAR* DelegateName)
+	{
+		UFunction* (*const* Construct)() = DelegateSignatures().Find(FString(DelegateName));
+		return Construct ? (*Construct)() : nullptr;
+	}
+
+	FProperty* NewDelegateProperty(FFieldVariant InOwner, const FPropertyParams& Params, const TCHAR* DelegateName)
+	{
+		UFunction* Signature = FindDelegateSignature(DelegateName);
+		checkf(Signature, TEXT("Delegate type %s of %s has no signature: its header was not read by the header tool"), DelegateName,
+			UTF8_TO_TCHAR(Params.NameUTF8));
+		FDelegateProperty* Property = new FDelegateProperty(
+			InOwner, NameFromUTF8(Params.NameUTF8), NativeTypeFlags, Params.Offset, Params.PropertyFlags, Signature);
+		ApplyMetaData(Property, Params);
+		return Property;
+	}
+
+	FProperty* NewMulticastDelegateProperty(FFieldVariant InOwner, const FPropertyParams& Params, const TCHAR* DelegateName)
+	{
+		UFunction* Signature = FindDelegateSignature(DelegateName);
+		checkf(Signature, TEXT("Delegate type %s of %s has no signature: its header was not read by the header tool"), DelegateName,
+			UTF8_TO_TCHAR(Params.NameUTF8));
+		FMulticastInlineDelegateProperty* Property = new FMulticastInlineDelegateProperty(
+			InOwner, NameFromUTF8(Params.NameUTF8), NativeTypeFlags, Params.Offset, Params.PropertyFlags, Signature);
+		ApplyMetaData(Property, Params);
+		return Property;
+	}
+
 	// =========================================================================================
 	// Property builders
 	// =========================================================================================

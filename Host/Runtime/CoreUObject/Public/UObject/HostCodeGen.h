@@ -97,6 +97,19 @@ namespace HostCodeGen
 		int32 NumMetaData;
 	};
 
+	// The signature function of a dynamic delegate type, owned by the package that declares it.
+	struct FDelegateFunctionParams
+	{
+		const TCHAR* PackageName;        // "/Script/<Module>"
+		const char* NameUTF8;            // "OnHit__DelegateSignature"
+		int32 ParmsSize;                 // sizeof DelegateName::FHostParms, 0 without parameters
+		const FPropertyParams* const* PropertyArray; // parameters in order, ReturnValue last
+		int32 NumProperties;
+		uint32 FunctionFlags;            // Public | Delegate (| MulticastDelegate)
+		const FMetaDataPairParam* MetaDataArray;
+		int32 NumMetaData;
+	};
+
 	struct FClassFunctionLinkInfo
 	{
 		UFunction* (*CreateFuncPtr)();
@@ -136,6 +149,23 @@ namespace HostCodeGen
 	COREUOBJECT_API void ConstructUScriptStruct(UScriptStruct*& OutStruct, const FStructParams& Params);
 	COREUOBJECT_API void ConstructUEnum(UEnum*& OutEnum, const FEnumParams& Params);
 	COREUOBJECT_API void ConstructUFunction(UFunction*& OutFunction, const FFunctionParams& Params);
+
+	COREUOBJECT_API void ConstructUDelegateFunction(UFunction*& OutFunction, const FDelegateFunctionParams& Params);
+
+	// Delegate types are found by their C++ name ("FOnHit"): a property of a delegate type asks for
+	// its signature with the name the delegate's macro recorded. The generated code of the header
+	// that declares the delegate registers its construct function while the library loads.
+	COREUOBJECT_API void RegisterDelegateSignature(const TCHAR* DelegateName, UFunction* (*Construct)());
+	// The signature function (built on first use), or null when no loaded library declares it.
+	COREUOBJECT_API UFunction* FindDelegateSignature(const TCHAR* DelegateName);
+
+	struct FRegisterDelegateSignature
+	{
+		FRegisterDelegateSignature(const TCHAR* DelegateName, UFunction* (*Construct)())
+		{
+			RegisterDelegateSignature(DelegateName, Construct);
+		}
+	};
 
 	// Queues a type for registration while its library loads (static initialisation). The module
 	// manager, or ProcessNewlyLoadedUObjects(), later calls Register for every queued type: enums,

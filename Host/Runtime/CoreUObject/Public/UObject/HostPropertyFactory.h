@@ -54,6 +54,10 @@ namespace HostCodeGen
 	COREUOBJECT_API FProperty* NewClassProperty(FFieldVariant InOwner, const FPropertyParams& Params, bool bIsSubclassOf);
 	COREUOBJECT_API FProperty* NewArrayProperty(FFieldVariant InOwner, const FPropertyParams& Params,
 		const FScriptArrayOps* ArrayOps, FNewPropertyFunc NewInner);
+	// Dynamic delegates; the signature is found by the delegate type's C++ name.
+	COREUOBJECT_API FProperty* NewDelegateProperty(FFieldVariant InOwner, const FPropertyParams& Params, const TCHAR* DelegateName);
+	COREUOBJECT_API FProperty* NewMulticastDelegateProperty(FFieldVariant InOwner, const FPropertyParams& Params,
+		const TCHAR* DelegateName);
 	// A C array member: the element property with ArrayDim elements.
 	COREUOBJECT_API FProperty* NewStaticArrayProperty(FFieldVariant InOwner, const FPropertyParams& Params,
 		FNewPropertyFunc NewElement, int32 ArrayDim);
@@ -176,6 +180,26 @@ namespace HostCodeGen
 		static FProperty* New(FFieldVariant InOwner, const FPropertyParams& Params)
 		{
 			return NewArrayProperty(InOwner, Params, TScriptArrayOps<T>::Get(), &TPropertyFactory<T>::New);
+		}
+	};
+
+	// A type declared by DECLARE_DYNAMIC_DELEGATE* / DECLARE_DYNAMIC_MULTICAST_DELEGATE*.
+	template <typename T>
+	struct TPropertyFactory<T, typename std::enable_if<std::is_base_of<FMulticastScriptDelegate, T>::value>::type>
+	{
+		static FProperty* New(FFieldVariant InOwner, const FPropertyParams& Params)
+		{
+			static_assert(sizeof(T) == sizeof(FMulticastScriptDelegate), "a dynamic delegate type adds no members");
+			return NewMulticastDelegateProperty(InOwner, Params, T::HostDelegateName());
+		}
+	};
+	template <typename T>
+	struct TPropertyFactory<T, typename std::enable_if<std::is_base_of<FScriptDelegate, T>::value>::type>
+	{
+		static FProperty* New(FFieldVariant InOwner, const FPropertyParams& Params)
+		{
+			static_assert(sizeof(T) == sizeof(FScriptDelegate), "a dynamic delegate type adds no members");
+			return NewDelegateProperty(InOwner, Params, T::HostDelegateName());
 		}
 	};
 

@@ -7,6 +7,7 @@
 #include "UObject/UObjectBaseUtility.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/WeakObjectPtrTemplates.h"
+#include "UObject/ScriptDelegates.h"
 
 class UFunction;
 class UWorld;

@@ -7,6 +7,7 @@
 #include "UObject/Field.h"
 #include "UObject/ObjectMacros.h"
 #include "UObject/PropertyPortFlags.h"
+#include "UObject/ScriptDelegates.h"
 
 #include <limits>
 #include <new>
@@ -781,6 +782,79 @@ public:
 		: FScriptArrayHelper(InProperty, InProperty->ContainerPtrToValuePtr<void>(InContainer, FixedArrayIndex))
 	{
 	}
+};
+
+// =============================================================================================
+// Dynamic delegates
+// =============================================================================================
+class UFunction;
+
+// A single-cast dynamic delegate (DECLARE_DYNAMIC_DELEGATE*). Text: "Object.Function" or "None".
+class COREUOBJECT_API FDelegateProperty : public TProperty<FScriptDelegate, FProperty>
+{
+	DECLARE_FIELD(FDelegateProperty, FProperty, 0)
+
+public:
+	typedef TProperty<FScriptDelegate, FProperty> TDelegateBase;
+	FDelegateProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags);
+	FDelegateProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, int32 InOffset,
+		EPropertyFlags InFlags, UFunction* InSignatureFunction);
+
+	// The function whose parameters every bound function must have.
+	UFunction* SignatureFunction = nullptr;
+
+	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;
+	bool SameType(const FProperty* Other) const override;
+	void ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent,
+		int32 PortFlags, UObject* ExportRootScope = nullptr) const override;
+
+protected:
+	const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject,
+		FOutputDevice* ErrorText) const override;
+};
+
+// A multicast dynamic delegate (DECLARE_DYNAMIC_MULTICAST_DELEGATE*). Text: "(Object.Function,...)".
+class COREUOBJECT_API FMulticastDelegateProperty : public TProperty<FMulticastScriptDelegate, FProperty>
+{
+	DECLARE_FIELD(FMulticastDelegateProperty, FProperty, 0)
+
+public:
+	typedef TProperty<FMulticastScriptDelegate, FProperty> TMulticastBase;
+	FMulticastDelegateProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags);
+	FMulticastDelegateProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, int32 InOffset,
+		EPropertyFlags InFlags, UFunction* InSignatureFunction);
+
+	UFunction* SignatureFunction = nullptr;
+
+	const FMulticastScriptDelegate* GetMulticastDelegate(const void* PropertyValue) const
+	{
+		return static_cast<const FMulticastScriptDelegate*>(PropertyValue);
+	}
+	void SetMulticastDelegate(void* PropertyValue, const FMulticastScriptDelegate& ScriptDelegate) const
+	{
+		*static_cast<FMulticastScriptDelegate*>(PropertyValue) = ScriptDelegate;
+	}
+	void AddDelegate(FScriptDelegate ScriptDelegate, UObject* Parent = nullptr, void* PropertyValue = nullptr) const;
+	void RemoveDelegate(const FScriptDelegate& ScriptDelegate, UObject* Parent = nullptr, void* PropertyValue = nullptr) const;
+	void ClearDelegate(UObject* Parent = nullptr, void* PropertyValue = nullptr) const;
+
+	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;
+	bool SameType(const FProperty* Other) const override;
+	void ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent,
+		int32 PortFlags, UObject* ExportRootScope = nullptr) const override;
+
+protected:
+	const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject,
+		FOutputDevice* ErrorText) const override;
+};
+
+// The kind a multicast delegate member of a class or struct has (its invocation list inline).
+class COREUOBJECT_API FMulticastInlineDelegateProperty : public FMulticastDelegateProperty
+{
+	DECLARE_FIELD(FMulticastInlineDelegateProperty, FMulticastDelegateProperty, 0)
+
+public:
+	using FMulticastDelegateProperty::FMulticastDelegateProperty;
 };
 
 // =============================================================================================

@@ -50,3 +50,25 @@ UCompileCheckPlainParent::UCompileCheckPlainParent()
 {
 	SetByParent = 7;
 }
+
+void UCompileCheckBroadcaster::HandleScore(int32 NewScore, const FString& Reason)
+{
+	LastScore = NewScore;
+	LastReason = Reason;
+	++Calls;
+}
+
+void UCompileCheckBroadcaster::HandlePing()
+{
+	++Calls;
+}
+
+int32 UCompileCheckBroadcaster::Double(int32 Value)
+{
+	return Value * 2;
+}
+
+void UCompileCheckBroadcaster::Increment(int32& Count)
+{
+	++Count;
+}

@@ -140,6 +140,48 @@ public:
 	TArray<UCompileCheckObject*> Objects;
 };
 
+/** Sent when the score changes. */
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FCompileCheckScoreChanged, int32, NewScore, const FString&, Reason);
+DECLARE_DYNAMIC_DELEGATE_RetVal_OneParam(int32, FCompileCheckDoubler, int32, Value);
+DECLARE_DYNAMIC_DELEGATE_OneParam(FCompileCheckCounter, int32&, Count);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FCompileCheckPing);
+
+/** Holds and receives dynamic delegates. */
+UCLASS()
+class HEADERTOOLCOMPILECHECK_API UCompileCheckBroadcaster : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UPROPERTY(BlueprintAssignable)
+	FCompileCheckScoreChanged OnScoreChanged;
+
+	UPROPERTY(BlueprintAssignable)
+	FCompileCheckPing OnPing;
+
+	UPROPERTY()
+	FCompileCheckDoubler Doubler;
+
+	UPROPERTY()
+	FCompileCheckCounter Counter;
+
+	UFUNCTION()
+	void HandleScore(int32 NewScore, const FString& Reason);
+
+	UFUNCTION()
+	void HandlePing();
+
+	UFUNCTION()
+	int32 Double(int32 Value);
+
+	UFUNCTION()
+	void Increment(int32& Count);
+
+	int32 LastScore = 0;
+	FString LastReason;
+	int32 Calls = 0;
+};
+
 /** Engine-style flags: bit-fields of two unit sizes beside a plain byte and a native bool. */
 USTRUCT()
 struct FCompileCheckBits

@@ -6,6 +6,9 @@
 #include "Kismet/BlueprintFunctionLibrary.h"
 #include "FixtureActor.generated.h"
 
+/** Sent after the formation changed. */
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FFixtureFormationChanged, int32, SlotCount);
+
 class UStaticMesh;
 
 /** 正方形阵列 */
@@ -18,6 +21,10 @@ class HEADERTOOLFIXTURES_API AFixtureActor : public AActor
 public:
 	AFixtureActor();
 	virtual ~AFixtureActor();
+
+	/** Listeners of formation changes. */
+	UPROPERTY(BlueprintAssignable, Category = "Events")
+	FFixtureFormationChanged OnFormationChanged;
 
 	//预览的静态网格体
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "BaseSpawn", meta = (DisplayName = "预览的静态网格体"))

@@ -44,3 +44,15 @@ enum EFixturePlain : int32
 	Plain_A = 1,
 	Plain_B = Plain_A << 2,
 };
+
+/** Engine-style enum in a namespace. */
+UENUM(BlueprintType)
+namespace EFixtureMobility
+{
+	enum Type
+	{
+		/** Never moves. */
+		Static,
+		Movable UMETA(DisplayName = "Moves"),
+	};
+}

@@ -60,4 +60,11 @@ struct FFixtureDerived : public FFixtureAttributes
 
 	UPROPERTY(EditAnywhere, Category = "VaroData|BuildData")
 	FTransform Transform{FQuat::Identity, FVector::ZeroVector, FVector::ZeroVector};
+
+	/** Engine-style flag bits. */
+	UPROPERTY(EditAnywhere, Category = "VaroData|BuildData")
+	uint8 bVisibleInPreview : 1;
+
+	UPROPERTY(EditAnywhere, Category = "VaroData|BuildData")
+	uint32 bWideFlag : 1;
 };
