@@ -315,3 +315,157 @@ namespace
 		EXPECT_FALSE(Copy->Doubler.IsBound());
 	}
 } // namespace
+
+namespace
+{
+	FString ExportOf(const FProperty* Property, const void* Container, const void* DefaultContainer = nullptr)
+	{
+		FString Text;
+		Property->ExportTextItem(Text, Property->ContainerPtrToValuePtr<void>(Container),
+			DefaultContainer ? Property->ContainerPtrToValuePtr<void>(DefaultContainer) : nullptr, nullptr, PPF_None);
+		return Text;
+	}
+
+	bool ImportInto(const FProperty* Property, const TCHAR* Text, void* Container)
+	{
+		return Property->ImportText(Text, Property->ContainerPtrToValuePtr<void>(Container), PPF_None, nullptr) != nullptr;
+	}
+
+	TEST_F(FCompileCheckTest, MapsAndSetsAreReflectedWithTheirInnerProperties)
+	{
+		UScriptStruct* Struct = FCompileCheckContainers::StaticStruct();
+		FMapProperty* Scores = FindFProperty<FMapProperty>(Struct, TEXT("Scores"));
+		FSetProperty* Tags = FindFProperty<FSetProperty>(Struct, TEXT("Tags"));
+		ASSERT_NE(Scores, nullptr);
+		ASSERT_NE(Tags, nullptr);
+		EXPECT_TRUE(Scores->KeyProp->IsA<FNameProperty>());
+		EXPECT_TRUE(Scores->ValueProp->IsA<FIntProperty>());
+		EXPECT_EQ(Scores->KeyProp->GetName(), TEXT("Scores_Key"));
+		EXPECT_TRUE(Tags->ElementProp->IsA<FNameProperty>());
+		FString Extended;
+		EXPECT_EQ(Scores->GetCPPType(&Extended), TEXT("TMap"));
+		EXPECT_EQ(Extended, TEXT("<FName, int32>"));
+		EXPECT_EQ(Tags->GetCPPType(&Extended), TEXT("TSet"));
+		EXPECT_EQ(Extended, TEXT("<FName>"));
+		FMapProperty* Entries = FindFProperty<FMapProperty>(Struct, TEXT("Entries"));
+		ASSERT_NE(Entries, nullptr);
+		EXPECT_EQ(CastField<FStructProperty>(Entries->ValueProp)->Struct, FCompileCheckData::StaticStruct());
+		FWeakObjectProperty* Weak = FindFProperty<FWeakObjectProperty>(Struct, TEXT("Weak"));
+		ASSERT_NE(Weak, nullptr);
+		EXPECT_EQ(Weak->GetCPPType(), TEXT("TWeakObjectPtr<UObject>"));
+
+		// The helpers reach the C++ containers.
+		FCompileCheckContainers Value;
+		FScriptMapHelper_InContainer Map(Scores, &Value);
+		const FName Alpha(TEXT("Alpha"));
+		const int32 Ten = 10;
+		Map.AddPair(&Alpha, &Ten);
+		EXPECT_EQ(Value.Scores.FindRef(Alpha), 10);
+		EXPECT_EQ(*reinterpret_cast<int32*>(Map.FindValueFromHash(&Alpha)), 10);
+		EXPECT_TRUE(Map.RemovePair(&Alpha));
+		EXPECT_EQ(Value.Scores.Num(), 0);
+		FScriptSetHelper_InContainer Set(Tags, &Value);
+		Set.AddElement(&Alpha);
+		Set.AddElement(&Alpha);
+		EXPECT_EQ(Value.Tags.Num(), 1);
+		EXPECT_NE(Set.FindElementIndex(&Alpha), INDEX_NONE);
+	}
+
+	TEST_F(FCompileCheckTest, MapAndSetTextFollowsTheEngineSyntax)
+	{
+		UScriptStruct* Struct = FCompileCheckContainers::StaticStruct();
+		const FProperty* Scores = Struct->FindPropertyByName(TEXT("Scores"));
+		const FProperty* Entries = Struct->FindPropertyByName(TEXT("Entries"));
+		const FProperty* Tags = Struct->FindPropertyByName(TEXT("Tags"));
+		const FProperty* Ids = Struct->FindPropertyByName(TEXT("Ids"));
+
+		FCompileCheckContainers Value;
+		EXPECT_EQ(ExportOf(Scores, &Value), TEXT("()"));
+		Value.Scores.Add(TEXT("Alpha"), 1);
+		Value.Scores.Add(TEXT("Beta"), 2);
+		Value.Tags.Add(TEXT("A"));
+		Value.Tags.Add(TEXT("B"));
+		Value.Ids.Add(3);
+		Value.Ids.Add(1);
+		FCompileCheckData Entry;
+		Entry.Hp = 5;
+		Value.Entries.Add(TEXT("first"), Entry);
+		EXPECT_EQ(ExportOf(Scores, &Value), TEXT("((\"Alpha\", 1),(\"Beta\", 2))"));
+		EXPECT_EQ(ExportOf(Tags, &Value), TEXT("(\"A\",\"B\")"));
+		EXPECT_EQ(ExportOf(Ids, &Value), TEXT("(3,1)"));
+		// A struct value writes only the members that differ from the struct's defaults.
+		EXPECT_EQ(ExportOf(Entries, &Value), TEXT("((\"first\", (Hp=5)))"));
+
+		// Round trip, then the engine's import rules.
+		FCompileCheckContainers Copy;
+		for (const FProperty* Property : {Scores, Entries, Tags, Ids})
+		{
+			SCOPED_TRACE(*Property->GetName());
+			ASSERT_TRUE(ImportInto(Property, *ExportOf(Property, &Value), &Copy));
+			EXPECT_TRUE(Property->Identical_InContainer(&Copy, &Value));
+			EXPECT_EQ(ExportOf(Property, &Copy), ExportOf(Property, &Value));
+		}
+		struct FImportCase
+		{
+			const FProperty* Property;
+			const TCHAR* Text;
+			bool bSucceeds;
+			const TCHAR* Expected; // the value's text afterwards
+		};
+		const FImportCase Cases[] = {
+			{Scores, TEXT(" ( ( Alpha , 7 ) , ( \"Gamma\",3 ) ) "), true, TEXT("((\"Alpha\", 7),(\"Gamma\", 3))")},
+			{Scores, TEXT("((A, 1),(A, 2))"), true, TEXT("((\"A\", 1))")}, // a repeated key: the first wins
+			{Scores, TEXT("()"), true, TEXT("()")},
+			{Scores, TEXT("((A, 1),(B, x))"), false, TEXT("()")}, // an error leaves the map empty
+			{Scores, TEXT("((A 1))"), false, TEXT("()")},
+			{Scores, TEXT("(A, 1)"), false, TEXT("()")},
+			{Scores, TEXT("((A, 1)"), false, TEXT("()")},
+			{Scores, TEXT("A"), false, TEXT("()")},
+			{Ids, TEXT("(1, 2, 1, 3)"), true, TEXT("(1,2,3)")}, // duplicates are ignored
+			{Ids, TEXT("(1,,2)"), false, TEXT("()")},
+			{Ids, TEXT("(1,2"), false, TEXT("()")},
+			{Tags, TEXT("(\"X\", Y)"), true, TEXT("(\"X\",\"Y\")")},
+		};
+		for (const FImportCase& Case : Cases)
+		{
+			SCOPED_TRACE(Case.Text);
+			FCompileCheckContainers Target = Value;
+			EXPECT_EQ(ImportInto(Case.Property, Case.Text, &Target), Case.bSucceeds);
+			EXPECT_EQ(ExportOf(Case.Property, &Target), Case.Expected);
+		}
+
+		// Maps and sets compare by content, not by order.
+		FCompileCheckContainers Reordered;
+		Reordered.Scores.Add(TEXT("Beta"), 2);
+		Reordered.Scores.Add(TEXT("Alpha"), 1);
+		Reordered.Ids.Add(1);
+		Reordered.Ids.Add(3);
+		EXPECT_TRUE(Scores->Identical_InContainer(&Reordered, &Value));
+		EXPECT_TRUE(Ids->Identical_InContainer(&Reordered, &Value));
+		Reordered.Scores.Add(TEXT("Beta"), 4);
+		EXPECT_FALSE(Scores->Identical_InContainer(&Reordered, &Value));
+	}
+
+	TEST_F(FCompileCheckTest, WeakReferencesWriteAsHardOnesAndLetGo)
+	{
+		UScriptStruct* Struct = FCompileCheckContainers::StaticStruct();
+		const FProperty* Weak = Struct->FindPropertyByName(TEXT("Weak"));
+		const FProperty* Hard = Struct->FindPropertyByName(TEXT("Hard"));
+		UCompileCheckBroadcaster* Target = NewObject<UCompileCheckBroadcaster>();
+		FCompileCheckContainers Value;
+		EXPECT_EQ(ExportOf(Weak, &Value), TEXT("None"));
+		Value.Weak = Target;
+		Value.Hard = Target;
+		EXPECT_EQ(ExportOf(Weak, &Value), ExportOf(Hard, &Value));
+
+		FCompileCheckContainers Copy;
+		ASSERT_TRUE(ImportInto(Weak, *ExportOf(Hard, &Value), &Copy));
+		EXPECT_EQ(Copy.Weak.Get(), Target);
+		EXPECT_TRUE(Weak->Identical_InContainer(&Copy, &Value));
+
+		// Once the object is on its way out the weak reference yields nothing; the text says None.
+		Target->MarkPendingKill();
+		EXPECT_EQ(Copy.Weak.Get(), nullptr);
+		EXPECT_EQ(ExportOf(Weak, &Copy), TEXT("None"));
+	}
+} // namespace

@@ -361,6 +361,20 @@ namespace HeaderTool
 			{
 				return FindReferencedClass(Inner);
 			}
+			if (Template == "TMap")
+			{
+				// One class per property: the value's when it refers to objects, else the key's.
+				int Depth = 0;
+				for (size_t Index = 0; Index < Inner.size(); ++Index)
+				{
+					Depth += Inner[Index] == "<" ? 1 : Inner[Index] == ">" ? -1 : 0;
+					if (Depth == 0 && Inner[Index] == ",")
+					{
+						const std::string ValueClass = FindReferencedClass({Inner.begin() + long(Index) + 1, Inner.end()});
+						return !ValueClass.empty() ? ValueClass : FindReferencedClass({Inner.begin(), Inner.begin() + long(Index)});
+					}
+				}
+			}
 			if ((Template == "TSubclassOf" || Template == "TObjectPtr" || Template == "TWeakObjectPtr"
 					|| Template == "TSoftObjectPtr" || Template == "TSoftClassPtr" || Template == "TLazyObjectPtr")
 				&& Inner.size() == 1 && IsObjectClassName(Inner[0]))

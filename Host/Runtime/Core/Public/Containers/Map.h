@@ -29,9 +29,16 @@ struct TDefaultMapHashableKeyFuncs : TDefaultMapKeyFuncs<KeyType, ValueType, bIn
 {
 };
 
+// Reflection reaches a map's pairs by index through this (see UObject/UnrealType.h).
+template <typename MapType>
+struct TScriptMapPairs;
+
 template <typename InKeyType, typename InValueType, typename SetAllocator, typename KeyFuncs>
 class TMap
 {
+	template <typename>
+	friend struct TScriptMapPairs;
+
 public:
 	using KeyType = InKeyType;
 	using ValueType = InValueType;

@@ -542,6 +542,53 @@ namespace HostCodeGen
 		return Property;
 	}
 
+	namespace
+	{
+		// Params of a container's inner property: no offset or metadata of its own.
+		FPropertyParams InnerParamsOf(const FPropertyParams& Params, FNewPropertyFunc NewInner)
+		{
+			FPropertyParams InnerParams = Params;
+			InnerParams.PropertyFlags = Params.PropertyFlags & EPropertyFlags(CPF_PropagateToArrayInner);
+			InnerParams.Offset = 0;
+			InnerParams.NewProperty = NewInner;
+			InnerParams.MetaDataArray = nullptr;
+			InnerParams.NumMetaData = 0;
+			return InnerParams;
+		}
+	} // namespace
+
+	FProperty* NewMapProperty(FFieldVariant InOwner, const FPropertyParams& Params, const FScriptMapOps* MapOps,
+		FNewPropertyFunc NewKey, FNewPropertyFunc NewValue)
+	{
+		FMapProperty* Property =
+			new FMapProperty(InOwner, NameFromUTF8(Params.NameUTF8), NativeTypeFlags, Params.Offset, Params.PropertyFlags, MapOps);
+		Property->AddCppProperty(NewKey(FFieldVariant(Property), InnerParamsOf(Params, NewKey)));
+		Property->AddCppProperty(NewValue(FFieldVariant(Property), InnerParamsOf(Params, NewValue)));
+		Property->KeyProp->Rename(FName(*(Property->GetName() + TEXT("_Key"))));
+		Property->ValueProp->Rename(Property->GetFName());
+		ApplyMetaData(Property, Params);
+		return Property;
+	}
+
+	FProperty* NewSetProperty(FFieldVariant InOwner, const FPropertyParams& Params, const FScriptSetOps* SetOps,
+		FNewPropertyFunc NewElement)
+	{
+		FSetProperty* Property =
+			new FSetProperty(InOwner, NameFromUTF8(Params.NameUTF8), NativeTypeFlags, Params.Offset, Params.PropertyFlags, SetOps);
+		Property->AddCppProperty(NewElement(FFieldVariant(Property), InnerParamsOf(Params, NewElement)));
+		ApplyMetaData(Property, Params);
+		return Property;
+	}
+
+	FProperty* NewWeakObjectProperty(FFieldVariant InOwner, const FPropertyParams& Params)
+	{
+		UClass* PropertyClass = Params.ClassFunc ? Params.ClassFunc() : nullptr;
+		FWeakObjectProperty* Property = new FWeakObjectProperty(InOwner, NameFromUTF8(Params.NameUTF8), NativeTypeFlags,
+			Params.Offset, Params.PropertyFlags | CPF_UObjectWrapper, PropertyClass ? PropertyClass : UObject::StaticClass());
+		ApplyMetaData(Property, Params);
+		return Property;
+	}
+
 	FProperty* NewArrayProperty(FFieldVariant InOwner, const FPropertyParams& Params, const FScriptArrayOps* ArrayOps,
 		FNewPropertyFunc NewInner)
 	{

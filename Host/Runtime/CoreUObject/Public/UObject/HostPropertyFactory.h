@@ -54,6 +54,12 @@ namespace HostCodeGen
 	COREUOBJECT_API FProperty* NewClassProperty(FFieldVariant InOwner, const FPropertyParams& Params, bool bIsSubclassOf);
 	COREUOBJECT_API FProperty* NewArrayProperty(FFieldVariant InOwner, const FPropertyParams& Params,
 		const FScriptArrayOps* ArrayOps, FNewPropertyFunc NewInner);
+	COREUOBJECT_API FProperty* NewMapProperty(FFieldVariant InOwner, const FPropertyParams& Params, const FScriptMapOps* MapOps,
+		FNewPropertyFunc NewKey, FNewPropertyFunc NewValue);
+	COREUOBJECT_API FProperty* NewSetProperty(FFieldVariant InOwner, const FPropertyParams& Params, const FScriptSetOps* SetOps,
+		FNewPropertyFunc NewElement);
+	// TWeakObjectPtr<T>: the class comes from Params.ClassFunc.
+	COREUOBJECT_API FProperty* NewWeakObjectProperty(FFieldVariant InOwner, const FPropertyParams& Params);
 	// Dynamic delegates; the signature is found by the delegate type's C++ name.
 	COREUOBJECT_API FProperty* NewDelegateProperty(FFieldVariant InOwner, const FPropertyParams& Params, const TCHAR* DelegateName);
 	COREUOBJECT_API FProperty* NewMulticastDelegateProperty(FFieldVariant InOwner, const FPropertyParams& Params,
@@ -180,6 +186,34 @@ namespace HostCodeGen
 		static FProperty* New(FFieldVariant InOwner, const FPropertyParams& Params)
 		{
 			return NewArrayProperty(InOwner, Params, TScriptArrayOps<T>::Get(), &TPropertyFactory<T>::New);
+		}
+	};
+
+	template <typename K, typename V>
+	struct TPropertyFactory<TMap<K, V>>
+	{
+		static FProperty* New(FFieldVariant InOwner, const FPropertyParams& Params)
+		{
+			return NewMapProperty(InOwner, Params, TScriptMapOps<K, V>::Get(), &TPropertyFactory<K>::New, &TPropertyFactory<V>::New);
+		}
+	};
+
+	template <typename T>
+	struct TPropertyFactory<TSet<T>>
+	{
+		static FProperty* New(FFieldVariant InOwner, const FPropertyParams& Params)
+		{
+			return NewSetProperty(InOwner, Params, TScriptSetOps<T>::Get(), &TPropertyFactory<T>::New);
+		}
+	};
+
+	template <typename T>
+	struct TPropertyFactory<TWeakObjectPtr<T>>
+	{
+		static FProperty* New(FFieldVariant InOwner, const FPropertyParams& Params)
+		{
+			static_assert(sizeof(TWeakObjectPtr<T>) == sizeof(FWeakObjectPtr), "TWeakObjectPtr must be a bare FWeakObjectPtr");
+			return NewWeakObjectProperty(InOwner, Params);
 		}
 	};
 

@@ -8,6 +8,7 @@
 #include "UObject/ObjectMacros.h"
 #include "UObject/PropertyPortFlags.h"
 #include "UObject/ScriptDelegates.h"
+#include "UObject/WeakObjectPtr.h"
 
 #include <limits>
 #include <new>
@@ -781,6 +782,312 @@ public:
 	FScriptArrayHelper_InContainer(const FArrayProperty* InProperty, const void* InContainer, int32 FixedArrayIndex = 0)
 		: FScriptArrayHelper(InProperty, InProperty->ContainerPtrToValuePtr<void>(InContainer, FixedArrayIndex))
 	{
+	}
+};
+
+// =============================================================================================
+// TMap and TSet
+// =============================================================================================
+
+// What a map property needs to know about its TMap<K, V>. Pairs are reached by index: indices run
+// to GetMaxIndex(), and holes (removed pairs) are not valid, as in the engine's sparse storage.
+struct FScriptMapOps
+{
+	int32 (*Num)(const void* Map);
+	int32 (*GetMaxIndex)(const void* Map);
+	bool (*IsValidIndex)(const void* Map, int32 Index);
+	uint8* (*GetKeyPtr)(void* Map, int32 Index);
+	uint8* (*GetValuePtr)(void* Map, int32 Index);
+	// INDEX_NONE when the key is not there.
+	int32 (*FindIndex)(const void* Map, const void* Key);
+	// Adds the key with a default-constructed value (or finds it); returns its index.
+	int32 (*AddKey)(void* Map, const void* Key);
+	void (*RemoveAt)(void* Map, int32 Index);
+	void (*Empty)(void* Map);
+	void (*Construct)(void* Map);
+	void (*Destruct)(void* Map);
+	void (*Assign)(void* Dest, const void* Src);
+	int32 Size;
+	int32 Alignment;
+};
+
+template <typename MapType>
+struct TScriptMapPairs
+{
+	static auto& Get(MapType& Map) { return Map.Pairs; }
+	static const auto& Get(const MapType& Map) { return Map.Pairs; }
+};
+
+template <typename KeyType, typename ValueType>
+struct TScriptMapOps
+{
+	using MapType = TMap<KeyType, ValueType>;
+	using FPairs = TScriptMapPairs<MapType>;
+	static MapType& AsMap(void* Map) { return *static_cast<MapType*>(Map); }
+	static const MapType& AsMap(const void* Map) { return *static_cast<const MapType*>(Map); }
+	static int32 Num(const void* Map) { return AsMap(Map).Num(); }
+	static int32 GetMaxIndex(const void* Map) { return FPairs::Get(AsMap(Map)).GetMaxIndex(); }
+	static bool IsValidIndex(const void* Map, int32 Index)
+	{
+		return FPairs::Get(AsMap(Map)).IsValidId(FSetElementId::FromInteger(Index));
+	}
+	static uint8* GetKeyPtr(void* Map, int32 Index)
+	{
+		return reinterpret_cast<uint8*>(&FPairs::Get(AsMap(Map))[FSetElementId::FromInteger(Index)].Key);
+	}
+	static uint8* GetValuePtr(void* Map, int32 Index)
+	{
+		return reinterpret_cast<uint8*>(&FPairs::Get(AsMap(Map))[FSetElementId::FromInteger(Index)].Value);
+	}
+	static int32 FindIndex(const void* Map, const void* Key)
+	{
+		return FPairs::Get(AsMap(Map)).FindId(*static_cast<const KeyType*>(Key)).AsInteger();
+	}
+	static int32 AddKey(void* Map, const void* Key)
+	{
+		const int32 Existing = FindIndex(Map, Key);
+		if (Existing != INDEX_NONE)
+		{
+			return Existing;
+		}
+		AsMap(Map).Add(*static_cast<const KeyType*>(Key));
+		return FindIndex(Map, Key);
+	}
+	static void RemoveAt(void* Map, int32 Index) { FPairs::Get(AsMap(Map)).Remove(FSetElementId::FromInteger(Index)); }
+	static void Empty(void* Map) { AsMap(Map).Empty(); }
+	static void Construct(void* Map) { new (Map) MapType(); }
+	static void Destruct(void* Map) { AsMap(Map).~MapType(); }
+	static void Assign(void* Dest, const void* Src) { AsMap(Dest) = AsMap(Src); }
+	static const FScriptMapOps* Get()
+	{
+		static const FScriptMapOps Ops = { &Num, &GetMaxIndex, &IsValidIndex, &GetKeyPtr, &GetValuePtr, &FindIndex, &AddKey,
+			&RemoveAt, &Empty, &Construct, &Destruct, &Assign, (int32)sizeof(MapType), (int32)alignof(MapType) };
+		return &Ops;
+	}
+};
+
+class COREUOBJECT_API FMapProperty : public FProperty
+{
+	DECLARE_FIELD(FMapProperty, FProperty, 0)
+
+public:
+	FMapProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags);
+	FMapProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, int32 InOffset,
+		EPropertyFlags InFlags, const FScriptMapOps* InMapOps);
+	~FMapProperty() override;
+
+	// Owned by this property, each at offset 0 of its own value.
+	FProperty* KeyProp = nullptr;
+	FProperty* ValueProp = nullptr;
+	const FScriptMapOps* MapOps = nullptr;
+
+	// Takes ownership: the first call sets the key property, the second the value property.
+	void AddCppProperty(FProperty* Property);
+
+	int32 GetMinAlignment() const override;
+	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;
+	FString GetCPPMacroType(FString& ExtendedTypeText) const override;
+	bool SameType(const FProperty* Other) const override;
+	bool Identical(const void* A, const void* B, uint32 PortFlags = 0) const override;
+	void GetInnerFields(TArray<FField*>& OutFields) override;
+	void ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent,
+		int32 PortFlags, UObject* ExportRootScope = nullptr) const override;
+
+protected:
+	const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject,
+		FOutputDevice* ErrorText) const override;
+	void CopyValuesInternal(void* Dest, void const* Src, int32 Count) const override;
+	void InitializeValueInternal(void* Dest) const override;
+	void DestroyValueInternal(void* Dest) const override;
+	void ClearValueInternal(void* Data) const override;
+};
+
+// Pair access to one map value through its property.
+class COREUOBJECT_API FScriptMapHelper
+{
+public:
+	FScriptMapHelper(const FMapProperty* InProperty, const void* InMap);
+
+	int32 Num() const { return Ops->Num(Map); }
+	int32 GetMaxIndex() const { return Ops->GetMaxIndex(Map); }
+	bool IsValidIndex(int32 Index) const { return Ops->IsValidIndex(Map, Index); }
+	uint8* GetKeyPtr(int32 Index) const;
+	uint8* GetValuePtr(int32 Index) const;
+	FProperty* GetKeyProperty() const { return KeyProp; }
+	FProperty* GetValueProperty() const { return ValueProp; }
+
+	// The index of the pair with the key, or INDEX_NONE.
+	int32 FindMapIndexWithKey(const void* KeyPtr) const { return Ops->FindIndex(Map, KeyPtr); }
+	// The value of the key, or null.
+	uint8* FindValueFromHash(const void* KeyPtr) const;
+	// Adds the key with a default value, or finds it; returns the value.
+	uint8* FindOrAdd(const void* KeyPtr) const { return GetValuePtr(Ops->AddKey(Map, KeyPtr)); }
+	// Sets the key's value (adding the key when it is new).
+	void AddPair(const void* KeyPtr, const void* ValuePtr) const;
+	bool RemovePair(const void* KeyPtr) const;
+	void RemoveAt(int32 Index, int32 Count = 1) const;
+	void EmptyValues() const { Ops->Empty(Map); }
+
+private:
+	FProperty* KeyProp;
+	FProperty* ValueProp;
+	const FScriptMapOps* Ops;
+	void* Map;
+};
+
+class COREUOBJECT_API FScriptMapHelper_InContainer : public FScriptMapHelper
+{
+public:
+	FScriptMapHelper_InContainer(const FMapProperty* InProperty, const void* InContainer, int32 FixedArrayIndex = 0)
+		: FScriptMapHelper(InProperty, InProperty->ContainerPtrToValuePtr<void>(InContainer, FixedArrayIndex))
+	{
+	}
+};
+
+// What a set property needs to know about its TSet<T>.
+struct FScriptSetOps
+{
+	int32 (*Num)(const void* Set);
+	int32 (*GetMaxIndex)(const void* Set);
+	bool (*IsValidIndex)(const void* Set, int32 Index);
+	uint8* (*GetElementPtr)(void* Set, int32 Index);
+	int32 (*FindIndex)(const void* Set, const void* Element);
+	// Adds a copy of the element (or finds it); returns its index.
+	int32 (*Add)(void* Set, const void* Element);
+	void (*RemoveAt)(void* Set, int32 Index);
+	void (*Empty)(void* Set);
+	void (*Construct)(void* Set);
+	void (*Destruct)(void* Set);
+	void (*Assign)(void* Dest, const void* Src);
+	int32 Size;
+	int32 Alignment;
+};
+
+template <typename ElementType>
+struct TScriptSetOps
+{
+	using SetType = TSet<ElementType>;
+	static SetType& AsSet(void* Set) { return *static_cast<SetType*>(Set); }
+	static const SetType& AsSet(const void* Set) { return *static_cast<const SetType*>(Set); }
+	static int32 Num(const void* Set) { return AsSet(Set).Num(); }
+	static int32 GetMaxIndex(const void* Set) { return AsSet(Set).GetMaxIndex(); }
+	static bool IsValidIndex(const void* Set, int32 Index) { return AsSet(Set).IsValidId(FSetElementId::FromInteger(Index)); }
+	static uint8* GetElementPtr(void* Set, int32 Index)
+	{
+		return reinterpret_cast<uint8*>(&AsSet(Set)[FSetElementId::FromInteger(Index)]);
+	}
+	static int32 FindIndex(const void* Set, const void* Element)
+	{
+		return AsSet(Set).FindId(*static_cast<const ElementType*>(Element)).AsInteger();
+	}
+	static int32 Add(void* Set, const void* Element)
+	{
+		const int32 Existing = FindIndex(Set, Element);
+		return Existing != INDEX_NONE ? Existing : AsSet(Set).Add(*static_cast<const ElementType*>(Element)).AsInteger();
+	}
+	static void RemoveAt(void* Set, int32 Index) { AsSet(Set).Remove(FSetElementId::FromInteger(Index)); }
+	static void Empty(void* Set) { AsSet(Set).Empty(); }
+	static void Construct(void* Set) { new (Set) SetType(); }
+	static void Destruct(void* Set) { AsSet(Set).~SetType(); }
+	static void Assign(void* Dest, const void* Src) { AsSet(Dest) = AsSet(Src); }
+	static const FScriptSetOps* Get()
+	{
+		static const FScriptSetOps Ops = { &Num, &GetMaxIndex, &IsValidIndex, &GetElementPtr, &FindIndex, &Add, &RemoveAt,
+			&Empty, &Construct, &Destruct, &Assign, (int32)sizeof(SetType), (int32)alignof(SetType) };
+		return &Ops;
+	}
+};
+
+class COREUOBJECT_API FSetProperty : public FProperty
+{
+	DECLARE_FIELD(FSetProperty, FProperty, 0)
+
+public:
+	FSetProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags);
+	FSetProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, int32 InOffset,
+		EPropertyFlags InFlags, const FScriptSetOps* InSetOps);
+	~FSetProperty() override;
+
+	// Owned by this property, at offset 0 of its own value.
+	FProperty* ElementProp = nullptr;
+	const FScriptSetOps* SetOps = nullptr;
+
+	void AddCppProperty(FProperty* Property);
+
+	int32 GetMinAlignment() const override;
+	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;
+	FString GetCPPMacroType(FString& ExtendedTypeText) const override;
+	bool SameType(const FProperty* Other) const override;
+	bool Identical(const void* A, const void* B, uint32 PortFlags = 0) const override;
+	void GetInnerFields(TArray<FField*>& OutFields) override;
+	void ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent,
+		int32 PortFlags, UObject* ExportRootScope = nullptr) const override;
+
+protected:
+	const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject,
+		FOutputDevice* ErrorText) const override;
+	void CopyValuesInternal(void* Dest, void const* Src, int32 Count) const override;
+	void InitializeValueInternal(void* Dest) const override;
+	void DestroyValueInternal(void* Dest) const override;
+	void ClearValueInternal(void* Data) const override;
+};
+
+class COREUOBJECT_API FScriptSetHelper
+{
+public:
+	FScriptSetHelper(const FSetProperty* InProperty, const void* InSet);
+
+	int32 Num() const { return Ops->Num(Set); }
+	int32 GetMaxIndex() const { return Ops->GetMaxIndex(Set); }
+	bool IsValidIndex(int32 Index) const { return Ops->IsValidIndex(Set, Index); }
+	uint8* GetElementPtr(int32 Index) const;
+	FProperty* GetElementProperty() const { return ElementProp; }
+	int32 FindElementIndex(const void* ElementToFind) const { return Ops->FindIndex(Set, ElementToFind); }
+	// Adds a copy of the element unless an equal one is there.
+	void AddElement(const void* ElementToAdd) const { Ops->Add(Set, ElementToAdd); }
+	bool RemoveElement(const void* ElementToRemove) const;
+	void RemoveAt(int32 Index, int32 Count = 1) const;
+	void EmptyElements() const { Ops->Empty(Set); }
+
+private:
+	FProperty* ElementProp;
+	const FScriptSetOps* Ops;
+	void* Set;
+};
+
+class COREUOBJECT_API FScriptSetHelper_InContainer : public FScriptSetHelper
+{
+public:
+	FScriptSetHelper_InContainer(const FSetProperty* InProperty, const void* InContainer, int32 FixedArrayIndex = 0)
+		: FScriptSetHelper(InProperty, InProperty->ContainerPtrToValuePtr<void>(InContainer, FixedArrayIndex))
+	{
+	}
+};
+
+// =============================================================================================
+// Weak object references (TWeakObjectPtr<T>): the text of a hard reference
+// =============================================================================================
+class COREUOBJECT_API FWeakObjectProperty : public TFObjectPropertyBase<FWeakObjectPtr>
+{
+	DECLARE_FIELD(FWeakObjectProperty, FObjectPropertyBase, 0)
+
+public:
+	using TFObjectPropertyBase<FWeakObjectPtr>::TFObjectPropertyBase;
+
+	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;
+	FString GetCPPMacroType(FString& ExtendedTypeText) const override;
+	UObject* GetObjectPropertyValue(const void* PropertyValueAddress) const override
+	{
+		return static_cast<const FWeakObjectPtr*>(PropertyValueAddress)->Get();
+	}
+	void SetObjectPropertyValue(void* PropertyValueAddress, UObject* Value) const override
+	{
+		*static_cast<FWeakObjectPtr*>(PropertyValueAddress) = Value;
+	}
+	bool Identical(const void* A, const void* B, uint32 PortFlags = 0) const override
+	{
+		(void)PortFlags;
+		return GetObjectPropertyValue(A) == (B ? GetObjectPropertyValue(B) : nullptr);
 	}
 };
 

@@ -182,6 +182,31 @@ public:
 	int32 Calls = 0;
 };
 
+/** Containers beyond TArray and a weak reference. */
+USTRUCT()
+struct FCompileCheckContainers
+{
+	GENERATED_BODY()
+
+	UPROPERTY(EditAnywhere)
+	TMap<FName, int32> Scores;
+
+	UPROPERTY(EditAnywhere)
+	TMap<FString, FCompileCheckData> Entries;
+
+	UPROPERTY(EditAnywhere)
+	TSet<FName> Tags;
+
+	UPROPERTY(EditAnywhere)
+	TSet<int32> Ids;
+
+	UPROPERTY(EditAnywhere)
+	TWeakObjectPtr<UObject> Weak;
+
+	UPROPERTY(EditAnywhere)
+	UObject* Hard = nullptr;
+};
+
 /** Engine-style flags: bit-fields of two unit sizes beside a plain byte and a native bool. */
 USTRUCT()
 struct FCompileCheckBits

@@ -1,0 +1,657 @@
+// TMap, TSet and TWeakObjectPtr properties: layout, comparison and their text
+// ("((Key, Value),(Key, Value))", "(A,B)", and a weak reference written as a hard one).
+#include "UObject/UnrealType.h"
+
+#include "Logging/LogMacros.h"
+#include "Misc/OutputDevice.h"
+#include "UObject/Class.h"
+
+#include "PropertyTextSyntax.h"
+
+using namespace PropertyTextSyntax;
+
+IMPLEMENT_FIELD(FMapProperty)
+IMPLEMENT_FIELD(FSetProperty)
+IMPLEMENT_FIELD(FWeakObjectProperty)
+
+namespace
+{
+	// One value of a property in its own memory, constructed and destroyed by the property.
+	class FValueInstance
+	{
+	public:
+		explicit FValueInstance(const FProperty* InProperty)
+			: Property(InProperty)
+			, Memory(FMemory::Malloc(SIZE_T(FMath::Max(InProperty->GetSize(), 1)), uint32(FMath::Max(InProperty->GetMinAlignment(), 1))))
+		{
+			FMemory::Memzero(Memory, SIZE_T(FMath::Max(InProperty->GetSize(), 1)));
+			Property->InitializeValue(Memory);
+		}
+		~FValueInstance()
+		{
+			Property->DestroyValue(Memory);
+			FMemory::Free(Memory);
+		}
+		FValueInstance(const FValueInstance&) = delete;
+		FValueInstance& operator=(const FValueInstance&) = delete;
+
+		void* Get() const { return Memory; }
+
+	private:
+		const FProperty* Property;
+		void* Memory;
+	};
+
+	// "<Inner>" (with a space before a closing '>' of the inner type), as arrays write it.
+	FString TemplateArgument(const FProperty* Inner, uint32 CPPExportFlags)
+	{
+		FString InnerExtendedText;
+		FString Text = Inner->GetCPPType(&InnerExtendedText, CPPExportFlags) + InnerExtendedText;
+		return Text;
+	}
+
+	FString CloseTemplate(const FString& Text)
+	{
+		return Text.EndsWith(TEXT(">")) ? Text + TEXT(" >") : Text + TEXT(">");
+	}
+} // namespace
+
+// =============================================================================================
+// FMapProperty
+// =============================================================================================
+FMapProperty::FMapProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
+	: FProperty(InOwner, InName, InObjectFlags)
+{
+}
+
+FMapProperty::FMapProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, int32 InOffset,
+	EPropertyFlags InFlags, const FScriptMapOps* InMapOps)
+	: FProperty(InOwner, InName, InObjectFlags, InOffset, InFlags)
+	, MapOps(InMapOps)
+{
+	if (MapOps)
+	{
+		ElementSize = MapOps->Size;
+	}
+}
+
+FMapProperty::~FMapProperty()
+{
+	delete KeyProp;
+	delete ValueProp;
+}
+
+void FMapProperty::AddCppProperty(FProperty* Property)
+{
+	if (!KeyProp)
+	{
+		KeyProp = Property;
+	}
+	else
+	{
+		delete ValueProp;
+		ValueProp = Property;
+	}
+}
+
+int32 FMapProperty::GetMinAlignment() const
+{
+	return MapOps ? MapOps->Alignment : (int32)alignof(void*);
+}
+
+FString FMapProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const
+{
+	if (ExtendedTypeText && KeyProp && ValueProp)
+	{
+		*ExtendedTypeText = CloseTemplate(TEXT("<") + TemplateArgument(KeyProp, CPPExportFlags) + TEXT(", ")
+			+ TemplateArgument(ValueProp, CPPExportFlags));
+	}
+	return TEXT("TMap");
+}
+
+FString FMapProperty::GetCPPMacroType(FString& ExtendedTypeText) const
+{
+	ExtendedTypeText = KeyProp && ValueProp ? KeyProp->GetCPPType() + TEXT(",") + ValueProp->GetCPPType() : FString();
+	return TEXT("TMAP");
+}
+
+bool FMapProperty::SameType(const FProperty* Other) const
+{
+	if (!FProperty::SameType(Other))
+	{
+		return false;
+	}
+	const FMapProperty* OtherMap = static_cast<const FMapProperty*>(Other);
+	return KeyProp && ValueProp && OtherMap->KeyProp && OtherMap->ValueProp && KeyProp->SameType(OtherMap->KeyProp)
+		&& ValueProp->SameType(OtherMap->ValueProp);
+}
+
+bool FMapProperty::Identical(const void* A, const void* B, uint32 PortFlags) const
+{
+	FScriptMapHelper MapA(this, A);
+	if (!B)
+	{
+		return MapA.Num() == 0;
+	}
+	FScriptMapHelper MapB(this, B);
+	if (MapA.Num() != MapB.Num())
+	{
+		return false;
+	}
+	// Same keys with identical values, in any order.
+	for (int32 Index = 0; Index < MapA.GetMaxIndex(); ++Index)
+	{
+		if (!MapA.IsValidIndex(Index))
+		{
+			continue;
+		}
+		const uint8* OtherValue = MapB.FindValueFromHash(MapA.GetKeyPtr(Index));
+		if (!OtherValue || !ValueProp->Identical(MapA.GetValuePtr(Index), OtherValue, PortFlags))
+		{
+			return false;
+		}
+	}
+	return true;
+}
+
+void FMapProperty::GetInnerFields(TArray<FField*>& OutFields)
+{
+	if (KeyProp)
+	{
+		OutFields.Add(KeyProp);
+	}
+	if (ValueProp)
+	{
+		OutFields.Add(ValueProp);
+	}
+}
+
+void FMapProperty::CopyValuesInternal(void* Dest, void const* Src, int32 Count) const
+{
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		MapOps->Assign(static_cast<uint8*>(Dest) + Index * ElementSize, static_cast<const uint8*>(Src) + Index * ElementSize);
+	}
+}
+
+void FMapProperty::InitializeValueInternal(void* Dest) const
+{
+	for (int32 Index = 0; Index < ArrayDim; ++Index)
+	{
+		MapOps->Construct(static_cast<uint8*>(Dest) + Index * ElementSize);
+	}
+}
+
+void FMapProperty::DestroyValueInternal(void* Dest) const
+{
+	for (int32 Index = 0; Index < ArrayDim; ++Index)
+	{
+		MapOps->Destruct(static_cast<uint8*>(Dest) + Index * ElementSize);
+	}
+}
+
+void FMapProperty::ClearValueInternal(void* Data) const
+{
+	MapOps->Empty(Data);
+}
+
+void FMapProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent,
+	int32 PortFlags, UObject* ExportRootScope) const
+{
+	FNestingScope Nesting(FNestingScope::EDirection::Export);
+	if (!KeyProp || !ValueProp || Nesting.IsTooDeep())
+	{
+		ValueStr += TEXT("()");
+		return;
+	}
+	FScriptMapHelper Map(this, PropertyValue);
+	TOptional<FScriptMapHelper> DefaultMap;
+	if (DefaultValue)
+	{
+		DefaultMap.Emplace(this, DefaultValue);
+	}
+	// A struct value without a value for its key in the default map compares with the struct's defaults.
+	TOptional<FValueInstance> ValueDefaults;
+	if (CastField<FStructProperty>(ValueProp) && Map.Num() > 0)
+	{
+		ValueDefaults.Emplace(ValueProp);
+	}
+	ValueStr.AppendChar(TEXT('('));
+	bool bFirst = true;
+	for (int32 Index = 0; Index < Map.GetMaxIndex(); ++Index)
+	{
+		if (!Map.IsValidIndex(Index))
+		{
+			continue;
+		}
+		if (!bFirst)
+		{
+			ValueStr.AppendChar(TEXT(','));
+		}
+		bFirst = false;
+		const uint8* DefaultForKey = DefaultMap.IsSet() ? DefaultMap->FindValueFromHash(Map.GetKeyPtr(Index)) : nullptr;
+		const void* ValueDefault = DefaultForKey ? (const void*)DefaultForKey : ValueDefaults.IsSet() ? ValueDefaults->Get() : nullptr;
+		ValueStr.AppendChar(TEXT('('));
+		KeyProp->ExportTextItem(ValueStr, Map.GetKeyPtr(Index), nullptr, Parent, PortFlags | PPF_Delimited, ExportRootScope);
+		ValueStr += TEXT(", ");
+		ValueProp->ExportTextItem(ValueStr, Map.GetValuePtr(Index), ValueDefault, Parent, PortFlags | PPF_Delimited, ExportRootScope);
+		ValueStr.AppendChar(TEXT(')'));
+	}
+	ValueStr.AppendChar(TEXT(')'));
+}
+
+const TCHAR* FMapProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject,
+	FOutputDevice* ErrorText) const
+{
+	if (!KeyProp || !ValueProp || !MapOps)
+	{
+		Report(ErrorText, this, TEXT("map property without key and value properties"));
+		return nullptr;
+	}
+	FNestingScope Nesting(FNestingScope::EDirection::Import);
+	if (Nesting.IsTooDeep())
+	{
+		Report(ErrorText, this, FString::Printf(TEXT("values nest deeper than %d levels"), MaxNestingDepth));
+		return nullptr;
+	}
+	FScriptMapHelper Map(this, Data);
+	Map.EmptyValues();
+	const TCHAR* Cursor = SkipWhitespace(Buffer);
+	if (*Cursor != TEXT('('))
+	{
+		Report(ErrorText, this, FString::Printf(TEXT("expected '(' to start a map value, found %s"), *DescribeText(Cursor)));
+		return nullptr;
+	}
+	// Any error leaves the map empty.
+	const auto Fail = [&Map](const TCHAR*) -> const TCHAR* {
+		Map.EmptyValues();
+		return nullptr;
+	};
+	Cursor = SkipWhitespace(Cursor + 1);
+	if (*Cursor == TEXT(')'))
+	{
+		return Cursor + 1;
+	}
+	FValueInstance Key(KeyProp);
+	for (int32 PairIndex = 0;; ++PairIndex)
+	{
+		if (*Cursor != TEXT('('))
+		{
+			Report(ErrorText, this,
+				FString::Printf(TEXT("expected '(' to start pair %d of the map, found %s"), PairIndex, *DescribeText(Cursor)));
+			return Fail(Cursor);
+		}
+		KeyProp->ClearValue(Key.Get());
+		Cursor = KeyProp->ImportText(SkipWhitespace(Cursor + 1), Key.Get(), PortFlags | PPF_Delimited, OwnerObject, ErrorText);
+		if (!Cursor)
+		{
+			return Fail(Cursor);
+		}
+		Cursor = SkipWhitespace(Cursor);
+		if (*Cursor != TEXT(','))
+		{
+			Report(ErrorText, this,
+				FString::Printf(TEXT("expected ',' after the key of pair %d of the map, found %s"), PairIndex, *DescribeText(Cursor)));
+			return Fail(Cursor);
+		}
+		Cursor = SkipWhitespace(Cursor + 1);
+		if (Map.FindMapIndexWithKey(Key.Get()) != INDEX_NONE)
+		{
+			// A repeated key: the first pair stays; the value is read and dropped.
+			FValueInstance Dropped(ValueProp);
+			Cursor = ValueProp->ImportText(Cursor, Dropped.Get(), PortFlags | PPF_Delimited, OwnerObject, ErrorText);
+		}
+		else
+		{
+			Cursor = ValueProp->ImportText(Cursor, Map.FindOrAdd(Key.Get()), PortFlags | PPF_Delimited, OwnerObject, ErrorText);
+		}
+		if (!Cursor)
+		{
+			return Fail(Cursor);
+		}
+		Cursor = SkipWhitespace(Cursor);
+		if (*Cursor != TEXT(')'))
+		{
+			Report(ErrorText, this,
+				FString::Printf(TEXT("expected ')' to end pair %d of the map, found %s"), PairIndex, *DescribeText(Cursor)));
+			return Fail(Cursor);
+		}
+		Cursor = SkipWhitespace(Cursor + 1);
+		if (*Cursor == TEXT(')'))
+		{
+			return Cursor + 1;
+		}
+		if (*Cursor != TEXT(','))
+		{
+			Report(ErrorText, this,
+				*Cursor ? FString::Printf(TEXT("expected ',' or ')' after pair %d of the map, found %s"), PairIndex, *DescribeText(Cursor))
+						: FString(TEXT("missing ')' at the end of the map value")));
+			return Fail(Cursor);
+		}
+		Cursor = SkipWhitespace(Cursor + 1);
+	}
+}
+
+// =============================================================================================
+// FScriptMapHelper
+// =============================================================================================
+FScriptMapHelper::FScriptMapHelper(const FMapProperty* InProperty, const void* InMap)
+	: KeyProp(InProperty->KeyProp)
+	, ValueProp(InProperty->ValueProp)
+	, Ops(InProperty->MapOps)
+	, Map(const_cast<void*>(InMap))
+{
+	check(Ops && KeyProp && ValueProp && Map);
+}
+
+uint8* FScriptMapHelper::GetKeyPtr(int32 Index) const
+{
+	checkf(IsValidIndex(Index), TEXT("Invalid map index %d"), Index);
+	return Ops->GetKeyPtr(Map, Index);
+}
+
+uint8* FScriptMapHelper::GetValuePtr(int32 Index) const
+{
+	checkf(IsValidIndex(Index), TEXT("Invalid map index %d"), Index);
+	return Ops->GetValuePtr(Map, Index);
+}
+
+uint8* FScriptMapHelper::FindValueFromHash(const void* KeyPtr) const
+{
+	const int32 Index = Ops->FindIndex(Map, KeyPtr);
+	return Index == INDEX_NONE ? nullptr : Ops->GetValuePtr(Map, Index);
+}
+
+void FScriptMapHelper::AddPair(const void* KeyPtr, const void* ValuePtr) const
+{
+	ValueProp->CopySingleValue(FindOrAdd(KeyPtr), ValuePtr);
+}
+
+bool FScriptMapHelper::RemovePair(const void* KeyPtr) const
+{
+	const int32 Index = Ops->FindIndex(Map, KeyPtr);
+	if (Index == INDEX_NONE)
+	{
+		return false;
+	}
+	Ops->RemoveAt(Map, Index);
+	return true;
+}
+
+void FScriptMapHelper::RemoveAt(int32 Index, int32 Count) const
+{
+	for (; Count > 0 && Index < GetMaxIndex(); ++Index)
+	{
+		if (IsValidIndex(Index))
+		{
+			Ops->RemoveAt(Map, Index);
+			--Count;
+		}
+	}
+}
+
+// =============================================================================================
+// FSetProperty
+// =============================================================================================
+FSetProperty::FSetProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
+	: FProperty(InOwner, InName, InObjectFlags)
+{
+}
+
+FSetProperty::FSetProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, int32 InOffset,
+	EPropertyFlags InFlags, const FScriptSetOps* InSetOps)
+	: FProperty(InOwner, InName, InObjectFlags, InOffset, InFlags)
+	, SetOps(InSetOps)
+{
+	if (SetOps)
+	{
+		ElementSize = SetOps->Size;
+	}
+}
+
+FSetProperty::~FSetProperty()
+{
+	delete ElementProp;
+}
+
+void FSetProperty::AddCppProperty(FProperty* Property)
+{
+	delete ElementProp;
+	ElementProp = Property;
+}
+
+int32 FSetProperty::GetMinAlignment() const
+{
+	return SetOps ? SetOps->Alignment : (int32)alignof(void*);
+}
+
+FString FSetProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const
+{
+	if (ExtendedTypeText && ElementProp)
+	{
+		*ExtendedTypeText = CloseTemplate(TEXT("<") + TemplateArgument(ElementProp, CPPExportFlags));
+	}
+	return TEXT("TSet");
+}
+
+FString FSetProperty::GetCPPMacroType(FString& ExtendedTypeText) const
+{
+	ExtendedTypeText = ElementProp ? ElementProp->GetCPPType() : FString();
+	return TEXT("TSET");
+}
+
+bool FSetProperty::SameType(const FProperty* Other) const
+{
+	if (!FProperty::SameType(Other))
+	{
+		return false;
+	}
+	const FSetProperty* OtherSet = static_cast<const FSetProperty*>(Other);
+	return ElementProp && OtherSet->ElementProp && ElementProp->SameType(OtherSet->ElementProp);
+}
+
+bool FSetProperty::Identical(const void* A, const void* B, uint32 PortFlags) const
+{
+	(void)PortFlags;
+	FScriptSetHelper SetA(this, A);
+	if (!B)
+	{
+		return SetA.Num() == 0;
+	}
+	FScriptSetHelper SetB(this, B);
+	if (SetA.Num() != SetB.Num())
+	{
+		return false;
+	}
+	for (int32 Index = 0; Index < SetA.GetMaxIndex(); ++Index)
+	{
+		if (SetA.IsValidIndex(Index) && SetB.FindElementIndex(SetA.GetElementPtr(Index)) == INDEX_NONE)
+		{
+			return false;
+		}
+	}
+	return true;
+}
+
+void FSetProperty::GetInnerFields(TArray<FField*>& OutFields)
+{
+	if (ElementProp)
+	{
+		OutFields.Add(ElementProp);
+	}
+}
+
+void FSetProperty::CopyValuesInternal(void* Dest, void const* Src, int32 Count) const
+{
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		SetOps->Assign(static_cast<uint8*>(Dest) + Index * ElementSize, static_cast<const uint8*>(Src) + Index * ElementSize);
+	}
+}
+
+void FSetProperty::InitializeValueInternal(void* Dest) const
+{
+	for (int32 Index = 0; Index < ArrayDim; ++Index)
+	{
+		SetOps->Construct(static_cast<uint8*>(Dest) + Index * ElementSize);
+	}
+}
+
+void FSetProperty::DestroyValueInternal(void* Dest) const
+{
+	for (int32 Index = 0; Index < ArrayDim; ++Index)
+	{
+		SetOps->Destruct(static_cast<uint8*>(Dest) + Index * ElementSize);
+	}
+}
+
+void FSetProperty::ClearValueInternal(void* Data) const
+{
+	SetOps->Empty(Data);
+}
+
+void FSetProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent,
+	int32 PortFlags, UObject* ExportRootScope) const
+{
+	(void)DefaultValue;
+	FNestingScope Nesting(FNestingScope::EDirection::Export);
+	if (!ElementProp || Nesting.IsTooDeep())
+	{
+		ValueStr += TEXT("()");
+		return;
+	}
+	FScriptSetHelper Set(this, PropertyValue);
+	ValueStr.AppendChar(TEXT('('));
+	bool bFirst = true;
+	for (int32 Index = 0; Index < Set.GetMaxIndex(); ++Index)
+	{
+		if (!Set.IsValidIndex(Index))
+		{
+			continue;
+		}
+		if (!bFirst)
+		{
+			ValueStr.AppendChar(TEXT(','));
+		}
+		bFirst = false;
+		// Elements are written whole: a set has no default element to compare with.
+		ElementProp->ExportTextItem(ValueStr, Set.GetElementPtr(Index), nullptr, Parent, PortFlags | PPF_Delimited, ExportRootScope);
+	}
+	ValueStr.AppendChar(TEXT(')'));
+}
+
+const TCHAR* FSetProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject,
+	FOutputDevice* ErrorText) const
+{
+	if (!ElementProp || !SetOps)
+	{
+		Report(ErrorText, this, TEXT("set property without an element property"));
+		return nullptr;
+	}
+	FNestingScope Nesting(FNestingScope::EDirection::Import);
+	if (Nesting.IsTooDeep())
+	{
+		Report(ErrorText, this, FString::Printf(TEXT("values nest deeper than %d levels"), MaxNestingDepth));
+		return nullptr;
+	}
+	FScriptSetHelper Set(this, Data);
+	Set.EmptyElements();
+	const TCHAR* Cursor = SkipWhitespace(Buffer);
+	if (*Cursor != TEXT('('))
+	{
+		Report(ErrorText, this, FString::Printf(TEXT("expected '(' to start a set value, found %s"), *DescribeText(Cursor)));
+		return nullptr;
+	}
+	Cursor = SkipWhitespace(Cursor + 1);
+	if (*Cursor == TEXT(')'))
+	{
+		return Cursor + 1;
+	}
+	FValueInstance Element(ElementProp);
+	for (int32 ElementIndex = 0;; ++ElementIndex)
+	{
+		ElementProp->ClearValue(Element.Get());
+		Cursor = ElementProp->ImportText(Cursor, Element.Get(), PortFlags | PPF_Delimited, OwnerObject, ErrorText);
+		if (!Cursor)
+		{
+			Set.EmptyElements();
+			return nullptr;
+		}
+		Set.AddElement(Element.Get());
+		Cursor = SkipWhitespace(Cursor);
+		if (*Cursor == TEXT(')'))
+		{
+			return Cursor + 1;
+		}
+		if (*Cursor != TEXT(','))
+		{
+			Report(ErrorText, this,
+				*Cursor ? FString::Printf(TEXT("expected ',' or ')' after element %d of the set, found %s"), ElementIndex,
+							  *DescribeText(Cursor))
+						: FString(TEXT("missing ')' at the end of the set value")));
+			Set.EmptyElements();
+			return nullptr;
+		}
+		Cursor = SkipWhitespace(Cursor + 1);
+	}
+}
+
+// =============================================================================================
+// FScriptSetHelper
+// =============================================================================================
+FScriptSetHelper::FScriptSetHelper(const FSetProperty* InProperty, const void* InSet)
+	: ElementProp(InProperty->ElementProp)
+	, Ops(InProperty->SetOps)
+	, Set(const_cast<void*>(InSet))
+{
+	check(Ops && ElementProp && Set);
+}
+
+uint8* FScriptSetHelper::GetElementPtr(int32 Index) const
+{
+	checkf(IsValidIndex(Index), TEXT("Invalid set index %d"), Index);
+	return Ops->GetElementPtr(Set, Index);
+}
+
+bool FScriptSetHelper::RemoveElement(const void* ElementToRemove) const
+{
+	const int32 Index = Ops->FindIndex(Set, ElementToRemove);
+	if (Index == INDEX_NONE)
+	{
+		return false;
+	}
+	Ops->RemoveAt(Set, Index);
+	return true;
+}
+
+void FScriptSetHelper::RemoveAt(int32 Index, int32 Count) const
+{
+	for (; Count > 0 && Index < GetMaxIndex(); ++Index)
+	{
+		if (IsValidIndex(Index))
+		{
+			Ops->RemoveAt(Set, Index);
+			--Count;
+		}
+	}
+}
+
+// =============================================================================================
+// FWeakObjectProperty
+// =============================================================================================
+FString FWeakObjectProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const
+{
+	(void)CPPExportFlags;
+	if (ExtendedTypeText)
+	{
+		ExtendedTypeText->Empty();
+	}
+	const FString ClassName = PropertyClass ? FString(PropertyClass->GetPrefixCPP()) + PropertyClass->GetName() : FString(TEXT("UObject"));
+	return TEXT("TWeakObjectPtr<") + ClassName + TEXT(">");
+}
+
+FString FWeakObjectProperty::GetCPPMacroType(FString& ExtendedTypeText) const
+{
+	ExtendedTypeText = GetCPPType();
+	return TEXT("WEAKOBJECT");
+}
