@@ -417,22 +417,24 @@ TEST_F(VaroEditorLevelFiles, LevelsOverTwoGibibytesAreRefused)
 	}
 	EXPECT_EQ(std::filesystem::file_size(Level), 3ull << 30);
 
-	// A save that would pass the limit (lowered here) writes nothing.
-	Expect({"new", Level, "--force"});
-	Expect({"place", Level, "SquareSpawn", "--name", "S"});
-	const std::string Before = ReadBytes(Level);
-	SetMaxLevelBytesForTesting(int64(Before.size()) + 10);
-	ExpectRefusal(RunEditor({"place", Level, "SquareSpawn"}), Before,
-		{"Level.t3d is too large (more than " + std::to_string(Before.size() + 10) + " bytes; at most 2 GiB); nothing saved"});
-	ExpectOnlyTheLevel();
-
-	// The text fits, the file it makes in UTF-16 does not.
-	const std::string Wide = ToUtf16(ChineseLevel, true);
-	WriteBytes(Level, Wide);
-	SetMaxLevelBytesForTesting(int64(Wide.size()) + 2);
-	const FEditorRun Run = RunEditor({"place", Level, "SquareSpawn", "--name", "Added"});
-	ExpectRefusal(Run, Wide, {"Level.t3d is too large (", " bytes; at most 2 GiB); nothing saved"});
-	EXPECT_FALSE(Contains(Run.Err, "more than")) << Run.Err;
+	// A save that would pass the limit (lowered here) writes nothing, and says how large the level
+	// would have been: as large as the same save makes it without the limit. In UTF-8 the writer
+	// stops, in UTF-16 the text fits and its file does not.
+	for (const std::string& Start : {std::string("Begin Map\r\n   Begin Level\r\n   End Level\r\nEnd Map\r\n"), ToUtf16(ChineseLevel, true)})
+	{
+		WriteBytes(Level, Start);
+		Expect({"place", Level, "SquareSpawn", "--name", "S"});
+		const std::string Before = ReadBytes(Level);
+		SetMaxLevelBytesForTesting(int64(Before.size()) + 10);
+		const FEditorRun Refused = RunEditor({"place", Level, "SquareSpawn", "--name", "Extra"});
+		SetMaxLevelBytesForTesting(0);
+		ExpectOnlyTheLevel();
+		ExpectRefusal(Refused, Before, {});
+		Expect({"place", Level, "SquareSpawn", "--name", "Extra"});
+		const std::string Size = std::to_string(std::filesystem::file_size(Level));
+		EXPECT_TRUE(Contains(Refused.Err, "varo-editor place: Level.t3d is too large (" + Size + " bytes; at most 2 GiB); nothing saved"))
+			<< Refused.Err;
+	}
 
 	// UTF-16 that fits, text that does not: a Chinese character takes two bytes there, three in memory.
 	std::string Label;

@@ -30,7 +30,7 @@ FString FLevelTextWriter::Write(const FLevelDocument& Document)
 	return Out;
 }
 
-bool FLevelTextWriter::Write(const FLevelDocument& Document, int64 MaxLen, FString& Out)
+bool FLevelTextWriter::Write(const FLevelDocument& Document, int64 MaxLen, FString& Out, int64* OutNeededLen)
 {
 	const FLevelKeptText& Kept = Document.GetKeptText();
 	const FString LineEnd = Document.UsesCRLF() ? TEXT("\r\n") : TEXT("\n");
@@ -62,61 +62,76 @@ bool FLevelTextWriter::Write(const FLevelDocument& Document, int64 MaxLen, FStri
 	Out.Reserve(int32(FMath::Min<int64>(int64(Actors.Num()) * 1024 + 256, FMath::Min<int64>(MaxLen, MAX_int32 / 2))));
 	// Far from the limit the text goes straight into Out; past half of it each piece is written
 	// aside first, so a text that would pass the limit is refused before its string overflows.
+	// Past the limit the pieces are only counted, for the length the text would have had.
 	FString Aside;
-	auto Append = [&Out, &Aside, MaxLen](auto&& WritePiece) {
-		if (int64(Out.Len()) <= MaxLen / 2)
+	bool bOver = false;
+	int64 Counted = 0;
+	auto Append = [&Out, &Aside, &bOver, &Counted, MaxLen](auto&& WritePiece) {
+		if (!bOver && int64(Out.Len()) <= MaxLen / 2)
 		{
 			WritePiece(Out);
-			return int64(Out.Len()) <= MaxLen;
+			bOver = int64(Out.Len()) > MaxLen;
+			return;
 		}
 		Aside.Reset();
 		WritePiece(Aside);
-		if (int64(Out.Len()) + Aside.Len() > MaxLen)
+		if (!bOver && int64(Out.Len()) + Aside.Len() <= MaxLen)
 		{
-			return false;
+			Out += Aside;
+			return;
 		}
-		Out += Aside;
-		return true;
+		bOver = true;
+		Counted += Aside.Len();
 	};
 	auto Lines = [&LineEnd](const TArray<FString>& Piece) {
 		return [&Piece, &LineEnd](FString& Into) { AppendLines(Into, Piece, LineEnd); };
 	};
-	bool bFits = Append(Lines(Kept.MapHeader)) && Append(Lines(Kept.LevelHeader));
-	for (int32 Index = 0; bFits && Index < AtStart.Num(); ++Index)
+	Append(Lines(Kept.MapHeader));
+	Append(Lines(Kept.LevelHeader));
+	for (const FKeptActorBlock* Block : AtStart)
 	{
-		bFits = Append(Lines(AtStart[Index]->Lines));
+		Append(Lines(Block->Lines));
 	}
 	LevelTextFormat::FFormatCache Cache;
-	for (int32 ActorIndex = 0; bFits && ActorIndex < Actors.Num(); ++ActorIndex)
+	for (const AActor* Actor : Actors)
 	{
-		const AActor* Actor = Actors[ActorIndex];
-		bFits = Append([&](FString& Into) { LevelTextFormat::WriteActor(Actor, Kept, LineEnd, Cache, Into); });
+		Append([&](FString& Into) { LevelTextFormat::WriteActor(Actor, Kept, LineEnd, Cache, Into); });
 		auto Found = BlocksAfter.find(Actor);
 		if (Found != BlocksAfter.end())
 		{
-			for (int32 Index = 0; bFits && Index < Found->second.Num(); ++Index)
+			for (const FKeptActorBlock* Block : Found->second)
 			{
-				bFits = Append(Lines(Found->second[Index]->Lines));
+				Append(Lines(Block->Lines));
 			}
 		}
 	}
-	for (int32 Index = 0; bFits && Index < AtEnd.Num(); ++Index)
+	for (const FKeptActorBlock* Block : AtEnd)
 	{
-		bFits = Append(Lines(AtEnd[Index]->Lines));
+		Append(Lines(Block->Lines));
 	}
-	bFits = bFits && Append([&](FString& Into) {
+	Append([&](FString& Into) {
 		Into += Kept.LevelEnd;
 		Into += LineEnd;
 		AppendLines(Into, Kept.Trailer, LineEnd);
 	});
-	if (!bFits)
+	// The text ends with a line end, which a file without a final one does not have.
+	const int64 FinalChop = Kept.bFinalLineEnd ? 0 : LineEnd.Len();
+	if (OutNeededLen)
+	{
+		*OutNeededLen = int64(Out.Len()) + Counted - FinalChop;
+	}
+	if (bOver && int64(Out.Len()) + Counted - FinalChop > MaxLen)
 	{
 		Out.Empty();
 		return false;
 	}
-	if (!Kept.bFinalLineEnd && Out.EndsWith(LineEnd))
+	if (FinalChop > 0 && Out.EndsWith(LineEnd))
 	{
 		Out.LeftChopInline(LineEnd.Len());
+	}
+	if (OutNeededLen)
+	{
+		*OutNeededLen = Out.Len();
 	}
 	return true;
 }

@@ -127,8 +127,9 @@ struct LEVELTEXT_API FLevelTextWriter
 	// The level as text. The same document gives the same bytes.
 	static FString Write(const FLevelDocument& Document);
 	// The same, refusing a text longer than MaxLen characters (bytes): false, and OutText empty,
-	// instead of a string that would overflow (Write then returns an empty text).
-	static bool Write(const FLevelDocument& Document, int64 MaxLen, FString& OutText);
+	// instead of a string that would overflow (Write then returns an empty text). OutNeededLen (when
+	// given) is the length of the text, written or refused.
+	static bool Write(const FLevelDocument& Document, int64 MaxLen, FString& OutText, int64* OutNeededLen = nullptr);
 	// Saves atomically: a temporary file in the same folder, flushed, renamed over Path, the folder
 	// flushed. On failure returns false with OutError naming the step and the reason, the file at
 	// Path is as it was and the temporary file is gone.

@@ -245,9 +245,10 @@ bool FLevelSession::Save(const std::string& Path)
 		return false;
 	}
 	FString Text;
-	if (!FLevelTextWriter::Write(*Document, GetMaxLevelBytes(), Text))
+	int64 TextBytes = 0;
+	if (!FLevelTextWriter::Write(*Document, GetMaxLevelBytes(), Text, &TextBytes))
 	{
-		return ReportTooLarge(Path, "more than " + std::to_string(GetMaxLevelBytes()) + " bytes", "; nothing saved");
+		return ReportTooLarge(Path, std::to_string(TextBytes) + " bytes", "; nothing saved");
 	}
 	const std::string Bytes = EncodeLevelText(Text, Encoding);
 	Text.Empty();
