@@ -2,6 +2,7 @@
 
 #include "CommandArguments.h"
 #include "Levels/LevelSession.h"
+#include "TerminalText.h"
 #include "TextConversion.h"
 
 #include "GameFramework/Actor.h"
@@ -135,7 +136,7 @@ int FCallCommand::Run(const std::vector<std::string>& Args, FCommandContext& Con
 	{
 		return Exit_Failure;
 	}
-	Context.Out << "called " << ToStdString(Function->GetName()) << " on " << ActorName << "; " << Path << " has "
+	Context.Out << "called " << ToStdString(Function->GetName()) << " on " << EscapeForTerminal(ActorName) << "; " << Path << " has "
 				<< Level.GetDocument().GetActors().Num() << " actors\n";
 	return Exit_Success;
 }

@@ -3,6 +3,7 @@
 #include "CommandArguments.h"
 #include "Levels/LevelSession.h"
 #include "Levels/PropertyAssignment.h"
+#include "TerminalText.h"
 #include "TextConversion.h"
 
 #include "GameFramework/Actor.h"
@@ -88,7 +89,7 @@ int FSetCommand::Run(const std::vector<std::string>& Args, FCommandContext& Cont
 	}
 	for (const std::string& Line : Done)
 	{
-		Context.Out << ToStdString(Actor->GetName()) << '.' << Line << '\n';
+		Context.Out << EscapeForTerminal(ToStdString(Actor->GetName()) + '.' + Line) << '\n'; // values may hold the file's text
 	}
 	return Exit_Success;
 }
