@@ -516,11 +516,12 @@ TEST_F(VaroEditorLevelFiles, SavesKeepModeOwnerAndLinksAndRespectReadOnlyFiles)
 	EXPECT_EQ(ModeOf(Level), 0444u);
 	EXPECT_TRUE(Contains(ReadBytes(Level), "Name=B"));
 
-	// Another user's file this user may not write is read-only to it too.
+	// Another user's file (root's, when root can give it away) this user may not write is
+	// read-only to it too.
 	ASSERT_EQ(::chmod(Level.c_str(), 0644), 0);
-	ASSERT_EQ(::chown(Level.c_str(), 0, 0), 0);
 	if (::geteuid() == 0)
 	{
+		ASSERT_EQ(::chown(Level.c_str(), 0, 0), 0);
 		ExpectRefusal(Run({"place", Level, "SquareSpawn", "--name", "C"}), ReadBytes(Level), {"Level.t3d is read-only"});
 	}
 
