@@ -87,9 +87,9 @@ namespace
 				"\tDEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(UT) \\\n"},
 			// Without a constructor of its own the class follows its parent, which only the compiler sees.
 			{"None", "\tGENERATED_BODY()\n",
-				"\tUT(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get()) : Super(ObjectInitializer) {} \\\n"
+				"\tUT(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get()) : THostSuper(ObjectInitializer) {} \\\n"
 				"\ttemplate <typename THostSuper = Super, typename std::enable_if<!HostCodeGen::THasObjectInitializerConstructor<THostSuper>::value, int>::type = 0> \\\n"
-				"\tUT() : Super() {} \\\n"
+				"\tUT() : THostSuper() {} \\\n"
 				"\tHOST_DEFINE_DEFAULT_CONSTRUCTOR_CALL_BY_SUPER(UT) \\\n"},
 			{"Legacy", "\tGENERATED_UCLASS_BODY()\n",
 				"\tUT(const FObjectInitializer& ObjectInitializer); \\\n\tDEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(UT) \\\n"},

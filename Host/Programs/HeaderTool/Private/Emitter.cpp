@@ -232,9 +232,9 @@ namespace HeaderTool
 				// The header shows only this class: whether the parent takes an object initializer is
 				// decided by the compiler, which then keeps exactly one of the two constructors.
 				Lines.push_back("\ttemplate <typename THostSuper = Super, typename std::enable_if<HostCodeGen::THasObjectInitializerConstructor<THostSuper>::value, int>::type = 0>");
-				Lines.push_back("\t" + Name + "(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get()) : Super(ObjectInitializer) {}");
+				Lines.push_back("\t" + Name + "(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get()) : THostSuper(ObjectInitializer) {}");
 				Lines.push_back("\ttemplate <typename THostSuper = Super, typename std::enable_if<!HostCodeGen::THasObjectInitializerConstructor<THostSuper>::value, int>::type = 0>");
-				Lines.push_back("\t" + Name + "() : Super() {}");
+				Lines.push_back("\t" + Name + "() : THostSuper() {}");
 				Lines.push_back("\tHOST_DEFINE_DEFAULT_CONSTRUCTOR_CALL_BY_SUPER(" + Name + ")");
 			}
 			Lines.push_back("\t" + Name + "(" + Name + "&&) = delete;");
