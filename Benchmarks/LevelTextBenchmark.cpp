@@ -3,32 +3,44 @@
 // same run:
 //   BM_LevelTextWrite   FLevelTextWriter::Write        vs  rapidjson::Writer into a StringBuffer
 //   BM_LevelTextRead    FLevelTextReader::Read         vs  Document::Parse + copying every value out
-//                                                          into plain C++ records
-// Both sides end with usable data: our text or a world of actors, their JSON or the records.
+//                                                          into plain C++ records, and vs
+//                                                          Document::Parse + building the same world
 // The records hold what the level text carries, field for field: per actor its name, class and
 // archetype, each component with its property lines' values (a location is an object of three
 // numbers, a flag a bool, a reference or enumerator a string), and the actor's own lines, the
 // spawner's arrays as arrays of names.
+// The world-building peer makes what our read makes from the same JSON in the same iteration: the
+// actors (named, deferred, finished), every value set through reflection (the properties' value
+// setters; references resolved by name among the level's actors and their components, or by path).
 // Counters: mb_per_s (of our text), rapidjson_ratio (our time / RapidJSON's time, same N and
-// direction), per_actor_ns (ours), text_mb and json_mb (sizes); for reading also
-// spawn_over_rapidjson: creating the level's actors alone (named, deferred, finished: no value
-// read), over RapidJSON's read time, the part of our read that no text format can save.
+// direction), per_actor_ns (ours), text_mb and json_mb (sizes); for reading also read_world_ratio
+// (our read / the world-building peer's), spawn_share (creating the level's actors alone, named,
+// deferred and finished with no value read, over our whole read) and peak_rss_over_file (the
+// highest resident size while our read runs, above the size before it, over the text's size).
 #include "LevelText.h"
 
 #include "Engine/InMemoryAssets.h"
+#include "Misc/FileHelper.h"
 #include "Engine/StaticMesh.h"
 #include "Engine/World.h"
 #include "UObject/HostCodeGen.h"
 #include "Queue/BaseSpawn.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObject/UnrealType.h"
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -438,6 +450,311 @@ namespace
 		return true;
 	}
 
+	// ---- the world-building peer -------------------------------------------------------------
+
+	FString ToFString(const rapidjson::Value& Value)
+	{
+		return FString(int32(Value.GetStringLength()), Value.GetString());
+	}
+
+	FName ToName(const rapidjson::Value& Value)
+	{
+		return FName(int32(Value.GetStringLength()), Value.GetString());
+	}
+
+	class FJsonWorldBuilder
+	{
+	public:
+		// Parses Json into Document and builds its world; null when anything has no place in it.
+		TUniquePtr<FLevelDocument> Build(const char* Json, rapidjson::Document& Document)
+		{
+			Document.Parse(Json);
+			if (Document.HasParseError())
+			{
+				return nullptr;
+			}
+			TUniquePtr<FLevelDocument> Level = FLevelDocument::CreateEmpty(FName(TEXT("JsonWorld")));
+			UWorld* World = Level->GetWorld();
+			const rapidjson::Value& JsonActors = Document["actors"];
+			std::vector<AActor*> Actors;
+			Actors.reserve(JsonActors.Size());
+			ActorsByName.Reset();
+			ActorsByName.Reserve(int32(JsonActors.Size()));
+			for (const rapidjson::Value& JsonActor : JsonActors.GetArray())
+			{
+				UClass* Class = FindClass(JsonActor["class"]);
+				if (!Class)
+				{
+					return nullptr;
+				}
+				FActorSpawnParameters Parameters;
+				Parameters.Name = ToName(JsonActor["name"]);
+				Parameters.bDeferConstruction = true;
+				Parameters.bNoFail = true;
+				Parameters.SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
+				AActor* Actor = World->SpawnActor(Class, &FTransform::Identity, Parameters);
+				if (!Actor)
+				{
+					return nullptr;
+				}
+				Actors.push_back(Actor);
+				ActorsByName.Add(Actor->GetFName(), Actor);
+			}
+			size_t Index = 0;
+			for (const rapidjson::Value& JsonActor : JsonActors.GetArray())
+			{
+				AActor* Actor = Actors[Index++];
+				if (!SetValues(Actor, Actor, JsonActor["properties"]))
+				{
+					return nullptr;
+				}
+				for (const rapidjson::Value& JsonComponent : JsonActor["components"].GetArray())
+				{
+					UObject* Component = StaticFindObjectFast(nullptr, Actor, ToName(JsonComponent["name"]));
+					if (!Component || !SetValues(Component, Actor, JsonComponent["properties"]))
+					{
+						return nullptr;
+					}
+				}
+			}
+			for (AActor* Actor : Actors)
+			{
+				Actor->FinishSpawning(FTransform::Identity, true);
+			}
+			return Level;
+		}
+
+	private:
+		UClass* FindClass(const rapidjson::Value& Path)
+		{
+			const std::string_view Key(Path.GetString(), Path.GetStringLength());
+			for (const auto& [Known, Class] : Classes)
+			{
+				if (Known == Key)
+				{
+					return Class;
+				}
+			}
+			UClass* Class = FindObject<UClass>(ANY_PACKAGE, *ToFString(Path));
+			Classes.emplace_back(std::string(Key), Class);
+			return Class;
+		}
+
+		// Class'Path' or a bare name: a component of Actor, an actor of the level, or an object by path.
+		UObject* Resolve(const char* Text, size_t Length, AActor* Actor)
+		{
+			if (Length == 4 && std::memcmp(Text, "None", 4) == 0)
+			{
+				return nullptr;
+			}
+			const char* Quote = static_cast<const char*>(std::memchr(Text, '\'', Length));
+			if (Quote && Text[Length - 1] == '\'')
+			{
+				Length = size_t(Text + Length - 1 - (Quote + 1));
+				Text = Quote + 1;
+			}
+			if (Length >= 2 && Text[0] == '"' && Text[Length - 1] == '"')
+			{
+				++Text;
+				Length -= 2;
+			}
+			const bool bBareName = std::memchr(Text, '.', Length) == nullptr && std::memchr(Text, ':', Length) == nullptr
+				&& std::memchr(Text, '/', Length) == nullptr;
+			if (bBareName)
+			{
+				const FName Name(int32(Length), Text);
+				if (UObject* Component = StaticFindObjectFast(nullptr, Actor, Name))
+				{
+					return Component;
+				}
+				AActor* const* Found = ActorsByName.Find(Name);
+				return Found ? *Found : nullptr;
+			}
+			return StaticFindObject(UObject::StaticClass(), nullptr, *FString(int32(Length), Text));
+		}
+
+		bool SetValue(FProperty* Property, void* Address, const rapidjson::Value& Value, UObject* Object, AActor* Actor)
+		{
+			if (Value.IsBool())
+			{
+				FBoolProperty* Bool = CastField<FBoolProperty>(Property);
+				if (!Bool)
+				{
+					return false;
+				}
+				Bool->SetPropertyValue(Address, Value.GetBool());
+				return true;
+			}
+			if (Value.IsNumber())
+			{
+				FNumericProperty* Numeric = CastField<FNumericProperty>(Property);
+				if (FEnumProperty* Enum = CastField<FEnumProperty>(Property))
+				{
+					Numeric = Enum->GetUnderlyingProperty();
+				}
+				if (!Numeric)
+				{
+					return false;
+				}
+				if (Numeric->IsFloatingPoint())
+				{
+					Numeric->SetFloatingPointPropertyValue(Address, Value.GetDouble());
+				}
+				else
+				{
+					Numeric->SetIntPropertyValue(Address, int64(Value.GetDouble()));
+				}
+				return true;
+			}
+			if (Value.IsString())
+			{
+				if (FObjectPropertyBase* Reference = CastField<FObjectPropertyBase>(Property))
+				{
+					Reference->SetObjectPropertyValue(Address, Resolve(Value.GetString(), Value.GetStringLength(), Actor));
+					return true;
+				}
+				UEnum* Enum = nullptr;
+				FNumericProperty* Underlying = nullptr;
+				if (FEnumProperty* EnumProperty = CastField<FEnumProperty>(Property))
+				{
+					Enum = EnumProperty->GetEnum();
+					Underlying = EnumProperty->GetUnderlyingProperty();
+				}
+				else if (FByteProperty* Byte = CastField<FByteProperty>(Property))
+				{
+					Enum = Byte->Enum;
+					Underlying = Byte;
+				}
+				if (Enum && Underlying)
+				{
+					const int64 Number = Enum->GetValueByNameString(ToFString(Value));
+					if (Number == INDEX_NONE)
+					{
+						return false;
+					}
+					Underlying->SetIntPropertyValue(Address, Number);
+					return true;
+				}
+				if (CastField<FNameProperty>(Property))
+				{
+					*static_cast<FName*>(Address) = ToName(Value);
+					return true;
+				}
+				if (CastField<FStrProperty>(Property))
+				{
+					*static_cast<FString*>(Address) = ToFString(Value);
+					return true;
+				}
+				// A value of no simpler shape: the property reads its own text.
+				return Property->ImportText(*ToFString(Value), Address, 0, Object) != nullptr;
+			}
+			if (Value.IsObject())
+			{
+				FStructProperty* Struct = CastField<FStructProperty>(Property);
+				if (!Struct)
+				{
+					return false;
+				}
+				for (const auto& Member : Value.GetObject())
+				{
+					FNumericProperty* Numeric = FindFProperty<FNumericProperty>(Struct->Struct, ToName(Member.name));
+					if (!Numeric || !Member.value.IsNumber())
+					{
+						return false;
+					}
+					Numeric->SetFloatingPointPropertyValue(Numeric->ContainerPtrToValuePtr<void>(Address), Member.value.GetDouble());
+				}
+				return true;
+			}
+			if (Value.IsArray())
+			{
+				FArrayProperty* Array = CastField<FArrayProperty>(Property);
+				FObjectPropertyBase* Inner = Array ? CastField<FObjectPropertyBase>(Array->Inner) : nullptr;
+				if (!Inner)
+				{
+					return false;
+				}
+				FScriptArrayHelper Helper(Array, Address);
+				Helper.Resize(int32(Value.Size()));
+				int32 Element = 0;
+				for (const rapidjson::Value& Item : Value.GetArray())
+				{
+					Inner->SetObjectPropertyValue(Helper.GetRawPtr(Element++), Resolve(Item.GetString(), Item.GetStringLength(), Actor));
+				}
+				return true;
+			}
+			return false;
+		}
+
+		bool SetValues(UObject* Object, AActor* Actor, const rapidjson::Value& Properties)
+		{
+			UClass* Class = Object->GetClass();
+			for (const auto& Member : Properties.GetObject())
+			{
+				FProperty* Property = FindFProperty<FProperty>(Class, ToName(Member.name));
+				if (!Property || !SetValue(Property, Property->ContainerPtrToValuePtr<void>(Object), Member.value, Object, Actor))
+				{
+					return false;
+				}
+			}
+			return true;
+		}
+
+		std::vector<std::pair<std::string, UClass*>> Classes;
+		TMap<FName, AActor*> ActorsByName;
+	};
+
+	// ---- memory ------------------------------------------------------------------------------
+
+	// A size the kernel reports for this process ("VmRSS:" resident now, "VmHWM:" the highest
+	// resident since the counter was last reset), in bytes.
+	double ReadStatusBytes(const char* Field)
+	{
+		double Bytes = 0.0;
+		if (FILE* Status = std::fopen("/proc/self/status", "r"))
+		{
+			char Line[256];
+			const size_t FieldLength = std::strlen(Field);
+			while (std::fgets(Line, sizeof(Line), Status))
+			{
+				if (std::strncmp(Line, Field, FieldLength) == 0)
+				{
+					Bytes = std::atof(Line + FieldLength) * 1024.0;
+					break;
+				}
+			}
+			std::fclose(Status);
+		}
+		return Bytes;
+	}
+	// The preview mesh the level's actors reference.
+	UStaticMesh* GetPreviewMesh()
+	{
+		static UStaticMesh* Mesh = CreateInMemoryAsset<UStaticMesh>(TEXT("/Game/Benchmarks/SM_PreviewCube"));
+		return Mesh;
+	}
+
+	// The highest resident size above the one at the start, while a fresh process loads the level
+	// file at Path (read into memory, then FLevelTextReader::Read), as a command of the editor does:
+	// this process's heap and object pool hold memory from earlier levels that a load reuses
+	// unseen, so the load runs in a process of its own (this program again, see main). -1 on failure.
+	double PeakResidentOfLoad(const std::string& Path)
+	{
+		const std::string Self = std::filesystem::read_symlink("/proc/self/exe").string();
+		const std::string Command = "'" + Self + "' --peak-resident-of-load '" + Path + "'";
+		FILE* Child = popen(Command.c_str(), "r");
+		if (!Child)
+		{
+			return -1.0;
+		}
+		double Bytes = -1.0;
+		if (std::fscanf(Child, "%lf", &Bytes) != 1)
+		{
+			Bytes = -1.0;
+		}
+		return pclose(Child) == 0 ? Bytes : -1.0;
+	}
+
 	// ---- the level ---------------------------------------------------------------------------
 
 	// A level of Count previews, its text, and the same records as JSON; built once per count.
@@ -462,7 +779,7 @@ namespace
 		Level->Document = FLevelDocument::CreateEmpty(FName(TEXT("PreviewBenchmark")));
 		ABaseSpawn* Spawner = Level->Document->GetWorld()->SpawnActor<ABaseSpawn>(ABaseSpawn::StaticClass(), FTransform::Identity);
 		Spawner->PreviewType = EPreviewType::E_Preview_StaticMesh;
-		Spawner->PreviewStaticMesh = CreateInMemoryAsset<UStaticMesh>(TEXT("/Game/Benchmarks/SM_PreviewCube"));
+		Spawner->PreviewStaticMesh = GetPreviewMesh();
 		for (int64_t Index = 0; Index < Count; ++Index)
 		{
 			Spawner->SpawnPreviewActor(FTransform(FVector(float(Index % 1000) * 100.f, float(Index / 1000) * 100.f, 0.f)));
@@ -570,15 +887,26 @@ namespace
 	void BM_LevelTextRead(benchmark::State& State)
 	{
 		const FPreviewLevel& Level = GetPreviewLevel(State.range(0), State);
+		FJsonWorldBuilder Builder;
 		double OurSeconds = 0.0;
 		double JsonSeconds = 0.0;
+		double WorldSeconds = 0.0;
 		double SpawnSeconds = 0.0;
+		const std::string Path = (std::filesystem::temp_directory_path()
+			/ ("LevelTextBenchmark_" + std::to_string(getpid()) + "_" + std::to_string(State.range(0)) + ".t3d")).string();
+		std::ofstream(Path, std::ios::binary).write(*Level.Text, Level.Text.Len());
+		const double PeakOverFile = PeakResidentOfLoad(Path) / double(Level.Text.Len());
+		std::filesystem::remove(Path);
 		for (auto _ : State)
 		{
 			TArray<FLevelTextMessage> Messages;
 			FClock::time_point Start = FClock::now();
 			TUniquePtr<FLevelDocument> Document = FLevelTextReader::Read(Level.Text, TEXT("benchmark.t3d"), Messages);
 			const double Ours = SecondsSince(Start);
+			const bool bRead = Document && Document->GetActors().Num() == State.range(0) + 1;
+			// Freeing the world and the records is not part of reading.
+			Document.Reset();
+			CollectGarbage(RF_NoFlags);
 
 			rapidjson::Document JsonDocument;
 			std::vector<FActorRecord> Records;
@@ -586,12 +914,15 @@ namespace
 			const bool bJsonRead = ReadJson(Level.Json.c_str(), JsonDocument, Records);
 			JsonSeconds += SecondsSince(Start);
 
-			const bool bComplete = Document && Document->GetActors().Num() == State.range(0) + 1 && bJsonRead
-				&& Records.size() == Level.Records.size();
-			// Freeing the world and the records is not part of reading.
-			Document.Reset();
+			rapidjson::Document WorldJson;
+			Start = FClock::now();
+			TUniquePtr<FLevelDocument> JsonWorld = Builder.Build(Level.Json.c_str(), WorldJson);
+			WorldSeconds += SecondsSince(Start);
+			const bool bWorldBuilt = JsonWorld && JsonWorld->GetActors().Num() == State.range(0) + 1;
+			JsonWorld.Reset();
 			CollectGarbage(RF_NoFlags);
-			if (!bComplete)
+
+			if (!bRead || !bJsonRead || Records.size() != Level.Records.size() || !bWorldBuilt)
 			{
 				State.SkipWithError("a read lost actors");
 				break;
@@ -607,11 +938,51 @@ namespace
 			SpawnSeconds += Spawning;
 		}
 		SetCounters(State, Level, OurSeconds, JsonSeconds);
-		State.counters["spawn_over_rapidjson"] = SpawnSeconds / JsonSeconds;
+		State.counters["read_world_ratio"] = OurSeconds / WorldSeconds;
+		State.counters["spawn_share"] = SpawnSeconds / OurSeconds;
+		State.counters["peak_rss_over_file"] = PeakOverFile;
 	}
 } // namespace
 
 BENCHMARK(BM_LevelTextWrite)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_LevelTextRead)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-BENCHMARK_MAIN();
+// With --peak-resident-of-load FILE: prints how far the resident size rose above its start while
+// loading FILE (see PeakResidentOfLoad), and nothing else.
+int main(int argc, char** argv)
+{
+	if (argc == 3 && std::strcmp(argv[1], "--peak-resident-of-load") == 0)
+	{
+		ProcessNewlyLoadedUObjects();
+		GetPreviewMesh();
+		CollectGarbage(RF_NoFlags);
+		if (FILE* ClearRefs = std::fopen("/proc/self/clear_refs", "w"))
+		{
+			std::fputs("5", ClearRefs);
+			std::fclose(ClearRefs);
+		}
+		const double Before = ReadStatusBytes("VmRSS:");
+		FString Text;
+		if (!FFileHelper::LoadFileToString(Text, argv[2]))
+		{
+			return 1;
+		}
+		TArray<FLevelTextMessage> Messages;
+		TUniquePtr<FLevelDocument> Document = FLevelTextReader::Read(Text, TEXT("benchmark.t3d"), Messages);
+		if (!Document)
+		{
+			return 1;
+		}
+		std::printf("%.0f\n", ReadStatusBytes("VmHWM:") - Before);
+		std::fflush(stdout);
+		std::_Exit(0);
+	}
+	benchmark::Initialize(&argc, argv);
+	if (benchmark::ReportUnrecognizedArguments(argc, argv))
+	{
+		return 1;
+	}
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	return 0;
+}
