@@ -154,6 +154,15 @@ namespace
 	// Every module library defines its own entry point under this one name.
 	const std::set<std::string> ModuleEntryPoints = {"InitializeModule"};
 
+	// Type information (typeinfo objects and their names) is emitted by the compiler into every
+	// library that needs it, and must stay visible for type identity across libraries; the
+	// sanitizers' type checks need more of it. Vtables and functions are what a library must not
+	// copy from another.
+	bool IsTypeInformation(const std::string& Name)
+	{
+		return Name.rfind("_ZTI", 0) == 0 || Name.rfind("_ZTS", 0) == 0;
+	}
+
 	// Symbols that a library exports and one of the others exports too: what it copied from them.
 	std::set<std::string> ReExported(const FDynamicSymbols& Library, const std::vector<std::string>& Others)
 	{
@@ -164,7 +173,7 @@ namespace
 			EXPECT_TRUE(OtherSymbols.bRead) << OtherSymbols.Error;
 			for (const std::string& Name : Intersection(Library.Defined, OtherSymbols.Defined))
 			{
-				if (ModuleEntryPoints.count(Name) == 0)
+				if (ModuleEntryPoints.count(Name) == 0 && !IsTypeInformation(Name))
 				{
 					Copied.insert(Demangle(Name));
 				}
