@@ -76,6 +76,8 @@ namespace VaroFuzz
 			return Text;
 		}
 
+		// Minus zero is zero: a component made by a load takes its rotation through a quaternion, which
+		// gives -0 where the edit set 0.
 		FString ExportWhole(const UObject* Object, const FProperty* Property)
 		{
 			FString Text;
@@ -84,6 +86,7 @@ namespace VaroFuzz
 				Text += Index == 0 ? TEXT("") : TEXT(" | ");
 				Text += ExportElement(Property, Property->ContainerPtrToValuePtr<void>(Object, Index), Object);
 			}
+			Text.ReplaceInline(TEXT("-0.000000"), TEXT("0.000000"), ESearchCase::CaseSensitive);
 			return Text;
 		}
 
@@ -590,6 +593,10 @@ namespace VaroFuzz
 			if (Found == ObjectsRead.end())
 			{
 				return Fail(TEXT("no ") + Entry.first + TEXT(" read back"));
+			}
+			if (Document->IsHeldByKeptText(Entry.second) || Reread->IsHeldByKeptText(Found->second))
+			{
+				continue; // its values are the kept text's, which the engine reads and the host does not
 			}
 			const std::map<FString, FString> Values = ValuesOf(Entry.second);
 			const std::map<FString, FString> ValuesRead = ValuesOf(Found->second);

@@ -1,6 +1,7 @@
 #include "LevelText.h"
 
 #include "LevelKeptText.h"
+#include "LevelTextFormat.h"
 
 #include "Engine/Level.h"
 #include "Engine/World.h"
@@ -102,6 +103,11 @@ void FLevelDocument::OnObjectPropertyChanged(UObject* Object, FPropertyChangedEv
 	{
 		KeptObject->Edits.Add(Edit);
 	}
+}
+
+bool FLevelDocument::IsHeldByKeptText(const UObject* Object) const
+{
+	return Object && LevelTextFormat::IsHeldByKeptBlock(Object, *Kept);
 }
 
 bool FLevelDocument::IsNameTaken(const FString& Name) const

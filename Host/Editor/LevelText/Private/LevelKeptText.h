@@ -71,6 +71,9 @@ struct FKeptComponentBlock
 	bool bKnown = true;
 	TArray<FString> RawDeclaration;
 	TArray<FString> RawValues;
+	// For a block kept whole that stands for a component the actor has: the component's values right
+	// after loading, so what an edit changes on it is saved after the block's own lines.
+	TArray<FKeptValue> ComponentValuesAtLoad;
 };
 
 // An actor's component blocks: the declarations and the value blocks each in their file order
@@ -114,6 +117,10 @@ public:
 	FKeptObject& AddObject(const UObject* Object);
 
 	const FKeptActorLayout* FindLayout(const AActor* Actor) const;
+	FKeptActorLayout* FindLayout(const AActor* Actor)
+	{
+		return const_cast<FKeptActorLayout*>(static_cast<const FLevelKeptText*>(this)->FindLayout(Actor));
+	}
 	FKeptActorLayout& AddLayout(const AActor* Actor);
 
 	int32 NumKeptLines() const;

@@ -1021,6 +1021,56 @@ namespace LevelTextFormat
 		}
 	}
 
+	namespace
+	{
+		// The lines that set what changed since loading on a component a block kept whole stands for:
+		// each changed property whole (every element, an array emptied first), so they win over the
+		// block's own lines before them.
+		void GetHeldComponentChanges(const UObject* Component, const FKeptComponentBlock& Block, FFormatCache& Cache, TArray<FString>& OutLines)
+		{
+			for (const FPortableProperty& Entry : Cache.GetPortableProperties(Component->GetClass()))
+			{
+				const FKeptValue* AtLoad = Block.ComponentValuesAtLoad.FindByPredicate(
+					[&Entry](const FKeptValue& Value) { return Value.Property == Entry.Property->GetFName(); });
+				FString Now;
+				ExportWholeValue(Component, Entry.Property, Now);
+				if (!AtLoad || AtLoad->ValueAtLoad == Now)
+				{
+					continue;
+				}
+				if (Entry.Array)
+				{
+					OutLines.Add(Entry.LineStart);
+					FScriptArrayHelper Array(Entry.Array, Entry.Property->ContainerPtrToValuePtr<void>(Component));
+					for (int32 Index = 0; Index < Array.Num(); ++Index)
+					{
+						FString Line;
+						AppendLineStart(Entry, Index, Line);
+						ExportValue(Component, Entry.Property, Index, Line);
+						OutLines.Add(MoveTemp(Line));
+					}
+					continue;
+				}
+				for (int32 Index = 0; Index < Entry.Property->ArrayDim; ++Index)
+				{
+					FString Line;
+					AppendLineStart(Entry, Entry.Property->ArrayDim > 1 ? Index : INDEX_NONE, Line);
+					ExportValue(Component, Entry.Property, Entry.Property->ArrayDim > 1 ? Index : INDEX_NONE, Line);
+					OutLines.Add(MoveTemp(Line));
+				}
+			}
+		}
+	} // namespace
+
+	bool IsHeldByKeptBlock(const UObject* Component, const FLevelKeptText& Kept)
+	{
+		const AActor* Actor = Cast<AActor>(Component->GetOuter());
+		const FKeptActorLayout* Layout = Actor && Component->HasAnyFlags(RF_DefaultSubObject) ? Kept.FindLayout(Actor) : nullptr;
+		return Layout && Layout->Components.ContainsByPredicate([Component](const FKeptComponentBlock& Block) {
+			return !Block.bKnown && Block.Name == Component->GetFName();
+		});
+	}
+
 	void WriteActor(const AActor* Actor, const FLevelKeptText& Kept, const FString& LineEnd, FFormatCache& Cache, FString& Out)
 	{
 		AppendHeaderLine(Out, Kept.FindObject(Actor), 2, [&](FString& Header) { AppendActorHeader(Actor, Cache, Header); }, LineEnd);
@@ -1075,9 +1125,24 @@ namespace LevelTextFormat
 				const FKeptComponentBlock& Block = Layout->Components[BlockIndex];
 				if (!Block.bKnown)
 				{
-					for (const FString& Line : bDeclarations ? Block.RawDeclaration : Block.RawValues)
+					// What an edit changed on the component the block stands for goes before its End.
+					TArray<FString> Changes;
+					const int32 Held = bDeclarations ? INDEX_NONE : FindComponent(Block.Name);
+					if (Held != INDEX_NONE)
 					{
-						AppendLine(Out, Line, LineEnd);
+						GetHeldComponentChanges(Components[Held], Block, Cache, Changes);
+					}
+					const TArray<FString>& Lines = bDeclarations ? Block.RawDeclaration : Block.RawValues;
+					for (int32 Line = 0; Line < Lines.Num(); ++Line)
+					{
+						if (Line == Lines.Num() - 1)
+						{
+							for (const FString& Change : Changes)
+							{
+								AppendLine(Out, 4, Change, LineEnd);
+							}
+						}
+						AppendLine(Out, Lines[Line], LineEnd);
 					}
 					continue;
 				}
@@ -1100,6 +1165,28 @@ namespace LevelTextFormat
 		};
 		WriteSection(Layout->DeclarationOrder, true);
 		WriteSection(Layout->ValuesOrder, false);
+		// A component a declaration kept whole stands for, without a block of values in the file:
+		// what an edit changed on it gets a block of its own.
+		for (const FKeptComponentBlock& Block : Layout->Components)
+		{
+			const int32 Held = Block.bKnown || Block.RawValues.Num() > 0 ? INDEX_NONE : FindComponent(Block.Name);
+			TArray<FString> Changes;
+			if (Held != INDEX_NONE)
+			{
+				GetHeldComponentChanges(Components[Held], Block, Cache, Changes);
+			}
+			if (Changes.Num() > 0)
+			{
+				Out += Indent(3);
+				AppendComponentValuesHeader(Components[Held], Out);
+				Out += LineEnd;
+				for (const FString& Change : Changes)
+				{
+					AppendLine(Out, 4, Change, LineEnd);
+				}
+				AppendLine(Out, 3, TEXT("End Object"), LineEnd);
+			}
+		}
 
 		AppendObjectLines(Actor, Kept, 3, LineEnd, Cache, Out);
 		AppendLine(Out, 2, TEXT("End Actor"), LineEnd);

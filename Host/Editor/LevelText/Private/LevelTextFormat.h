@@ -167,6 +167,10 @@ namespace LevelTextFormat
 	void WriteObjectLines(const UObject* Object, const FKeptObject* Kept, TArray<FObjectLine>& OutLines);
 	void WriteObjectLines(const UObject* Object, const FKeptObject* Kept, FFormatCache& Cache, TArray<FObjectLine>& OutLines);
 
+	// Whether Component is written by a block kept whole (declared in the file with a class the host
+	// does not know): the file's values for it are that text, not the component's.
+	bool IsHeldByKeptBlock(const UObject* Component, const FLevelKeptText& Kept);
+
 	// The whole text of an actor block (lines joined with LineEnd, each line ended).
 	void WriteActor(const AActor* Actor, const FLevelKeptText& Kept, const FString& LineEnd, FFormatCache& Cache, FString& Out);
 } // namespace LevelTextFormat

@@ -12,6 +12,7 @@
 #include "Misc/OutputDevice.h"
 #include "UObject/Class.h"
 #include "UObject/ObjectReferenceResolver.h"
+#include "UObject/Package.h"
 #include "UObject/PropertyImportProblems.h"
 #include "UObject/PropertyPortFlags.h"
 #include "UObject/UObjectGlobals.h"
@@ -556,6 +557,7 @@ namespace
 				Pending.Actor->FinishSpawning(FTransform::Identity, true);
 			}
 			KeepWhatDiffers();
+			NoteHeldComponentValues();
 			HoldReservedNames();
 			return MoveTemp(Document);
 		}
@@ -1091,6 +1093,39 @@ namespace
 			}
 		}
 
+		// The values, once loaded, of each component a block kept whole stands for (a declaration of a
+		// class the host does not know, of a component the actor has).
+		void NoteHeldComponentValues()
+		{
+			TArray<UObject*> Components;
+			for (AActor* Actor : ActorsWithKeptBlocks)
+			{
+				FKeptActorLayout* Layout = Kept->FindLayout(Actor);
+				if (!Layout)
+				{
+					continue;
+				}
+				Components.Reset();
+				LevelTextFormat::GetComponents(Actor, Components);
+				for (FKeptComponentBlock& Block : Layout->Components)
+				{
+					UObject* const* Component =
+						Block.bKnown ? nullptr : Components.FindByPredicate([&Block](const UObject* Object) { return Object->GetFName() == Block.Name; });
+					if (!Component)
+					{
+						continue;
+					}
+					LevelTextFormat::FFormatCache Cache;
+					for (const LevelTextFormat::FFormatCache::FPortableProperty& Entry : Cache.GetPortableProperties((*Component)->GetClass()))
+					{
+						FKeptValue& Value = Block.ComponentValuesAtLoad.AddDefaulted_GetRef();
+						Value.Property = Entry.Property->GetFName();
+						LevelTextFormat::ExportWholeValue(*Component, Entry.Property, Value.ValueAtLoad);
+					}
+				}
+			}
+		}
+
 		// Holds each reserved name with an object of its own, inside the level (or the actor, or the
 		// holder of the enclosing block): the engine's naming then passes over it as over any object.
 		// A name some object of the world has already is held by that object.
@@ -1208,7 +1243,7 @@ namespace
 			if (Path.Text[0] != TEXT('/'))
 			{
 				UObject* Found = ResolveInFile(Path);
-				Found = Found ? Found : FObjectReferenceResolver::DefaultResolve(Request);
+				Found = Found ? Found : ResolveOutsideFile(Request);
 				if (!Found)
 				{
 					ReserveReferencedName(Path);
@@ -1313,7 +1348,28 @@ namespace
 					return Found;
 				}
 			}
-			return FObjectReferenceResolver::DefaultResolve(Request);
+			return ResolveOutsideFile(Request);
+		}
+
+		// What a relative reference finds beyond the file's actors: an object at the top of a package
+		// (an asset by its name), or one right inside the object being imported into or one of its
+		// outers. The default lookup also finds objects deeper inside anything (another actor's
+		// component, a class default's), which would make the text mean whatever is loaded then.
+		UObject* ResolveOutsideFile(const FObjectReferenceRequest& Request) const
+		{
+			UObject* Found = FObjectReferenceResolver::DefaultResolve(Request);
+			if (!Found || Cast<UPackage>(Found->GetOuter()))
+			{
+				return Found;
+			}
+			for (const UObject* Scope = Request.OwnerObject; Scope; Scope = Scope->GetOuter())
+			{
+				if (Found->GetOuter() == Scope)
+				{
+					return Found;
+				}
+			}
+			return nullptr;
 		}
 
 		// StaticFindObjectFast(nullptr, Owner, Name), which the actor being read has asked already for
@@ -1474,6 +1530,7 @@ namespace
 				KeptLayout.Components = MoveTemp(Layout.Blocks.Components);
 				KeptLayout.DeclarationOrder = MoveTemp(Layout.Blocks.DeclarationOrder);
 				KeptLayout.ValuesOrder = MoveTemp(Layout.Blocks.ValuesOrder);
+				ActorsWithKeptBlocks.Add(Actor);
 				return;
 			}
 			FLayoutRecord& Record = LayoutRecords.AddDefaulted_GetRef();
@@ -2062,6 +2119,8 @@ namespace
 			UObject* Outer = nullptr;
 		};
 		TArray<FReservedName> ReservedNames;
+		// Actors whose layout holds blocks kept whole.
+		TArray<AActor*> ActorsWithKeptBlocks;
 		TSet<FName> ReservedReferenceNames;
 		// The attributes of the Begin line being read (one at a time: block readers do not nest).
 		TArray<FAttribute> AttributesScratch;

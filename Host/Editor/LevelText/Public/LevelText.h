@@ -89,6 +89,10 @@ public:
 	// so the engine's naming never hands one out again.
 	bool IsNameTaken(const FString& Name) const;
 
+	// Whether Object is a component the file declares with a class the host does not know: its block
+	// is kept as text, which holds its values, and an edit's changes are saved after that text.
+	bool IsHeldByKeptText(const UObject* Object) const;
+
 	// How many actor blocks and object lines are kept as text (unknown to the host).
 	int32 GetNumKeptActorBlocks() const;
 	int32 GetNumKeptLines() const;
