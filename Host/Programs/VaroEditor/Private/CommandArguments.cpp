@@ -54,18 +54,27 @@ bool FCommandArguments::Parse(
 			Flags.insert(Name);
 			continue;
 		}
+		std::string Value;
 		if (Equals != std::string::npos)
 		{
-			Values[Name] = Arg.substr(Equals + 1);
+			Value = Arg.substr(Equals + 1);
 		}
 		else if (Index + 1 < Args.size())
 		{
-			Values[Name] = Args[++Index];
+			Value = Args[++Index];
 		}
 		else
 		{
 			OutError = "option " + Name + " needs a value";
 			return false;
+		}
+		if (Option->bRepeats)
+		{
+			RepeatedValues[Name].push_back(std::move(Value));
+		}
+		else
+		{
+			Values[Name] = std::move(Value);
 		}
 	}
 	return true;
@@ -75,6 +84,12 @@ const std::string* FCommandArguments::FindValue(const std::string& Name) const
 {
 	const auto Found = Values.find(Name);
 	return Found == Values.end() ? nullptr : &Found->second;
+}
+
+std::vector<std::string> FCommandArguments::GetValues(const std::string& Name) const
+{
+	const auto Found = RepeatedValues.find(Name);
+	return Found == RepeatedValues.end() ? std::vector<std::string>() : Found->second;
 }
 
 bool FCommandArguments::CheckPositionalCount(size_t Min, size_t Max, const char* Usage, std::string& OutError) const

@@ -3,6 +3,7 @@
 #include "Commands/DemoCommand.h"
 #include "Commands/NewCommand.h"
 #include "Commands/PlaceCommand.h"
+#include "Commands/PlanCommand.h"
 #include "Commands/SetCommand.h"
 #include "Commands/ShowCommand.h"
 #include "Commands/TypesCommand.h"
@@ -25,6 +26,7 @@ namespace
 		Commands.push_back(std::make_unique<FSetCommand>());
 		Commands.push_back(std::make_unique<FCallCommand>());
 		Commands.push_back(std::make_unique<FShowCommand>());
+		Commands.push_back(std::make_unique<FPlanCommand>());
 		return Commands;
 	}
 
