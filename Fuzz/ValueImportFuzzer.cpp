@@ -84,6 +84,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	Target.Property->ExportTextItem(ExportedAgain, Reimported.Get(), nullptr, Owner, PortFlags);
 	if (Exported.ToView() != ExportedAgain.ToView())
 	{
+		// Floats are written with six decimals, so a member that differs from its default by less than
+		// that is written once and then reads as the default: the second text may be shorter, but from
+		// there on the text must stay what it is.
+		const VaroFuzz::FPropertyValue Settled(Target.Property);
+		FString ExportedSettled;
+		if (Target.Property->ImportText(*ExportedAgain, Settled.Get(), PortFlags, Owner, &Errors))
+		{
+			Target.Property->ExportTextItem(ExportedSettled, Settled.Get(), nullptr, Owner, PortFlags);
+		}
+		if (ExportedSettled.ToView() == ExportedAgain.ToView())
+		{
+			return 0;
+		}
 		VaroFuzz::Fail("an exported value imports to another value",
 			Describe(Target, PortFlags, Text) + TEXT("\nexported:\n") + Exported + TEXT("\nexported again:\n") + ExportedAgain);
 	}
