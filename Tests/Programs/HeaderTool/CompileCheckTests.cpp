@@ -469,3 +469,37 @@ namespace
 		EXPECT_EQ(ExportOf(Weak, &Copy), TEXT("None"));
 	}
 } // namespace
+
+namespace
+{
+	TEST_F(FCompileCheckTest, CollectionClearsReferencesInsideMapsSetsAndWeakPointers)
+	{
+		UCompileCheckBroadcaster* Holder = NewObject<UCompileCheckBroadcaster>();
+		UCompileCheckBroadcaster* Doomed = NewObject<UCompileCheckBroadcaster>();
+		UCompileCheckBroadcaster* Kept = NewObject<UCompileCheckBroadcaster>();
+		Holder->AddToRoot();
+		Kept->AddToRoot();
+		Holder->Named.Add(TEXT("Doomed"), Doomed);
+		Holder->Named.Add(TEXT("Kept"), Kept);
+		Holder->Counts.Add(Doomed, 1);
+		Holder->Counts.Add(Kept, 2);
+		Holder->Seen.Add(Doomed);
+		Holder->Seen.Add(Kept);
+		Holder->Watched = Doomed;
+
+		Doomed->MarkPendingKill();
+		CollectGarbage(RF_NoFlags);
+
+		// Values are nulled; a key or element that referred to the object leaves its container.
+		ASSERT_EQ(Holder->Named.Num(), 2);
+		EXPECT_EQ(Holder->Named.FindRef(TEXT("Doomed")), nullptr);
+		EXPECT_EQ(Holder->Named.FindRef(TEXT("Kept")), Kept);
+		ASSERT_EQ(Holder->Counts.Num(), 1);
+		EXPECT_EQ(Holder->Counts.FindRef(Kept), 2);
+		ASSERT_EQ(Holder->Seen.Num(), 1);
+		EXPECT_TRUE(Holder->Seen.Contains(Kept));
+		EXPECT_TRUE(Holder->Watched.IsExplicitlyNull());
+		Holder->RemoveFromRoot();
+		Kept->RemoveFromRoot();
+	}
+} // namespace

@@ -54,6 +54,14 @@ namespace
 		{
 			return Array->Inner && HoldsObjectReference(Array->Inner);
 		}
+		if (const FMapProperty* Map = CastField<FMapProperty>(Property))
+		{
+			return (Map->KeyProp && HoldsObjectReference(Map->KeyProp)) || (Map->ValueProp && HoldsObjectReference(Map->ValueProp));
+		}
+		if (const FSetProperty* Set = CastField<FSetProperty>(Property))
+		{
+			return Set->ElementProp && HoldsObjectReference(Set->ElementProp);
+		}
 		if (const FStructProperty* Struct = CastField<FStructProperty>(Property))
 		{
 			return Struct->Struct && Struct->Struct->RefLink != nullptr;

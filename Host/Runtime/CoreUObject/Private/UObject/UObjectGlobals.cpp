@@ -285,9 +285,62 @@ namespace
 		}
 
 	private:
+		// True when the value refers to a marked object (directly, not inside containers).
+		bool RefersToMarked(const FProperty* Property, const void* Value) const
+		{
+			if (CastField<FWeakObjectProperty>(Property))
+			{
+				const UObject* Referenced = static_cast<const FWeakObjectPtr*>(Value)->Get(true);
+				return Referenced && Marks.IsMarked(Referenced);
+			}
+			if (const FObjectPropertyBase* ObjectProperty = CastField<FObjectPropertyBase>(Property))
+			{
+				const UObject* Referenced = ObjectProperty->GetObjectPropertyValue(Value);
+				return Referenced && Marks.IsMarked(Referenced);
+			}
+			return false;
+		}
+
 		void SweepValue(const FProperty* Property, void* Value)
 		{
-			if (const FObjectPropertyBase* ObjectProperty = CastField<FObjectPropertyBase>(Property))
+			if (const FWeakObjectProperty* WeakProperty = CastField<FWeakObjectProperty>(Property))
+			{
+				// Held weakly, but cleared alike, so that nothing points at the freed object's slot.
+				if (RefersToMarked(WeakProperty, Value))
+				{
+					static_cast<FWeakObjectPtr*>(Value)->Reset();
+				}
+			}
+			else if (const FMapProperty* MapProperty = CastField<FMapProperty>(Property))
+			{
+				// A key is part of the map's hashing: a pair whose key goes away goes with it.
+				FScriptMapHelper Helper(MapProperty, Value);
+				for (int32 Index = Helper.GetMaxIndex() - 1; Index >= 0; --Index)
+				{
+					if (!Helper.IsValidIndex(Index))
+					{
+						continue;
+					}
+					if (RefersToMarked(MapProperty->KeyProp, Helper.GetKeyPtr(Index)))
+					{
+						Helper.RemoveAt(Index);
+						continue;
+					}
+					SweepValue(MapProperty->ValueProp, Helper.GetValuePtr(Index));
+				}
+			}
+			else if (const FSetProperty* SetProperty = CastField<FSetProperty>(Property))
+			{
+				FScriptSetHelper Helper(SetProperty, Value);
+				for (int32 Index = Helper.GetMaxIndex() - 1; Index >= 0; --Index)
+				{
+					if (Helper.IsValidIndex(Index) && RefersToMarked(SetProperty->ElementProp, Helper.GetElementPtr(Index)))
+					{
+						Helper.RemoveAt(Index);
+					}
+				}
+			}
+			else if (const FObjectPropertyBase* ObjectProperty = CastField<FObjectPropertyBase>(Property))
 			{
 				UObject* Referenced = ObjectProperty->GetObjectPropertyValue(Value);
 				if (Referenced && Marks.IsMarked(Referenced))
@@ -314,7 +367,8 @@ namespace
 
 		static bool MayHoldReferencesUncached(const FProperty* Property, FReferenceSweeper& Sweeper)
 		{
-			if (CastField<FObjectPropertyBase>(Property) || CastField<FArrayProperty>(Property))
+			if (CastField<FObjectPropertyBase>(Property) || CastField<FArrayProperty>(Property) || CastField<FMapProperty>(Property)
+				|| CastField<FSetProperty>(Property))
 			{
 				return true;
 			}

@@ -177,6 +177,18 @@ public:
 	UFUNCTION()
 	void Increment(int32& Count);
 
+	UPROPERTY()
+	TMap<FName, UObject*> Named;
+
+	UPROPERTY()
+	TMap<UObject*, int32> Counts;
+
+	UPROPERTY()
+	TSet<UObject*> Seen;
+
+	UPROPERTY()
+	TWeakObjectPtr<UObject> Watched;
+
 	int32 LastScore = 0;
 	FString LastReason;
 	int32 Calls = 0;
