@@ -5,6 +5,7 @@
 
 #include "CoreTypes.h"
 
+#include "HAL/PlatformMemory.h"
 #include "HAL/UnrealMemory.h"
 #include "Misc/AssertionMacros.h"
 #include "Misc/Char.h"
@@ -17,6 +18,7 @@
 #include "Templates/TypeHash.h"
 #include "Templates/Tuple.h"
 #include "Templates/UniquePtr.h"
+#include "Templates/Function.h"
 
 #include "Containers/ContainersFwd.h"
 #include "Containers/Array.h"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+#include "SampleScoreKeeper.generated.h"
+
+class ASamplePickup;
+
+UCLASS()
+class SAMPLEGAMEPLAY_API USampleScoreKeeper : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UFUNCTION()
+	void HandleCollected(ASamplePickup* Pickup, FName Collector);
+
+	UPROPERTY(VisibleAnywhere, Category = "Score")
+	int32 Score = 0;
+
+	UPROPERTY(VisibleAnywhere, Category = "Score")
+	FName LastCollector;
+};

@@ -1,0 +1,12 @@
+using UnrealBuildTool;
+
+public class SampleGameplay : ModuleRules
+{
+	public SampleGameplay(ReadOnlyTargetRules Target) : base(Target)
+	{
+		PCHUsage = PCHUsageMode.UseExplicitOrSharedPCHs;
+		bLegacyPublicIncludePaths = true;
+
+		PublicDependencyModuleNames.AddRange(new string[] { "Core", "CoreUObject", "Engine", "VaroSystem" });
+	}
+}
