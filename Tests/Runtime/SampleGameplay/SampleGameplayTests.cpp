@@ -1,5 +1,6 @@
 // The sample module loaded by name, as the editor loads a game module: its types register while the
 // library loads, and everything here goes through reflection.
+#include "Command.h"
 #include "CoreMinimal.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
@@ -11,6 +12,9 @@
 #include "UObject/UnrealType.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
 
 namespace
 {
@@ -183,5 +187,31 @@ namespace
 			}
 		}
 		EXPECT_EQ(FLevelTextWriter::Write(*Loaded), Saved);
+	}
+} // namespace
+
+namespace
+{
+	TEST(SampleGameplayTypes, TheEditorListsBitFieldsMapsAndSetsOfTheModule)
+	{
+		std::ostringstream Out;
+		std::ostringstream Err;
+		ASSERT_EQ(RunVaroEditor({"types", "SamplePickup", "--module", "SampleGameplay"}, Out, Err), Exit_Success) << Err.str();
+		const std::string Text = Out.str();
+		for (const char* Line : {"class ASamplePickup (SamplePickup) : /Script/Engine.Actor", "  bIsActive: uint8 : 1 = True",
+				 "  bRespawns: uint8 : 1 = False", "  bLogCollections: uint32 : 1 = True", "  CollectionsBy: TMap<FName, int32> = ()",
+				 "  Collectors: TSet<FName> = ()", "  OnCollected: FOnPickupCollected"})
+		{
+			EXPECT_NE(Text.find(Line), std::string::npos) << "missing: " << Line << "\n" << Text;
+		}
+
+		std::ostringstream NoOut;
+		std::ostringstream NoErr;
+		EXPECT_EQ(RunVaroEditor({"types", "--module", "NoSuchModule"}, NoOut, NoErr), Exit_Failure);
+		EXPECT_NE(NoErr.str().find("cannot load the module 'NoSuchModule'"), std::string::npos) << NoErr.str();
+		std::ostringstream BadOut;
+		std::ostringstream BadErr;
+		EXPECT_EQ(RunVaroEditor({"types", "--module", "../evil"}, BadOut, BadErr), Exit_Usage);
+		EXPECT_EQ(RunVaroEditor({"types", "--module"}, BadOut, BadErr), Exit_Usage);
 	}
 } // namespace

@@ -39,7 +39,10 @@ namespace
 	{
 		FString Extended;
 		FString Type = Property->GetCPPType(&Extended, 0);
-		return ToStd(Type) + ToStd(Extended);
+		// A bit-field bool shows its declaration ("uint8 : 1").
+		const FBoolProperty* Bool = CastField<FBoolProperty>(Property);
+		const char* BitField = Bool && !Bool->IsNativeBool() ? " : 1" : "";
+		return ToStd(Type) + ToStd(Extended) + BitField;
 	}
 
 	// The engine's prefix rule: structs F, actor classes A, other classes U.
