@@ -1,10 +1,14 @@
-// SDetailsView: the property editor's Details view.
+// SDetailsView: the property editor's Details view. It holds the selection and the layout built for
+// it, rebuilds the layout when asked, and carries out the designer's actions on it.
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Containers/Set.h"
+#include "DetailLayoutBuilderImpl.h"
 #include "IDetailsView.h"
 
 class FPropertyEditorModule;
+class IPropertyUtilities;
 
 class SDetailsView : public IDetailsView
 {
@@ -14,6 +18,22 @@ public:
 
 	// The module is going away: the view keeps its layout but asks the module for nothing more.
 	void DetachFromModule();
+
+	// While a change is being told, a refresh waits until it is over.
+	void BeginChange();
+	void EndChange();
+
+	void NotifyFinishedChangingProperties(const FPropertyChangedEvent& Event);
+
+	bool IsRowExpanded(const FString& Path) const;
+
+	TSharedRef<IPropertyUtilities> GetPropertyUtilities();
+
+	// The current layout (empty before the first selection).
+	const TSharedPtr<FDetailLayoutBuilderImpl>& GetLayout() const
+	{
+		return Layout;
+	}
 
 	// IDetailsView
 	void SetObjects(const TArray<UObject*>& InObjects, bool bForceRefresh = false, bool bOverrideLock = false) override;
@@ -44,10 +64,37 @@ public:
 	bool SetRowExpansion(const FString& Path, bool bExpanded, FString* OutError = nullptr) override;
 
 private:
+	void RebuildLayout();
+	bool ShowsDefaultsOnlyProperties() const;
+	// The node at a path, with the reason in OutError when there is none. With bAllowAppend, an index
+	// one past an array's end names the element an assignment would append.
+	TSharedPtr<FPropertyNode> ResolvePath(const FString& Path, bool bAllowAppend, bool& bOutAppends, FString& OutError);
+
 	FPropertyEditorModule* Module;
 	FDetailsViewArgs Args;
 	TArray<TWeakObjectPtr<UObject>> SelectedObjects;
-	FOnGetDetailCustomizationInstance GenericLayoutDelegate;
+	FDetailsViewLayouts ViewLayouts;
+	TSharedPtr<FDetailLayoutBuilderImpl> Layout;
+	TSet<FString> ExpandedPaths;
 	FIsPropertyEditingEnabled IsPropertyEditingEnabledDelegate;
 	mutable FOnFinishedChangingProperties FinishedChangingPropertiesDelegate;
+	TSharedPtr<IPropertyUtilities> Utilities;
+	int32 ChangeDepth = 0;
+	bool bBuilding = false;
+	bool bRefreshPending = false;
+};
+
+// Marks a change in progress on a view (none when the view is gone).
+class FDetailsViewChangeScope
+{
+public:
+	explicit FDetailsViewChangeScope(SDetailsView* InView);
+	~FDetailsViewChangeScope();
+
+	FDetailsViewChangeScope(const FDetailsViewChangeScope&) = delete;
+	FDetailsViewChangeScope& operator=(const FDetailsViewChangeScope&) = delete;
+
+private:
+	TSharedPtr<SWidget> KeepAlive;
+	SDetailsView* View;
 };

@@ -1,6 +1,7 @@
 #include "Command.h"
 #include "Commands/CallCommand.h"
 #include "Commands/DemoCommand.h"
+#include "Commands/DetailsCommand.h"
 #include "Commands/NewCommand.h"
 #include "Commands/PlaceCommand.h"
 #include "Commands/PlanCommand.h"
@@ -25,6 +26,7 @@ namespace
 		Commands.push_back(std::make_unique<FPlaceCommand>());
 		Commands.push_back(std::make_unique<FSetCommand>());
 		Commands.push_back(std::make_unique<FCallCommand>());
+		Commands.push_back(std::make_unique<FDetailsCommand>());
 		Commands.push_back(std::make_unique<FShowCommand>());
 		Commands.push_back(std::make_unique<FPlanCommand>());
 		return Commands;

@@ -1,0 +1,147 @@
+// Small reflected classes for the Details-panel tests: every kind of row the layout rules decide
+// on (categories, sub-categories, advanced and read-only rows, defaults-only and hidden properties,
+// structs, arrays, enums, buttons), and a record of the edit notifications each object received.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+#include "DetailTestTypes.generated.h"
+
+UENUM()
+enum class EDetailTestMode : uint8
+{
+	Walk UMETA(DisplayName = "Walking"),
+	Run UMETA(DisplayName = "Running"),
+	Fly,
+};
+
+/** Two numbers in one value. */
+USTRUCT()
+struct PROPERTYEDITORTESTTYPES_API FDetailTestPair
+{
+	GENERATED_BODY()
+
+	/** How many. */
+	UPROPERTY(EditAnywhere, Category = "Pair")
+	int32 Count = 1;
+
+	UPROPERTY(EditAnywhere, Category = "Pair")
+	float Scale = 1.0f;
+
+	// Not editable: no row, no handle.
+	UPROPERTY()
+	int32 Internal = 0;
+};
+
+/** A value that a test registers a property-type layout for. */
+USTRUCT()
+struct PROPERTYEDITORTESTTYPES_API FDetailTestSwitched
+{
+	GENERATED_BODY()
+
+	UPROPERTY(EditAnywhere, Category = "Switched")
+	bool bOn = false;
+
+	UPROPERTY(EditAnywhere, Category = "Switched")
+	float Amount = 2.0f;
+
+	UPROPERTY(EditAnywhere, Category = "Switched")
+	FDetailTestPair Inner;
+};
+
+/** The base of the test classes. */
+UCLASS(HideCategories = (Secret))
+class PROPERTYEDITORTESTTYPES_API UDetailTestBase : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	/** The base's number. */
+	UPROPERTY(EditAnywhere, Category = "BaseStuff")
+	int32 BaseNumber = 3;
+
+	UPROPERTY(EditAnywhere, Category = "BaseStuff", AdvancedDisplay)
+	float BaseFine = 0.5f;
+
+	UPROPERTY(EditDefaultsOnly, Category = "BaseStuff")
+	int32 DefaultsOnly = 4;
+
+	UPROPERTY(VisibleAnywhere, Category = "BaseStuff")
+	int32 ReadOnlyNumber = 7;
+
+	UPROPERTY(EditAnywhere, Category = "Secret")
+	int32 InHiddenCategory = 0;
+
+	UPROPERTY(EditAnywhere, Category = "Outer|InnerPart")
+	int32 Nested = 0;
+
+	UPROPERTY(BlueprintReadWrite, Category = "BaseStuff")
+	int32 NotInThePanel = 0;
+
+	/** Sets the base's number back to 3. */
+	UFUNCTION(CallInEditor, Category = "Buttons")
+	void ResetNumbers();
+
+	UFUNCTION(CallInEditor, Category = "Buttons", meta = (DisplayName = "Say Hello"))
+	void SayHello();
+
+	// Takes a parameter: no button.
+	UFUNCTION(CallInEditor, Category = "Buttons")
+	void Scale(float Factor);
+
+	// What the object was told, in order: "Pre:<member>", "Post:<property>/<member>".
+	TArray<FString> EditLog;
+	int32 HelloCount = 0;
+
+	void PreEditChange(FProperty* PropertyAboutToChange) override;
+	void PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent) override;
+};
+
+/** A class with a property of every kind. */
+UCLASS()
+class PROPERTYEDITORTESTTYPES_API UDetailTestDerived : public UDetailTestBase
+{
+	GENERATED_BODY()
+
+public:
+	UPROPERTY(EditAnywhere, Category = "DerivedStuff", meta = (DisplayName = "Shown Label"))
+	FString Label = TEXT("derived");
+
+	UPROPERTY(EditAnywhere, Category = "DerivedStuff")
+	EDetailTestMode Mode = EDetailTestMode::Walk;
+
+	UPROPERTY(EditAnywhere, Category = "DerivedStuff")
+	bool bEnabled = true;
+
+	UPROPERTY(EditAnywhere, Category = "DerivedStuff")
+	FDetailTestPair Pair;
+
+	UPROPERTY(EditAnywhere, Category = "DerivedStuff")
+	FDetailTestSwitched Switched;
+
+	UPROPERTY(EditAnywhere, Category = "DerivedStuff")
+	TArray<int32> Numbers;
+
+	UPROPERTY(EditAnywhere, Category = "DerivedStuff")
+	TArray<FDetailTestPair> Pairs;
+
+	UPROPERTY(EditAnywhere, Category = "DerivedStuff")
+	FVector Offset = FVector(1.0f, 2.0f, 3.0f);
+
+	UPROPERTY(EditAnywhere, Category = "DerivedStuff")
+	UObject* Target = nullptr;
+
+	UPROPERTY(EditAnywhere, Category = "DerivedStuff")
+	FName Tag;
+};
+
+/** A sibling of the derived class: a selection of both shares the base's layout. */
+UCLASS()
+class PROPERTYEDITORTESTTYPES_API UDetailTestSibling : public UDetailTestBase
+{
+	GENERATED_BODY()
+
+public:
+	UPROPERTY(EditAnywhere, Category = "SiblingStuff")
+	int32 SiblingNumber = 0;
+};
