@@ -503,3 +503,85 @@ namespace
 		Kept->RemoveFromRoot();
 	}
 } // namespace
+
+namespace
+{
+	TEST_F(FCompileCheckTest, SoftReferencesAreBarePathsThatOutliveTheirObjects)
+	{
+		UScriptStruct* Struct = FCompileCheckContainers::StaticStruct();
+		FSoftObjectProperty* Soft = FindFProperty<FSoftObjectProperty>(Struct, TEXT("Soft"));
+		FSoftClassProperty* SoftClass = FindFProperty<FSoftClassProperty>(Struct, TEXT("SoftClass"));
+		ASSERT_NE(Soft, nullptr);
+		ASSERT_NE(SoftClass, nullptr);
+		EXPECT_EQ(Soft->GetCPPType(), TEXT("TSoftObjectPtr<UObject>"));
+		EXPECT_EQ(SoftClass->GetCPPType(), TEXT("TSoftClassPtr<UObject>"));
+
+		UCompileCheckBroadcaster* Target =
+			NewObject<UCompileCheckBroadcaster>(GetTransientPackage(), UCompileCheckBroadcaster::StaticClass(), FName(TEXT("SoftTarget")));
+		const FString TargetPath = Target->GetPathName();
+		FCompileCheckContainers Value;
+		EXPECT_EQ(ExportOf(Soft, &Value), TEXT("None"));
+		Value.Soft = Target;
+		EXPECT_EQ(ExportOf(Soft, &Value), TargetPath);
+		EXPECT_EQ(Value.Soft.Get(), Target);
+		Value.SoftClass = UCompileCheckBroadcaster::StaticClass();
+		EXPECT_EQ(ExportOf(SoftClass, &Value), UCompileCheckBroadcaster::StaticClass()->GetPathName());
+		EXPECT_EQ(Value.SoftClass.Get(), UCompileCheckBroadcaster::StaticClass());
+
+		struct FImportCase
+		{
+			const FProperty* Property;
+			FString Text;
+			bool bSucceeds;
+			FString Expected; // the value's text afterwards ("" = unchanged)
+		};
+		const FString Quoted = TEXT("\"") + TargetPath + TEXT("\"");
+		const FImportCase Cases[] = {
+			{Soft, TargetPath, true, TargetPath},
+			{Soft, Quoted, true, TargetPath},
+			{Soft, TEXT("CompileCheckBroadcaster'") + TargetPath + TEXT("'"), true, TargetPath},
+			{Soft, TEXT("CompileCheckBroadcaster'") + Quoted + TEXT("'"), true, TargetPath},
+			{Soft, TEXT("/Game/Meshes/SM_Missing.SM_Missing"), true, TEXT("/Game/Meshes/SM_Missing.SM_Missing")},
+			{Soft, TEXT("/Game/Map.Map:PersistentLevel.Actor_1"), true, TEXT("/Game/Map.Map:PersistentLevel.Actor_1")},
+			{Soft, TEXT("None"), true, TEXT("None")},
+			{Soft, TEXT("Game/NoLeadingSlash.Asset"), false, TEXT("")},
+			{Soft, TEXT("\"/Game/Unclosed.Unclosed"), false, TEXT("")},
+			{Soft, TEXT("Class'/Game/Unclosed.Unclosed"), false, TEXT("")},
+			// A class reference refuses an existing object that is no class.
+			{SoftClass, TargetPath, false, TEXT("")},
+			{SoftClass, TEXT("/Game/BP/BP_Square.BP_Square_C"), true, TEXT("/Game/BP/BP_Square.BP_Square_C")},
+		};
+		for (const FImportCase& Case : Cases)
+		{
+			SCOPED_TRACE(*Case.Text);
+			FCompileCheckContainers Target2 = Value;
+			const FString Before = ExportOf(Case.Property, &Target2);
+			EXPECT_EQ(ImportInto(Case.Property, *Case.Text, &Target2), Case.bSucceeds);
+			EXPECT_EQ(ExportOf(Case.Property, &Target2), Case.Expected.IsEmpty() ? Before : Case.Expected);
+		}
+
+		FCompileCheckContainers Missing;
+		ASSERT_TRUE(ImportInto(Soft, TEXT("/Game/Meshes/SM_Missing.SM_Missing"), &Missing));
+		EXPECT_TRUE(Missing.Soft.IsPending());
+		EXPECT_EQ(Missing.Soft.GetAssetName(), TEXT("SM_Missing"));
+		EXPECT_EQ(Missing.Soft.GetLongPackageName(), TEXT("/Game/Meshes/SM_Missing"));
+		EXPECT_TRUE(Soft->Identical_InContainer(&Missing, &Missing));
+		EXPECT_FALSE(Soft->Identical_InContainer(&Missing, &Value));
+	}
+
+	TEST_F(FCompileCheckTest, CollectionKeepsTheSoftPathAndDropsTheObject)
+	{
+		UCompileCheckBroadcaster* Holder = NewObject<UCompileCheckBroadcaster>();
+		Holder->AddToRoot();
+		UCompileCheckBroadcaster* Target =
+			NewObject<UCompileCheckBroadcaster>(GetTransientPackage(), UCompileCheckBroadcaster::StaticClass(), FName(TEXT("SoftGone")));
+		const FString Path = Target->GetPathName();
+		Holder->SoftTarget = Target;
+		Target->MarkPendingKill();
+		CollectGarbage(RF_NoFlags);
+		EXPECT_EQ(Holder->SoftTarget.Get(), nullptr);
+		EXPECT_TRUE(Holder->SoftTarget.IsPending());
+		EXPECT_EQ(Holder->SoftTarget.ToString(), Path);
+		Holder->RemoveFromRoot();
+	}
+} // namespace

@@ -57,6 +57,8 @@ namespace
 			{TEXT("Collectors"), FSetProperty::StaticClass(), TEXT("TSet<FName>")},
 			{TEXT("OnCollected"), FMulticastInlineDelegateProperty::StaticClass(), TEXT("FOnPickupCollected")},
 			{TEXT("LastInstigator"), FWeakObjectProperty::StaticClass(), TEXT("TWeakObjectPtr<AActor>")},
+			{TEXT("PickupMesh"), FSoftObjectProperty::StaticClass(), TEXT("TSoftObjectPtr<UObject>")},
+			{TEXT("RespawnClass"), FSoftClassProperty::StaticClass(), TEXT("TSoftClassPtr<AActor>")},
 			{TEXT("Respawn"), FByteProperty::StaticClass(), TEXT("TEnumAsByte<EPickupRespawn::Type>")},
 			{TEXT("Rarity"), FEnumProperty::StaticClass(), TEXT("EPickupRarity")},
 		};
@@ -162,6 +164,8 @@ namespace
 			{TEXT("CollectionsBy"), TEXT("((\"Ada\", 2),(\"Bo\", 1))")},
 			{TEXT("Collectors"), TEXT("(\"Ada\",\"Bo\")")},
 			{TEXT("Respawn"), TEXT("OnRestart")},
+			{TEXT("PickupMesh"), TEXT("/Game/Meshes/SM_Coin.SM_Coin")},
+			{TEXT("RespawnClass"), TEXT("/Game/Blueprints/BP_Coin.BP_Coin_C")},
 		};
 		for (const FTextCase& Value : Values)
 		{
@@ -173,6 +177,7 @@ namespace
 		EXPECT_NE(Saved.Find(TEXT("bIsActive=False")), INDEX_NONE) << *Saved;
 		EXPECT_NE(Saved.Find(TEXT("bRespawns=True")), INDEX_NONE) << *Saved;
 		EXPECT_NE(Saved.Find(TEXT("CollectionsBy=((\"Ada\", 2),(\"Bo\", 1))")), INDEX_NONE) << *Saved;
+		EXPECT_NE(Saved.Find(TEXT("PickupMesh=/Game/Meshes/SM_Coin.SM_Coin")), INDEX_NONE) << *Saved;
 		TArray<FLevelTextMessage> Messages;
 		TUniquePtr<FLevelDocument> Loaded = FLevelTextReader::Read(Saved, TEXT("sample.t3d"), Messages);
 		ASSERT_NE(Loaded, nullptr);

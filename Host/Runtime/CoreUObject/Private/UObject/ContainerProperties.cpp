@@ -13,6 +13,8 @@ using namespace PropertyTextSyntax;
 IMPLEMENT_FIELD(FMapProperty)
 IMPLEMENT_FIELD(FSetProperty)
 IMPLEMENT_FIELD(FWeakObjectProperty)
+IMPLEMENT_FIELD(FSoftObjectProperty)
+IMPLEMENT_FIELD(FSoftClassProperty)
 
 namespace
 {
@@ -654,4 +656,158 @@ FString FWeakObjectProperty::GetCPPMacroType(FString& ExtendedTypeText) const
 {
 	ExtendedTypeText = GetCPPType();
 	return TEXT("WEAKOBJECT");
+}
+
+// =============================================================================================
+// FSoftObjectProperty, FSoftClassProperty
+// =============================================================================================
+namespace
+{
+	FString ClassNameOf(const UClass* Class)
+	{
+		return Class ? FString(Class->GetPrefixCPP()) + Class->GetName() : FString(TEXT("UObject"));
+	}
+
+	bool IsPathChar(TCHAR Char)
+	{
+		return IsIdentifierChar(Char) || Char == TEXT('/') || Char == TEXT('.') || Char == TEXT(':') || Char == TEXT('-')
+			|| Char == TEXT('+');
+	}
+} // namespace
+
+FString FSoftObjectProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const
+{
+	(void)CPPExportFlags;
+	if (ExtendedTypeText)
+	{
+		ExtendedTypeText->Empty();
+	}
+	return TEXT("TSoftObjectPtr<") + ClassNameOf(PropertyClass) + TEXT(">");
+}
+
+FString FSoftObjectProperty::GetCPPMacroType(FString& ExtendedTypeText) const
+{
+	ExtendedTypeText = GetCPPType();
+	return TEXT("SOFTOBJECT");
+}
+
+bool FSoftObjectProperty::Identical(const void* A, const void* B, uint32 PortFlags) const
+{
+	(void)PortFlags;
+	const FSoftObjectPath& PathA = static_cast<const FSoftObjectPtr*>(A)->ToSoftObjectPath();
+	return B ? PathA == static_cast<const FSoftObjectPtr*>(B)->ToSoftObjectPath() : PathA.IsNull();
+}
+
+void FSoftObjectProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue,
+	UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
+{
+	(void)DefaultValue, (void)Parent, (void)PortFlags, (void)ExportRootScope;
+	const FSoftObjectPtr& Value = *static_cast<const FSoftObjectPtr*>(PropertyValue);
+	// An object that exists is written at its current path; the path is never quoted.
+	const UObject* Object = Value.Get();
+	const FString Path = Object ? Object->GetPathName() : Value.ToSoftObjectPath().ToString();
+	ValueStr += Path.IsEmpty() ? FString(TEXT("None")) : Path;
+}
+
+const TCHAR* FSoftObjectProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject,
+	FOutputDevice* ErrorText) const
+{
+	(void)PortFlags, (void)OwnerObject;
+	FSoftObjectPtr& Value = *static_cast<FSoftObjectPtr*>(Data);
+	const TCHAR* Cursor = SkipWhitespace(Buffer);
+	// None, /Path, "/Path", Class'/Path' or Class'"/Path"' (the class part is dropped).
+	const TCHAR* WordStart = Cursor;
+	while (IsIdentifierChar(*Cursor))
+	{
+		++Cursor;
+	}
+	const int32 WordLength = int32(Cursor - WordStart);
+	if (WordLength == 4 && FCString::Strnicmp(WordStart, TEXT("None"), 4) == 0 && !IsPathChar(*Cursor) && *Cursor != TEXT('\''))
+	{
+		Value.Reset();
+		return Cursor;
+	}
+	bool bInClassQuotes = false;
+	if (WordLength > 0 && *Cursor == TEXT('\''))
+	{
+		++Cursor;
+		bInClassQuotes = true;
+	}
+	else
+	{
+		Cursor = WordStart;
+	}
+	bool bQuoted = false;
+	if (*Cursor == TEXT('"'))
+	{
+		bQuoted = true;
+		++Cursor;
+	}
+	const TCHAR* PathStart = Cursor;
+	while (bQuoted ? (*Cursor && *Cursor != TEXT('"')) : IsPathChar(*Cursor))
+	{
+		++Cursor;
+	}
+	const FString Path(int32(Cursor - PathStart), PathStart);
+	if (bQuoted)
+	{
+		if (*Cursor != TEXT('"'))
+		{
+			Report(ErrorText, this, TEXT("missing the closing double quote of a soft object path"));
+			return nullptr;
+		}
+		++Cursor;
+	}
+	if (bInClassQuotes)
+	{
+		if (*Cursor != TEXT('\''))
+		{
+			Report(ErrorText, this, TEXT("missing the closing single quote of a soft object reference"));
+			return nullptr;
+		}
+		++Cursor;
+	}
+	if (Path.IsEmpty() || Path[0] != TEXT('/'))
+	{
+		Report(ErrorText, this, FString::Printf(TEXT("expected a path starting with '/', found %s"), *DescribeText(PathStart)));
+		return nullptr;
+	}
+	const FSoftObjectPath Parsed(Path);
+	if (const UObject* Existing = Parsed.ResolveObject())
+	{
+		if (!AllowsObjectAtPath(Existing))
+		{
+			Report(ErrorText, this, FString::Printf(TEXT("%s is not a %s"), *Path, *ClassNameOf(PropertyClass)));
+			return nullptr;
+		}
+	}
+	Value = Parsed;
+	return Cursor;
+}
+
+bool FSoftObjectProperty::AllowsObjectAtPath(const UObject* Object) const
+{
+	return !PropertyClass || Object->IsA(PropertyClass);
+}
+
+FString FSoftClassProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const
+{
+	(void)CPPExportFlags;
+	if (ExtendedTypeText)
+	{
+		ExtendedTypeText->Empty();
+	}
+	return TEXT("TSoftClassPtr<") + ClassNameOf(MetaClass) + TEXT(">");
+}
+
+FString FSoftClassProperty::GetCPPMacroType(FString& ExtendedTypeText) const
+{
+	ExtendedTypeText = GetCPPType();
+	return TEXT("SOFTCLASS");
+}
+
+bool FSoftClassProperty::AllowsObjectAtPath(const UObject* Object) const
+{
+	const UClass* Class = Cast<UClass>(Object);
+	return Class && (!MetaClass || Class->IsChildOf(MetaClass));
 }

@@ -580,6 +580,30 @@ namespace HostCodeGen
 		return Property;
 	}
 
+	FProperty* NewSoftObjectProperty(FFieldVariant InOwner, const FPropertyParams& Params, bool bIsClass)
+	{
+		UClass* Referenced = Params.ClassFunc ? Params.ClassFunc() : nullptr;
+		if (!Referenced)
+		{
+			Referenced = UObject::StaticClass();
+		}
+		FSoftObjectProperty* Property = nullptr;
+		if (bIsClass)
+		{
+			FSoftClassProperty* ClassProperty = new FSoftClassProperty(InOwner, NameFromUTF8(Params.NameUTF8), NativeTypeFlags,
+				Params.Offset, Params.PropertyFlags | CPF_UObjectWrapper, UClass::StaticClass());
+			ClassProperty->SetMetaClass(Referenced);
+			Property = ClassProperty;
+		}
+		else
+		{
+			Property = new FSoftObjectProperty(InOwner, NameFromUTF8(Params.NameUTF8), NativeTypeFlags, Params.Offset,
+				Params.PropertyFlags | CPF_UObjectWrapper, Referenced);
+		}
+		ApplyMetaData(Property, Params);
+		return Property;
+	}
+
 	FProperty* NewWeakObjectProperty(FFieldVariant InOwner, const FPropertyParams& Params)
 	{
 		UClass* PropertyClass = Params.ClassFunc ? Params.ClassFunc() : nullptr;

@@ -288,6 +288,11 @@ namespace
 		// True when the value refers to a marked object (directly, not inside containers).
 		bool RefersToMarked(const FProperty* Property, const void* Value) const
 		{
+			if (CastField<FSoftObjectProperty>(Property))
+			{
+				const UObject* Referenced = static_cast<const FSoftObjectPtr*>(Value)->GetCachedObjectEvenIfGone();
+				return Referenced && Marks.IsMarked(Referenced);
+			}
 			if (CastField<FWeakObjectProperty>(Property))
 			{
 				const UObject* Referenced = static_cast<const FWeakObjectPtr*>(Value)->Get(true);
@@ -303,7 +308,15 @@ namespace
 
 		void SweepValue(const FProperty* Property, void* Value)
 		{
-			if (const FWeakObjectProperty* WeakProperty = CastField<FWeakObjectProperty>(Property))
+			if (CastField<FSoftObjectProperty>(Property))
+			{
+				// A soft reference keeps its path: only the cached pointer goes.
+				if (RefersToMarked(Property, Value))
+				{
+					static_cast<FSoftObjectPtr*>(Value)->ResetWeakPtr();
+				}
+			}
+			else if (const FWeakObjectProperty* WeakProperty = CastField<FWeakObjectProperty>(Property))
 			{
 				// Held weakly, but cleared alike, so that nothing points at the freed object's slot.
 				if (RefersToMarked(WeakProperty, Value))

@@ -58,6 +58,8 @@ namespace HostCodeGen
 		FNewPropertyFunc NewKey, FNewPropertyFunc NewValue);
 	COREUOBJECT_API FProperty* NewSetProperty(FFieldVariant InOwner, const FPropertyParams& Params, const FScriptSetOps* SetOps,
 		FNewPropertyFunc NewElement);
+	// TSoftObjectPtr<T> (bIsClass false) and TSoftClassPtr<T>: the class comes from Params.ClassFunc.
+	COREUOBJECT_API FProperty* NewSoftObjectProperty(FFieldVariant InOwner, const FPropertyParams& Params, bool bIsClass);
 	// TWeakObjectPtr<T>: the class comes from Params.ClassFunc.
 	COREUOBJECT_API FProperty* NewWeakObjectProperty(FFieldVariant InOwner, const FPropertyParams& Params);
 	// Dynamic delegates; the signature is found by the delegate type's C++ name.
@@ -214,6 +216,26 @@ namespace HostCodeGen
 		{
 			static_assert(sizeof(TWeakObjectPtr<T>) == sizeof(FWeakObjectPtr), "TWeakObjectPtr must be a bare FWeakObjectPtr");
 			return NewWeakObjectProperty(InOwner, Params);
+		}
+	};
+
+	template <typename T>
+	struct TPropertyFactory<TSoftObjectPtr<T>>
+	{
+		static FProperty* New(FFieldVariant InOwner, const FPropertyParams& Params)
+		{
+			static_assert(sizeof(TSoftObjectPtr<T>) == sizeof(FSoftObjectPtr), "TSoftObjectPtr must be a bare FSoftObjectPtr");
+			return NewSoftObjectProperty(InOwner, Params, false);
+		}
+	};
+
+	template <typename T>
+	struct TPropertyFactory<TSoftClassPtr<T>>
+	{
+		static FProperty* New(FFieldVariant InOwner, const FPropertyParams& Params)
+		{
+			static_assert(sizeof(TSoftClassPtr<T>) == sizeof(FSoftObjectPtr), "TSoftClassPtr must be a bare FSoftObjectPtr");
+			return NewSoftObjectProperty(InOwner, Params, true);
 		}
 	};
 

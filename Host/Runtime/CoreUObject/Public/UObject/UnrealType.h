@@ -9,6 +9,7 @@
 #include "UObject/PropertyPortFlags.h"
 #include "UObject/ScriptDelegates.h"
 #include "UObject/WeakObjectPtr.h"
+#include "UObject/SoftObjectPtr.h"
 
 #include <limits>
 #include <new>
@@ -1089,6 +1090,57 @@ public:
 		(void)PortFlags;
 		return GetObjectPropertyValue(A) == (B ? GetObjectPropertyValue(B) : nullptr);
 	}
+};
+
+// =============================================================================================
+// Soft references (TSoftObjectPtr<T>, TSoftClassPtr<T>): a path, written bare
+// =============================================================================================
+class COREUOBJECT_API FSoftObjectProperty : public TFObjectPropertyBase<FSoftObjectPtr>
+{
+	DECLARE_FIELD(FSoftObjectProperty, FObjectPropertyBase, 0)
+
+public:
+	using TFObjectPropertyBase<FSoftObjectPtr>::TFObjectPropertyBase;
+
+	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;
+	FString GetCPPMacroType(FString& ExtendedTypeText) const override;
+	// The object at the path, if it exists.
+	UObject* GetObjectPropertyValue(const void* PropertyValueAddress) const override
+	{
+		return static_cast<const FSoftObjectPtr*>(PropertyValueAddress)->Get();
+	}
+	void SetObjectPropertyValue(void* PropertyValueAddress, UObject* Value) const override
+	{
+		*static_cast<FSoftObjectPtr*>(PropertyValueAddress) = Value;
+	}
+	// Equal paths (whether the objects exist or not).
+	bool Identical(const void* A, const void* B, uint32 PortFlags = 0) const override;
+	void ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent,
+		int32 PortFlags, UObject* ExportRootScope = nullptr) const override;
+
+protected:
+	const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject,
+		FOutputDevice* ErrorText) const override;
+	// Whether an existing object at an imported path fits (a class deriving from MetaClass for
+	// FSoftClassProperty).
+	virtual bool AllowsObjectAtPath(const UObject* Object) const;
+};
+
+class COREUOBJECT_API FSoftClassProperty : public FSoftObjectProperty
+{
+	DECLARE_FIELD(FSoftClassProperty, FSoftObjectProperty, 0)
+
+public:
+	using FSoftObjectProperty::FSoftObjectProperty;
+
+	UClass* MetaClass = nullptr;
+
+	void SetMetaClass(UClass* NewMetaClass) { MetaClass = NewMetaClass; }
+	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;
+	FString GetCPPMacroType(FString& ExtendedTypeText) const override;
+
+protected:
+	bool AllowsObjectAtPath(const UObject* Object) const override;
 };
 
 // =============================================================================================

@@ -189,6 +189,9 @@ public:
 	UPROPERTY()
 	TWeakObjectPtr<UObject> Watched;
 
+	UPROPERTY()
+	TSoftObjectPtr<UObject> SoftTarget;
+
 	int32 LastScore = 0;
 	FString LastReason;
 	int32 Calls = 0;
@@ -217,6 +220,12 @@ struct FCompileCheckContainers
 
 	UPROPERTY(EditAnywhere)
 	UObject* Hard = nullptr;
+
+	UPROPERTY(EditAnywhere)
+	TSoftObjectPtr<UObject> Soft;
+
+	UPROPERTY(EditAnywhere)
+	TSoftClassPtr<UObject> SoftClass;
 };
 
 /** Engine-style flags: bit-fields of two unit sizes beside a plain byte and a native bool. */

@@ -50,4 +50,10 @@ public:
 
 	UPROPERTY()
 	TWeakObjectPtr<AActor> LastInstigator;
+
+	UPROPERTY(EditAnywhere, Category = "Pickup")
+	TSoftObjectPtr<UObject> PickupMesh;
+
+	UPROPERTY(EditAnywhere, Category = "Pickup")
+	TSoftClassPtr<AActor> RespawnClass;
 };
