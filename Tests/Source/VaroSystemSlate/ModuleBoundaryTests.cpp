@@ -29,14 +29,6 @@ namespace
 		std::set<std::string> Undefined;
 	};
 
-	// A weak copy of a type's information (its typeinfo object or name) is emitted by the compiler in
-	// every library that uses it, e.g. for the sanitizers' type checks, when the type has no key
-	// function; it is not something the library chose to export.
-	bool IsVagueTypeInformation(const std::string& Name, unsigned char Binding)
-	{
-		return Binding == STB_WEAK && (Name.rfind("_ZTI", 0) == 0 || Name.rfind("_ZTS", 0) == 0);
-	}
-
 	// The dynamic symbol table of a 64-bit little-endian ELF shared library.
 	FDynamicSymbols ReadDynamicSymbols(const std::string& Path)
 	{
@@ -89,10 +81,6 @@ namespace
 					continue;
 				}
 				const std::string Name(Bytes.data() + Strings.sh_offset + Symbol.st_name);
-				if (Symbol.st_shndx != SHN_UNDEF && IsVagueTypeInformation(Name, Binding))
-				{
-					continue;
-				}
 				if (Symbol.st_shndx == SHN_UNDEF)
 				{
 					Result.Undefined.insert(Name);
