@@ -1097,12 +1097,18 @@ FPropertyAccess::Result FPropertyHandleArrayImpl::EditArrays(int32 Index, bool b
 			return FPropertyAccess::Fail;
 		}
 	}
+	// The element the edit is about: the one added at the end, inserted, removed or moved.
+	int32 ElementIndex = Index;
+	if (ChangeType == EPropertyChangeType::ArrayAdd && Index < 0)
+	{
+		Node->GetElementCount(ElementIndex);
+	}
 	const FPropertyAccess::Result Result = Node->ApplyEdit([](int32, uint8*) { return true; },
 		[ArrayProperty, &Edit](int32, uint8* ArrayValue) {
 			FScriptArrayHelper Array(ArrayProperty, ArrayValue);
 			Edit(Array);
 		},
-		ChangeType);
+		ChangeType, ElementIndex);
 	if (Result == FPropertyAccess::Success)
 	{
 		Node->OnNumElementsChanged.Broadcast();

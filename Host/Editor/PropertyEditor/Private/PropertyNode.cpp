@@ -500,7 +500,7 @@ FString FPropertyNode::GetDisplayValueText() const
 	return Text;
 }
 
-FPropertyAccess::Result FPropertyNode::SetValueText(const FString& Text, FString* OutError)
+FPropertyAccess::Result FPropertyNode::SetValueText(const FString& Text, FString* OutError, bool* bOutChanged)
 {
 	if (IsEditConst())
 	{
@@ -559,13 +559,17 @@ FPropertyAccess::Result FPropertyNode::SetValueText(const FString& Text, FString
 		Changed.Add(!Property->Identical(NewValue->Get(), Current, PPF_None));
 		NewValues.Add(MoveTemp(NewValue));
 	}
+	if (bOutChanged)
+	{
+		*bOutChanged = Changed.Contains(true);
+	}
 	return ApplyEdit([&Changed](int32 ObjectIndex, uint8*) { return Changed[ObjectIndex]; },
 		[this, &NewValues](int32 ObjectIndex, uint8* Value) { Property->CopySingleValue(Value, NewValues[ObjectIndex]->Get()); },
 		EPropertyChangeType::ValueSet);
 }
 
 FPropertyAccess::Result FPropertyNode::ApplyEdit(TFunctionRef<bool(int32 ObjectIndex, uint8* Value)> Differs,
-	TFunctionRef<void(int32 ObjectIndex, uint8* Value)> Write, EPropertyChangeType::Type ChangeType)
+	TFunctionRef<void(int32 ObjectIndex, uint8* Value)> Write, EPropertyChangeType::Type ChangeType, int32 ElementIndex)
 {
 	const int32 NumObjects = GetNumObjects();
 	if (NumObjects == 0)
@@ -599,7 +603,7 @@ FPropertyAccess::Result FPropertyNode::ApplyEdit(TFunctionRef<bool(int32 ObjectI
 			Write(ObjectIndex, Value);
 		}
 	}
-	NotifyPostChange(ChangeType);
+	NotifyPostChange(ChangeType, ElementIndex);
 	return FPropertyAccess::Success;
 }
 
@@ -620,7 +624,7 @@ void FPropertyNode::NotifyPreChange()
 	}
 }
 
-void FPropertyNode::NotifyPostChange(EPropertyChangeType::Type ChangeType)
+void FPropertyNode::NotifyPostChange(EPropertyChangeType::Type ChangeType, int32 ElementIndex)
 {
 	TArray<const UObject*> Objects;
 	for (int32 ObjectIndex = 0; ObjectIndex < GetNumObjects(); ++ObjectIndex)
@@ -629,6 +633,26 @@ void FPropertyNode::NotifyPostChange(EPropertyChangeType::Type ChangeType)
 	}
 	FPropertyChangedEvent Event(Property, ChangeType, Objects);
 	Event.SetActiveMemberProperty(GetMemberProperty());
+	// Which element of the objects' property changed, as the editor tells it: the level keeps the
+	// text of the others.
+	const FPropertyNode* ElementOfMember = nullptr;
+	for (const FPropertyNode* Node = this; Node->Parent; Node = Node->Parent)
+	{
+		if (!Node->Parent->Parent && Node->Kind != EPropertyNodeKind::Property)
+		{
+			ElementOfMember = Node;
+		}
+	}
+	const int32 MemberElement = ElementOfMember ? ElementOfMember->Index : (!Parent ? ElementIndex : INDEX_NONE);
+	if (MemberElement != INDEX_NONE)
+	{
+		TArray<TMap<FString, int32>> Indices;
+		for (int32 ObjectIndex = 0; ObjectIndex < Objects.Num(); ++ObjectIndex)
+		{
+			Indices.AddDefaulted_GetRef().Add(GetMemberProperty()->GetName(), MemberElement);
+		}
+		Event.SetArrayIndexPerObject(Indices);
+	}
 	for (int32 ObjectIndex = 0; ObjectIndex < GetNumObjects(); ++ObjectIndex)
 	{
 		if (UObject* Object = GetObject(ObjectIndex))

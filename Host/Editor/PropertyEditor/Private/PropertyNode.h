@@ -140,15 +140,18 @@ public:
 
 	// Sets every object's value from text. Nothing is told when no value changes. A value the
 	// property does not take fails with the reason in OutError and changes nothing.
-	FPropertyAccess::Result SetValueText(const FString& Text, FString* OutError);
+	FPropertyAccess::Result SetValueText(const FString& Text, FString* OutError, bool* bOutChanged = nullptr);
 
 	// Runs an edit: Differs says whether an object's value would change; when any would, the objects
 	// and delegates are told before, Write changes each object's value, and they are told after.
+	// ElementIndex names the element of this array an edit added, removed or moved (INDEX_NONE: the
+	// whole value changed).
 	FPropertyAccess::Result ApplyEdit(TFunctionRef<bool(int32 ObjectIndex, uint8* Value)> Differs,
-		TFunctionRef<void(int32 ObjectIndex, uint8* Value)> Write, EPropertyChangeType::Type ChangeType);
+		TFunctionRef<void(int32 ObjectIndex, uint8* Value)> Write, EPropertyChangeType::Type ChangeType,
+		int32 ElementIndex = INDEX_NONE);
 
 	void NotifyPreChange();
-	void NotifyPostChange(EPropertyChangeType::Type ChangeType);
+	void NotifyPostChange(EPropertyChangeType::Type ChangeType, int32 ElementIndex = INDEX_NONE);
 
 	// Drops every binding and child (the layout is torn down).
 	void Reset();

@@ -572,8 +572,12 @@ TSharedPtr<IPropertyHandle> SDetailsView::FindRowHandle(const FString& Path, FSt
 	return FPropertyHandleImpl::Make(Node);
 }
 
-bool SDetailsView::SetRowValue(const FString& Path, const FString& Value, FString* OutError)
+bool SDetailsView::SetRowValue(const FString& Path, const FString& Value, FString* OutError, bool* bOutChanged)
 {
+	if (bOutChanged)
+	{
+		*bOutChanged = false;
+	}
 	bool bAppends = false;
 	FString Error;
 	TSharedPtr<FPropertyNode> Node = ResolvePath(Path, true, bAppends, Error);
@@ -595,10 +599,19 @@ bool SDetailsView::SetRowValue(const FString& Path, const FString& Value, FStrin
 		else
 		{
 			Node = Node->GetChildNode(NewIndex);
+			if (bOutChanged)
+			{
+				*bOutChanged = true;
+			}
 		}
 	}
-	if (Node && Node->SetValueText(Value, &Error) == FPropertyAccess::Success)
+	bool bChanged = false;
+	if (Node && Node->SetValueText(Value, &Error, &bChanged) == FPropertyAccess::Success)
 	{
+		if (bOutChanged)
+		{
+			*bOutChanged = *bOutChanged || bChanged;
+		}
 		return true;
 	}
 	if (OutError)

@@ -59,7 +59,7 @@ public:
 	void EvaluateAttributes() override;
 	FDetailsViewDrawing Draw() override;
 	TSharedPtr<IPropertyHandle> FindRowHandle(const FString& Path, FString* OutError = nullptr) override;
-	bool SetRowValue(const FString& Path, const FString& Value, FString* OutError = nullptr) override;
+	bool SetRowValue(const FString& Path, const FString& Value, FString* OutError = nullptr, bool* bOutChanged = nullptr) override;
 	bool PressButton(const FString& CaptionOrFunctionName, FString* OutError = nullptr) override;
 	bool SetRowExpansion(const FString& Path, bool bExpanded, FString* OutError = nullptr) override;
 

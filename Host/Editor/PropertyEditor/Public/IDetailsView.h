@@ -129,9 +129,10 @@ public:
 	virtual TSharedPtr<IPropertyHandle> FindRowHandle(const FString& Path, FString* OutError = nullptr) = 0;
 
 	// Sets a row's value from text through the row's handle, as the designer typing it would (change
-	// callbacks run). False, with the reason in OutError, for an unknown path or a value the property
-	// does not take.
-	virtual bool SetRowValue(const FString& Path, const FString& Value, FString* OutError = nullptr) = 0;
+	// callbacks run; nothing is told when no value changes, and then bOutChanged is false). False,
+	// with the reason in OutError, for an unknown path or a value the property does not take. An
+	// index one past the end of an array appends the element.
+	virtual bool SetRowValue(const FString& Path, const FString& Value, FString* OutError = nullptr, bool* bOutChanged = nullptr) = 0;
 
 	// Presses a button, named by its caption or its function's name. False, with the buttons there
 	// are in OutError, when there is none.

@@ -1,7 +1,9 @@
 #include "Commands/SetCommand.h"
 
 #include "CommandArguments.h"
+#include "EditorSession.h"
 #include "Levels/LevelSession.h"
+#include "Levels/ProjectFolder.h"
 #include "Levels/PropertyAssignment.h"
 #include "TerminalText.h"
 #include "TextConversion.h"
@@ -12,7 +14,7 @@
 
 const char* FSetCommand::GetHelp() const
 {
-	return "usage: varo-editor set LEVEL ACTOR PATH=VALUE...\n"
+	return "usage: varo-editor set LEVEL ACTOR PATH=VALUE... [--project DIR]\n"
 		   "\n"
 		   "Sets properties of the actor ACTOR in the level file LEVEL and saves it. Values are in\n"
 		   "the text syntax the level file and 'show' use. Either every assignment is made and the\n"
@@ -24,7 +26,12 @@ const char* FSetCommand::GetHelp() const
 		   "  RuntimeTransforms(0)=(Translation=(X=100))        an array element (one past the end appends)\n"
 		   "  DefaultSceneRoot.RelativeLocation=(X=1,Y=2,Z=3)   a property of the actor's component\n"
 		   "  PreviewStaticMesh=/Game/Meshes/Cube.Cube          a reference by path, or None\n"
-		   "\n" LEVEL_SAVE_OPTIONS_HELP;
+		   "\n"
+		   "Each value goes in through the actor's Details panel (the editor module's layouts react to\n"
+		   "it as they do in the editor), so only what the panel shows can be set.\n"
+		   "\n"
+		   "  --project DIR   the project whose Config/ holds the gameplay tags (default: the nearest\n"
+		   "                  folder at or above LEVEL with a .uproject, else the working directory)\n" LEVEL_SAVE_OPTIONS_HELP;
 }
 
 int FSetCommand::Run(const std::vector<std::string>& Args, FCommandContext& Context)
@@ -32,7 +39,7 @@ int FSetCommand::Run(const std::vector<std::string>& Args, FCommandContext& Cont
 	FCommandArguments Arguments;
 	std::string Error;
 	FLevelSession Level(Context, GetName());
-	if (!Arguments.Parse(Args, WithLevelSaveOptions({}), Error)
+	if (!Arguments.Parse(Args, WithLevelSaveOptions({{"--project", true}}), Error)
 		|| !Arguments.CheckPositionalCount(3, Args.size(), "LEVEL ACTOR PATH=VALUE...", Error) || !Level.TakeOptions(Arguments, Error))
 	{
 		return ReportError(Context, GetName(), Error, Exit_Usage);
@@ -46,12 +53,17 @@ int FSetCommand::Run(const std::vector<std::string>& Args, FCommandContext& Cont
 			return ReportError(Context, GetName(), Error, Exit_Usage);
 		}
 	}
-	if (!PrepareLevelWork(Context, GetName()))
+	// Values go in through the Details panel, with the editor module's layouts, as in the editor.
+	if (!PrepareLevelWork(Context, GetName()) || !LoadEditorModule(Context, GetName()))
 	{
 		return Exit_Failure;
 	}
 
 	const std::string& Path = Words[0];
+	if (!UseProjectFolder(Context, GetName(), Path, Arguments.FindValue("--project")))
+	{
+		return Exit_Usage;
+	}
 	if (!Level.Load(Path))
 	{
 		return Exit_Failure;

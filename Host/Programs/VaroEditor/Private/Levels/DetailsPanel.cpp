@@ -6,6 +6,8 @@
 #include "Modules/ModuleManager.h"
 #include "PropertyEditorModule.h"
 #include "PropertyHandle.h"
+#include "UObject/Object.h"
+#include "UObject/UnrealType.h"
 
 FDetailsPanel::FDetailsPanel(const TArray<UObject*>& Objects)
 {
@@ -23,10 +25,56 @@ FDetailsPanel::~FDetailsPanel()
 	View.Reset();
 }
 
+bool FDetailsPanel::SetRow(const FString& Path, const FString& Value, FString& OutReason)
+{
+	bool bChanged = false;
+	if (!View->SetRowValue(Path, Value, &OutReason, &bChanged))
+	{
+		return false;
+	}
+	TSharedPtr<IPropertyHandle> Handle = bChanged ? nullptr : View->FindRowHandle(Path);
+	if (!Handle)
+	{
+		return true;
+	}
+	// The element of the objects' property the row is in, if it is in one.
+	int32 MemberIndex = INDEX_NONE;
+	TSharedPtr<IPropertyHandle> Step = Handle;
+	while (Step->GetParentHandle() && Step->GetParentHandle()->GetParentHandle())
+	{
+		Step = Step->GetParentHandle();
+	}
+	if (Step->GetParentHandle())
+	{
+		MemberIndex = Step->GetIndexInArray() != INDEX_NONE ? Step->GetIndexInArray() : Step->GetArrayIndex();
+	}
+	TArray<UObject*> Objects;
+	Handle->GetOuterObjects(Objects);
+	FProperty* Member = Handle->GetMetaDataProperty();
+	for (UObject* Object : Objects)
+	{
+		if (!Object)
+		{
+			continue;
+		}
+		Object->PreEditChange(Member);
+		FPropertyChangedEvent Event(Handle->GetProperty(), EPropertyChangeType::ValueSet);
+		Event.SetActiveMemberProperty(Member);
+		if (MemberIndex != INDEX_NONE)
+		{
+			TArray<TMap<FString, int32>> Indices;
+			Indices.AddDefaulted_GetRef().Add(Member->GetName(), MemberIndex);
+			Event.SetArrayIndexPerObject(Indices);
+		}
+		Object->PostEditChangeProperty(Event);
+	}
+	return true;
+}
+
 bool FDetailsPanel::SetValue(const std::string& Path, const std::string& Value, std::string& OutError)
 {
 	FString Error;
-	if (View->SetRowValue(ToFString(Path), ToFString(Value), &Error))
+	if (SetRow(ToFString(Path), ToFString(Value), Error))
 	{
 		return true;
 	}

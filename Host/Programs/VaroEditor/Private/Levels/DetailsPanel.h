@@ -21,6 +21,12 @@ public:
 	// value and what it takes.
 	bool SetValue(const std::string& Path, const std::string& Value, std::string& OutError);
 
+	// SetValue's core, for callers that word their own messages: OutReason says why the panel refused
+	// the value. A value equal to the current one changes nothing and runs no callback, but the
+	// objects are still told that the property was set, so that a level replaces text it kept for
+	// it (a reference that did not resolve, set to None).
+	bool SetRow(const FString& Path, const FString& Value, FString& OutReason);
+
 	bool Press(const std::string& Button, std::string& OutError);
 
 	bool Expand(const std::string& Path, std::string& OutError);

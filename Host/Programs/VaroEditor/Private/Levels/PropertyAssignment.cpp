@@ -1,11 +1,12 @@
 #include "Levels/PropertyAssignment.h"
 
+#include "Levels/DetailsPanel.h"
+
 #include "TextConversion.h"
 
 #include "Components/ActorComponent.h"
 #include "Components/SceneComponent.h"
 #include "GameFramework/Actor.h"
-#include "Misc/OutputDevice.h"
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
 
@@ -14,23 +15,6 @@
 
 namespace
 {
-	// Strings may be quoted or bare, as `show` prints them; a reference that does not resolve is an
-	// error rather than a silent None.
-	constexpr int32 AssignmentPortFlags = PPF_Delimited | PPF_CheckReferences;
-
-	// Keeps what an import reports, for the command's message.
-	class FImportMessages : public FOutputDevice
-	{
-	public:
-		void Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category) override
-		{
-			(void)Verbosity, (void)Category;
-			Messages.Add(FString(V));
-		}
-
-		TArray<FString> Messages;
-	};
-
 	bool IsIdentifierChar(char Char)
 	{
 		return std::isalnum(static_cast<unsigned char>(Char)) || Char == '_';
@@ -144,12 +128,18 @@ namespace
 		void* Value = nullptr;
 		// The element of MemberProperty the path goes through (INDEX_NONE: the whole value).
 		int32 MemberIndex = INDEX_NONE;
+		// The path from Object, as the Details panel names the row ("RelativeLocation" for
+		// "DefaultSceneRoot.RelativeLocation").
+		FString RowPath;
+		// The path ends one past an array's end: the assignment appends an element.
+		bool bAppends = false;
 	};
 
 	// The element Index of the value of Property at Value (an array element, or one of a fixed-size
-	// array's); Property and Value move to the element.
+	// array's); Property and Value move to the element. An index one past an array's end is the
+	// element an assignment appends: bOutAppends is set and Value left null (the panel adds it).
 	bool StepIntoElement(FProperty*& Property, void*& Value, void* Container, int32 Index, const std::string& Where,
-		std::string& OutError)
+		bool& bOutAppends, std::string& OutError)
 	{
 		if (Property->ArrayDim > 1)
 		{
@@ -185,11 +175,13 @@ namespace
 				+ std::to_string(Array.Num()) + " elements; index " + std::to_string(Array.Num()) + " appends one)";
 			return false;
 		}
+		Property = ArrayProperty->Inner;
 		if (Index == Array.Num())
 		{
-			Array.AddValue();
+			bOutAppends = true;
+			Value = nullptr;
+			return true;
 		}
-		Property = ArrayProperty->Inner;
 		Value = Array.GetRawPtr(Index);
 		return true;
 	}
@@ -241,15 +233,22 @@ namespace
 		void* Container = Object;
 		void* Value = nullptr;
 		std::string Where = ToStdString(Member->GetName());
+		bool bAppends = false;
 		for (int32 Index = Next;; ++Index)
 		{
-			if (!StepIntoElement(Property, Value, Container, Path[Index].Index, Where, OutError))
+			if (!StepIntoElement(Property, Value, Container, Path[Index].Index, Where, bAppends, OutError))
 			{
 				return false;
 			}
 			if (Index + 1 == Path.Num())
 			{
 				break;
+			}
+			if (bAppends)
+			{
+				OutError = "an element appended to " + Where + " is set whole: " + Where + "(" + std::to_string(Path[Index].Index)
+					+ ")=(...)";
+				return false;
 			}
 			const FStructProperty* StructProperty = CastField<FStructProperty>(Property);
 			if (!StructProperty || !StructProperty->Struct)
@@ -268,7 +267,16 @@ namespace
 			Property = Inner;
 			Where += "." + ToStdString(Inner->GetName());
 		}
-		Out = {Object, Member, Property, Value, Path[Next].Index};
+		FString RowPath;
+		for (int32 Index = Next; Index < Path.Num(); ++Index)
+		{
+			RowPath += (Index > Next ? FString(TEXT(".")) : FString()) + Path[Index].Name;
+			if (Path[Index].Index != INDEX_NONE)
+			{
+				RowPath += FString::Printf(TEXT("(%d)"), Path[Index].Index);
+			}
+		}
+		Out = {Object, Member, Property, Value, Path[Next].Index, RowPath, bAppends};
 		return true;
 	}
 
@@ -285,15 +293,6 @@ namespace
 			}
 		}
 		return JoinNames(Names);
-	}
-
-	const TCHAR* SkipSpaces(const TCHAR* Cursor)
-	{
-		while (*Cursor == TEXT(' ') || *Cursor == TEXT('\t'))
-		{
-			++Cursor;
-		}
-		return Cursor;
 	}
 } // namespace
 
@@ -384,34 +383,27 @@ bool ApplyAssignment(AActor* Actor, const FPropertyAssignment& Assignment, std::
 		return false;
 	}
 
-	Target.Object->PreEditChange(Target.MemberProperty);
-	FImportMessages Messages;
-	const TCHAR* End = Target.Property->ImportText(*Assignment.Value, Target.Value, AssignmentPortFlags, Target.Object, &Messages);
-	if (End && *SkipSpaces(End))
+	// The value goes in through the Details panel's row, as the designer would type it: the
+	// objects are told before and after, and the panel's change callbacks run.
 	{
-		Messages.Messages.Add(FString::Printf(TEXT("unexpected text after the value: '%s'"), SkipSpaces(End)));
-	}
-	if (!End || Messages.Messages.Num())
-	{
-		OutError = "cannot set " + Assignment.PathText + " to '" + ToStdString(Assignment.Value) + "'";
-		if (Messages.Messages.Num())
+		FDetailsPanel Panel(TArray<UObject*>{Target.Object});
+		FString Reason;
+		if (!Panel.SetRow(Target.RowPath, Assignment.Value, Reason))
 		{
-			OutError += " (" + JoinNames(Messages.Messages, "; ") + ")";
+			if (!Target.bAppends && !Panel.GetView().FindRowHandle(Target.RowPath))
+			{
+				OutError = "'" + Assignment.PathText + "' is not shown in the Details panel (" + ToStdString(Reason) + ")";
+				return false;
+			}
+			OutError = "cannot set " + Assignment.PathText + " to '" + ToStdString(Assignment.Value) + "'";
+			if (!Reason.IsEmpty())
+			{
+				OutError += " (" + ToStdString(Reason) + ")";
+			}
+			OutError += "; " + Assignment.PathText + " takes " + DescribeAcceptedText(Target.Property);
+			return false;
 		}
-		OutError += "; " + Assignment.PathText + " takes " + DescribeAcceptedText(Target.Property);
-		return false;
 	}
-
-	FPropertyChangedEvent Event(Target.Property, EPropertyChangeType::ValueSet);
-	Event.SetActiveMemberProperty(Target.MemberProperty);
-	// Which element changed, as the Details panel tells it: a level keeps the text of the others.
-	if (Target.MemberIndex != INDEX_NONE)
-	{
-		TArray<TMap<FString, int32>> Indices;
-		Indices.AddDefaulted_GetRef().Add(Target.MemberProperty->GetName(), Target.MemberIndex);
-		Event.SetArrayIndexPerObject(Indices);
-	}
-	Target.Object->PostEditChangeProperty(Event);
 	// The engine's scene components bring their world transform up to date when the Details panel
 	// changes the relative one; the host's leave that to the caller.
 	if (USceneComponent* SceneComponent = Cast<USceneComponent>(Target.Object))
@@ -419,8 +411,14 @@ bool ApplyAssignment(AActor* Actor, const FPropertyAssignment& Assignment, std::
 		SceneComponent->UpdateComponentToWorld();
 	}
 
+	FResolvedValue Changed;
+	if (!ResolvePath(Actor, Assignment, Changed, OutError) || !Changed.Value)
+	{
+		OutError = "the value of " + Assignment.PathText + " is gone after it was set";
+		return false;
+	}
 	FString Exported;
-	Target.Property->ExportTextItem(Exported, Target.Value, nullptr, Target.Object, PPF_Delimited);
+	Changed.Property->ExportTextItem(Exported, Changed.Value, nullptr, Changed.Object, PPF_Delimited);
 	OutNewValue = ToStdString(Exported);
 	return true;
 }

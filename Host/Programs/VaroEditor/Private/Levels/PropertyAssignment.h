@@ -37,10 +37,11 @@ struct FPropertyAssignment
 // path that is malformed (a mistake of the command line, not of the level).
 bool ParseAssignment(const std::string& Text, FPropertyAssignment& Out, std::string& OutError);
 
-// Sets the value on Actor (or its component), around the editor's PreEditChange and
-// PostEditChangeProperty. False with OutError naming the property and the values it accepts; the
-// value may then be partly changed, so a caller that fails keeps nothing of the attempt.
-// OutNewValue is the value as the property now exports it.
+// Sets the value on Actor (or its component) through the Details panel's row for the path, as the
+// designer would type it: the object's PreEditChange and PostEditChangeProperty run around the
+// change and so do the change callbacks of the panel's layouts. False with OutError naming the
+// property and the values it accepts, the value unchanged. OutNewValue is the value as the property
+// now exports it.
 bool ApplyAssignment(AActor* Actor, const FPropertyAssignment& Assignment, std::string& OutNewValue, std::string& OutError);
 
 // What text Property accepts, for messages: "one of E_A, E_B", "True or False",
