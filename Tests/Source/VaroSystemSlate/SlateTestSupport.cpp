@@ -19,7 +19,8 @@ namespace VaroSlateTest
 {
 	std::string ToUtf8(const FString& Text)
 	{
-		return std::string(*Text);
+		const TCHAR* const Characters = *Text;
+		return Characters ? std::string(Characters) : std::string();
 	}
 
 	const char* VisibilityName(const EVisibility& Visibility)
