@@ -40,6 +40,33 @@ TEST_F(VaroEditorDemo, RunsTheCourseOfWorkAndReportsEachStep)
 	EXPECT_EQ(RunEditor({"demo"}).Out, Result.Out);
 }
 
+// The designer's edits go through the Details panel; the editor module's rules show and hide rows.
+TEST_F(VaroEditorDemo, ThePanelShowsTheRowsEachEditReveals)
+{
+	const FEditorRun Result = RunEditor({"demo"});
+	ASSERT_EQ(Result.ExitCode, Exit_Success) << Result.Err;
+	const std::string Expected =
+		"1. placed a /Game/Blueprints/BP_SquareFormation.BP_SquareFormation_C spawner and opened the Details panel on it\n"
+		"   panel: Square hidden, PreviewStaticMesh shown, PreviewSkeletalMesh collapsed, PreviewActorClass collapsed, "
+		"RoleAnimData.MaxWalkSpeed collapsed\n"
+		"2. preview type E_Preview_SkeletalMesh, mesh /Game/Characters/SK_Soldier.SK_Soldier\n"
+		"   panel: PreviewStaticMesh collapsed, PreviewSkeletalMesh shown\n"
+		"3. added the tag Spawn.Type.Square to SpawnContainer; Square = 10 x 10 slots, 100.0 x 100.0 apart\n"
+		"   panel: Square shown\n"
+		"   RoleAnimData.IsRandomWalkSpeed on\n"
+		"   panel: RoleAnimData.MaxWalkSpeed shown\n"
+		"4. ";
+	EXPECT_EQ(Result.Out.substr(0, Expected.size()), Expected);
+
+	const FEditorRun Json = RunEditor({"demo", "--json"});
+	ASSERT_EQ(Json.ExitCode, Exit_Success) << Json.Err;
+	for (const char* Part : {"\"after\": \"open\"", "\"Square\": \"hidden\"", "\"after\": \"SpawnContainer\"",
+			 "\"Square shown\"", "\"RoleAnimData.MaxWalkSpeed shown\"", "\"PreviewStaticMesh collapsed\""})
+	{
+		EXPECT_TRUE(Contains(Json.Out, Part)) << Part << "\n" << Json.Out;
+	}
+}
+
 TEST_F(VaroEditorDemo, JsonCarriesTheSameFacts)
 {
 	const FEditorRun Result = RunEditor({"demo", "--json"});

@@ -1,6 +1,7 @@
 #include "Commands/DemoCommand.h"
 
 #include "CommandArguments.h"
+#include "EditorSession.h"
 #include "JsonWriter.h"
 #include "Levels/LevelSession.h"
 #include "Samples/SampleBlueprints.h"
@@ -11,11 +12,15 @@
 #include "Engine/Level.h"
 #include "Engine/SkeletalMesh.h"
 #include "Engine/World.h"
+#include "IDetailsView.h"
+#include "Modules/ModuleManager.h"
+#include "PropertyEditorModule.h"
 #include "Queue/SquareSpawn.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <system_error>
 
@@ -48,6 +53,84 @@ namespace
 		return Counts;
 	}
 
+	// The rows of the Details panel that the demo's edits show and hide.
+	const char* const WatchedRows[] = {"Square", "PreviewStaticMesh", "PreviewSkeletalMesh", "PreviewActorClass",
+		"RoleAnimData.MaxWalkSpeed"};
+
+	const char* VisibilityWord(const EVisibility& Visibility)
+	{
+		return Visibility == EVisibility::Visible ? "shown" : Visibility == EVisibility::Hidden ? "hidden" : "collapsed";
+	}
+
+	// What the panel showed after one step: every watched row's state, and those that changed.
+	struct FPanelStep
+	{
+		std::string After;
+		std::vector<std::pair<std::string, std::string>> Rows; // row, "shown" | "hidden" | "collapsed"
+		std::vector<std::string> Changed;
+	};
+
+	// Draws the panel after each step and notes how the watched rows changed.
+	class FPanelWatch
+	{
+	public:
+		explicit FPanelWatch(TSharedRef<IDetailsView> InView) : View(InView) {}
+
+		IDetailsView& GetView() const { return *View; }
+
+		void Observe(const std::string& After, std::vector<FPanelStep>& OutSteps)
+		{
+			const FDetailsViewDrawing Drawing = View->Draw();
+			FPanelStep Step;
+			Step.After = After;
+			for (const char* Path : WatchedRows)
+			{
+				const EVisibility Visibility = FindVisibility(Drawing.Categories, FString(Path));
+				Step.Rows.emplace_back(Path, VisibilityWord(Visibility));
+				const auto Known = Last.find(Path);
+				if (Known == Last.end() || Known->second != Visibility)
+				{
+					Step.Changed.push_back(std::string(Path) + " " + VisibilityWord(Visibility));
+				}
+				Last[Path] = Visibility;
+			}
+			OutSteps.push_back(std::move(Step));
+		}
+
+	private:
+		// A row missing from the drawing counts as collapsed: the panel shows nothing for it.
+		static EVisibility FindVisibility(const TArray<FDetailCategoryDrawing>& Categories, const FString& Path)
+		{
+			for (const FDetailCategoryDrawing& Category : Categories)
+			{
+				if (const FDetailNodeDrawing* Row = FindIn(Category.Rows, Path))
+				{
+					return Row->Visibility;
+				}
+			}
+			return EVisibility::Collapsed;
+		}
+
+		static const FDetailNodeDrawing* FindIn(const TArray<FDetailNodeDrawing>& Nodes, const FString& Path)
+		{
+			for (const FDetailNodeDrawing& Node : Nodes)
+			{
+				if (Node.Kind == EDetailNodeKind::Property && Node.Path == Path)
+				{
+					return &Node;
+				}
+				if (const FDetailNodeDrawing* Found = FindIn(Node.Children, Path))
+				{
+					return Found;
+				}
+			}
+			return nullptr;
+		}
+
+		TSharedRef<IDetailsView> View;
+		std::map<std::string, EVisibility> Last;
+	};
+
 	struct FDemoReport
 	{
 		std::string SpawnerClass;
@@ -60,7 +143,32 @@ namespace
 		int32 PreviewSpawnLastCalls = 0;
 		FArrayCounts Cleared;
 		std::string LevelPath;
+		std::vector<FPanelStep> Panel;
 	};
+
+	std::string PanelLine(const FPanelStep& Step, bool bEveryRow)
+	{
+		std::string Line = "   panel: ";
+		if (bEveryRow)
+		{
+			for (size_t Index = 0; Index < Step.Rows.size(); ++Index)
+			{
+				Line += (Index ? ", " : "") + Step.Rows[Index].first + " " + Step.Rows[Index].second;
+			}
+		}
+		else
+		{
+			for (size_t Index = 0; Index < Step.Changed.size(); ++Index)
+			{
+				Line += (Index ? ", " : "") + Step.Changed[Index];
+			}
+			if (Step.Changed.empty())
+			{
+				Line += "no row changed";
+			}
+		}
+		return Line + "\n";
+	}
 
 	std::string VectorText(const FVector& Vector)
 	{
@@ -103,6 +211,23 @@ namespace
 		Json.Field("lastSlot", {double(Report.LastSlot.X), double(Report.LastSlot.Y), double(Report.LastSlot.Z)});
 		Json.Field("previewSpawnLastCalls", Report.PreviewSpawnLastCalls);
 		WriteCounts(Json, "afterClear", Report.Cleared);
+		Json.Key("panel");
+		Json.BeginArray();
+		for (const FPanelStep& Step : Report.Panel)
+		{
+			Json.BeginObject();
+			Json.Field("after", Step.After);
+			Json.Key("rows");
+			Json.BeginObject();
+			for (const auto& [Row, State] : Step.Rows)
+			{
+				Json.Field(Row, State);
+			}
+			Json.EndObject();
+			Json.Field("changed", Step.Changed);
+			Json.EndObject();
+		}
+		Json.EndArray();
 		Json.Field("levelFile", Report.LevelPath);
 		Json.EndObject();
 		return Json.GetText();
@@ -119,12 +244,17 @@ namespace
 	std::string RenderText(const FDemoReport& Report)
 	{
 		std::string Out;
-		Out += "1. placed a " + Report.SpawnerClass + " spawner\n";
+		Out += "1. placed a " + Report.SpawnerClass + " spawner and opened the Details panel on it\n";
+		Out += PanelLine(Report.Panel[0], true);
 		Out += "2. preview type E_Preview_SkeletalMesh, mesh " + Report.PreviewMesh + "\n";
+		Out += PanelLine(Report.Panel[1], false);
 		char Square[128];
 		std::snprintf(Square, sizeof(Square), "%d x %d slots, %.1f x %.1f apart", Report.Square.SquareX,
 			Report.Square.SquareY, Report.Square.SquareXInterval, Report.Square.SquareYInterval);
 		Out += "3. added the tag " + Report.Tag + " to SpawnContainer; Square = " + Square + "\n";
+		Out += PanelLine(Report.Panel[2], false);
+		Out += "   RoleAnimData.IsRandomWalkSpeed on\n";
+		Out += PanelLine(Report.Panel[3], false);
 		Out += "4. PreviewSpawnRule: " + CountsText(Report.Spawned) + "\n";
 		Out += "   first slot " + VectorText(Report.FirstSlot) + ", last slot " + VectorText(Report.LastSlot) + "\n";
 		Out += "   PreviewSpawnLast raised " + std::to_string(Report.PreviewSpawnLastCalls) + " times\n";
@@ -151,10 +281,11 @@ const char* FDemoCommand::GetHelp() const
 	return "usage: varo-editor demo [--json] [--out FILE] [--force]\n"
 		   "\n"
 		   "Runs a level designer's course of work in memory on the embedded sample: places the\n"
-		   "square-formation sample Blueprint, previews skeletal meshes, adds the tag\n"
-		   "Spawn.Type.Square, lays out 10 x 10 slots, then clears the preview, and prints the\n"
-		   "actors per array, the first and last slot, and what clearing left. Saves the level it\n"
-		   "made, for 'varo-editor show'.\n"
+		   "square-formation sample Blueprint, opens the Details panel on it and, through the\n"
+		   "panel, previews skeletal meshes, adds the tag Spawn.Type.Square and turns on the\n"
+		   "random walking speed, printing the rows that appear and disappear; then lays out\n"
+		   "10 x 10 slots, clears the preview, and prints the actors per array, the first and\n"
+		   "last slot, and what clearing left. Saves the level it made, for 'varo-editor show'.\n"
 		   "\n"
 		   "  --json          one JSON object instead of text\n"
 		   "  --out FILE      where to save the level (default Saved/Levels/Demo.t3d, folders made);\n"
@@ -211,20 +342,49 @@ int FDemoCommand::Run(const std::vector<std::string>& Args, FCommandContext& Con
 	FDemoReport Report;
 	Report.SpawnerClass = std::string(*SpawnerClass->GetPathName());
 
+	// The designer's edits go through the Details panel, as in the editor, so the editor module's
+	// rules react to each of them.
+	if (!LoadEditorModule(Context, GetName()))
+	{
+		return Exit_Failure;
+	}
+	FPanelWatch Panel(FModuleManager::LoadModuleChecked<FPropertyEditorModule>("PropertyEditor").CreateDetailView(FDetailsViewArgs()));
+	Panel.GetView().SetObject(Spawner);
+	Panel.Observe("open", Report.Panel);
+	const auto SetInPanel = [&](const char* Path, const FString& Value) {
+		FString Reason;
+		if (Panel.GetView().SetRowValue(FString(Path), Value, &Reason))
+		{
+			return true;
+		}
+		ReportError(Context, GetName(), std::string("the panel refused ") + Path + "=" + *Value + ": " + *Reason);
+		return false;
+	};
+
 	USkeletalMesh* Mesh = GetSamplePreviewMesh();
-	Spawner->PreviewType = EPreviewType::E_Preview_SkeletalMesh;
-	Spawner->PreviewSkeletalMesh = Mesh;
 	Report.PreviewMesh = std::string(*GetPathNameSafe(Mesh));
+	if (!SetInPanel("PreviewType", TEXT("E_Preview_SkeletalMesh"))
+		|| !SetInPanel("PreviewSkeletalMesh", FString::Printf(TEXT("SkeletalMesh'%s'"), *GetPathNameSafe(Mesh))))
+	{
+		return Exit_Failure;
+	}
+	Panel.Observe("PreviewType", Report.Panel);
 
 	const FGameplayTag Tag = GetSampleSquareTag();
-	Spawner->SpawnContainer.AddTag(Tag);
 	Report.Tag = std::string(*Tag.ToString());
-
-	Spawner->Square.SquareX = 10;
-	Spawner->Square.SquareXInterval = 100.f;
-	Spawner->Square.SquareY = 10;
-	Spawner->Square.SquareYInterval = 100.f;
+	if (!SetInPanel("SpawnContainer", FString::Printf(TEXT("(GameplayTags=((TagName=\"%s\")))"), *Tag.ToString()))
+		|| !SetInPanel("Square", TEXT("(SquareX=10,SquareXInterval=100,SquareY=10,SquareYInterval=100)")))
+	{
+		return Exit_Failure;
+	}
 	Report.Square = Spawner->Square;
+	Panel.Observe("SpawnContainer", Report.Panel);
+
+	if (!SetInPanel("RoleAnimData.IsRandomWalkSpeed", TEXT("True")))
+	{
+		return Exit_Failure;
+	}
+	Panel.Observe("RoleAnimData.IsRandomWalkSpeed", Report.Panel);
 
 	Spawner->PreviewSpawnRule();
 	Report.Spawned = CountArrays(Spawner, World);
