@@ -33,6 +33,8 @@ namespace
 		std::vector<FPanelAction> Actions;
 		bool bAll = false;
 		bool bJson = false;
+		// The editor module's reduced form, from reduced/ beside varo-editor.
+		bool bReduced = false;
 		const std::string* Project = nullptr;
 		std::string ProjectValue;
 		// --wait and --force, for the level session.
@@ -97,9 +99,13 @@ namespace
 				}
 				Out.Project = &Out.ProjectValue;
 			}
-			else if (Equals == std::string::npos && (Name == "--all" || Name == "--json" || Name == "--force"))
+			else if (Equals == std::string::npos && (Name == "--all" || Name == "--json" || Name == "--force" || Name == "--reduced"))
 			{
-				if (Name == "--all")
+				if (Name == "--reduced")
+				{
+					Out.bReduced = true;
+				}
+				else if (Name == "--all")
 				{
 					Out.bAll = true;
 				}
@@ -140,7 +146,7 @@ namespace
 const char* FDetailsCommand::GetHelp() const
 {
 	return "usage: varo-editor details LEVEL ACTOR... [--set PATH=VALUE]... [--press BUTTON]...\n"
-		   "                           [--expand PATH]... [--all] [--json] [--project DIR]\n"
+		   "                           [--expand PATH]... [--all] [--json] [--reduced] [--project DIR]\n"
 		   "\n"
 		   "Opens the Details panel on the actors ACTOR... of the level file LEVEL (the first one named\n"
 		   "is the panel's first selected object), with the editor module's layouts, carries out the\n"
@@ -154,6 +160,8 @@ const char* FDetailsCommand::GetHelp() const
 		   "  --expand PATH     open an array's row, so that its elements are shown\n"
 		   "  --all             show hidden and collapsed rows as well, each with its visibility\n"
 		   "  --json            print the panel as one JSON document (see the README)\n"
+		   "  --reduced         load the editor module's reduced form (reduced/libVaroSystemSlate.so beside\n"
+		   "                    varo-editor): only the spawner's \"Spawn\" group is customized\n"
 		   "  --project DIR     the project whose Config/ holds the gameplay tags (default: the nearest\n"
 		   "                    folder at or above LEVEL with a .uproject, else the working directory)\n" LEVEL_SAVE_OPTIONS_HELP;
 }
@@ -172,7 +180,7 @@ int FDetailsCommand::Run(const std::vector<std::string>& Args, FCommandContext& 
 		return ReportError(Context, GetName(), Error, Exit_Usage);
 	}
 	const std::string& Path = Arguments.Positional[0];
-	if (!PrepareLevelWork(Context, GetName()) || !LoadEditorModule(Context, GetName()))
+	if (!PrepareLevelWork(Context, GetName()) || !LoadEditorModule(Context, GetName(), Arguments.bReduced))
 	{
 		return Exit_Failure;
 	}
