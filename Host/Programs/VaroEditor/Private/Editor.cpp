@@ -5,6 +5,7 @@
 #include "Commands/NewCommand.h"
 #include "Commands/PlaceCommand.h"
 #include "Commands/PlanCommand.h"
+#include "Commands/ReportCommand.h"
 #include "Commands/SetCommand.h"
 #include "Commands/ShowCommand.h"
 #include "Commands/TypesCommand.h"
@@ -29,6 +30,7 @@ namespace
 		Commands.push_back(std::make_unique<FDetailsCommand>());
 		Commands.push_back(std::make_unique<FShowCommand>());
 		Commands.push_back(std::make_unique<FPlanCommand>());
+		Commands.push_back(std::make_unique<FReportCommand>());
 		return Commands;
 	}
 

@@ -1,6 +1,7 @@
 #include "Commands/DemoCommand.h"
 
 #include "CommandArguments.h"
+#include "Commands/ReportCommand.h"
 #include "EditorSession.h"
 #include "JsonWriter.h"
 #include "Levels/LevelSession.h"
@@ -144,6 +145,7 @@ namespace
 		FArrayCounts Cleared;
 		std::string LevelPath;
 		std::vector<FPanelStep> Panel;
+		std::string ReportPath;
 	};
 
 	std::string PanelLine(const FPanelStep& Step, bool bEveryRow)
@@ -229,6 +231,7 @@ namespace
 		}
 		Json.EndArray();
 		Json.Field("levelFile", Report.LevelPath);
+		Json.Field("reportFile", Report.ReportPath);
 		Json.EndObject();
 		return Json.GetText();
 	}
@@ -260,6 +263,7 @@ namespace
 		Out += "   PreviewSpawnLast raised " + std::to_string(Report.PreviewSpawnLastCalls) + " times\n";
 		Out += "5. ClearPreviewActor: " + CountsText(Report.Cleared) + "\n";
 		Out += "6. saved the level to " + Report.LevelPath + "\n";
+		Out += "   its report page, to open in a browser: " + Report.ReportPath + "\n";
 		return Out;
 	}
 
@@ -286,6 +290,10 @@ const char* FDemoCommand::GetHelp() const
 		   "random walking speed, printing the rows that appear and disappear; then lays out\n"
 		   "10 x 10 slots, clears the preview, and prints the actors per array, the first and\n"
 		   "last slot, and what clearing left. Saves the level it made, for 'varo-editor show'.\n"
+		   "square-formation sample Blueprint, previews skeletal meshes, adds the tag\n"
+		   "Spawn.Type.Square, lays out 10 x 10 slots, then clears the preview, and prints the\n"
+		   "actors per array, the first and last slot, and what clearing left. Saves the level it\n"
+		   "made, for 'varo-editor show', and its report page beside it (as 'varo-editor report').\n"
 		   "\n"
 		   "  --json          one JSON object instead of text\n"
 		   "  --out FILE      where to save the level (default Saved/Levels/Demo.t3d, folders made);\n"
@@ -408,6 +416,11 @@ int FDemoCommand::Run(const std::vector<std::string>& Args, FCommandContext& Con
 		return Exit_Failure;
 	}
 	Report.LevelPath = LevelPath;
+	Report.ReportPath = GetReportPathBeside(LevelPath);
+	if (!WriteLevelReport(Context, GetName(), Level.GetDocument(), LevelPath, {}, Report.ReportPath))
+	{
+		return Exit_Failure;
+	}
 
 	Context.Out << (bAsJson ? RenderJson(Report) : RenderText(Report));
 	return Exit_Success;

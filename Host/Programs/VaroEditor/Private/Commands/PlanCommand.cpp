@@ -68,7 +68,7 @@ int FPlanCommand::Run(const std::vector<std::string>& Args, FCommandContext& Con
 	}
 
 	FLevelSession Level(Context, GetName());
-	if (!Level.Load(Path))
+	if (!Level.Load(Path, FLevelSession::EAccess::Read))
 	{
 		return Exit_Failure;
 	}

@@ -339,6 +339,7 @@ FLevelPlan GatherLevelPlan(const TArray<AActor*>& Actors, const std::vector<cons
 			{
 				Gathered.PlanIndex = int32(Plan.Spawners.size());
 				FPlanSpawner& Entry = Plan.Spawners.emplace_back();
+				Entry.Actor = Spawner;
 				Entry.Name = ToStdString(Spawner->GetName());
 				Entry.ClassPath = ToStdString(Spawner->GetClass()->GetPathName());
 				Entry.X = Transform.GetLocation().X;
@@ -1088,12 +1089,12 @@ namespace
 			{"dot", nullptr, "other actor"},
 		};
 		const double UnitPixels = std::max(UnitRadius, View.Centimetres(MinUnitRadiusPixels)) * View.Scale;
-		const double LegendLeft = 330.0;
+		const double LegendLeft = 300.0;
 		Svg << "<g class=\"legend\" font-size=\"12\">\n";
 		for (size_t Index = 0; Index < std::size(Entries); ++Index)
 		{
 			const FLegendEntry& Entry = Entries[Index];
-			const double X = LegendLeft + double(Index % 4) * 165.0;
+			const double X = LegendLeft + double(Index % 4) * 172.0;
 			const double Y = Top + 22.0 + double(Index / 4) * 30.0;
 			if (std::strcmp(Entry.Symbol, "spawner") == 0)
 			{

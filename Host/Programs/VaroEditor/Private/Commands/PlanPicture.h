@@ -26,6 +26,7 @@ enum class EPlanUnitKind : uint8
 
 struct FPlanSpawner
 {
+	const AActor* Actor = nullptr;
 	std::string Name;
 	// The class's path name ("/Game/Blueprints/BP_SquareFormation.BP_SquareFormation_C").
 	std::string ClassPath;

@@ -183,6 +183,7 @@ bool FLevelSession::Load(const std::string& Path, EAccess Access)
 	Bytes.Empty();
 
 	TArray<FLevelTextMessage> Messages;
+	Warnings.clear();
 	Document = FLevelTextReader::Read(Text, ToFString(Path), Messages);
 	// The reader finds some things in a second pass; the user reads them top to bottom.
 	Messages.StableSort([](const FLevelTextMessage& A, const FLevelTextMessage& B) {
@@ -196,7 +197,8 @@ bool FLevelSession::Load(const std::string& Path, EAccess Access)
 		}
 		else
 		{
-			Context.Err << ReadableMessage(ToStdString(Message.ToString())) << '\n';
+			Warnings.push_back(ReadableMessage(ToStdString(Message.ToString())));
+			Context.Err << Warnings.back() << '\n';
 		}
 	}
 	if (!Document)

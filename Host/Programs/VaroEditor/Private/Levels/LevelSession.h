@@ -70,6 +70,9 @@ public:
 	UWorld* GetWorld() const { return Document->GetWorld(); }
 	ELevelEncoding GetEncoding() const { return Encoding; }
 
+	// The reader's warnings of the last Load, as they were printed.
+	const std::vector<std::string>& GetWarnings() const { return Warnings; }
+
 	// The actor named Name; null after reporting an error that lists the level's actors.
 	AActor* FindActorOrReport(const std::string& Name) const;
 
@@ -91,4 +94,5 @@ private:
 	FLevelFileLock Lock;
 	bool bLockSettled = false; // locked, or found the file system cannot lock
 	TUniquePtr<FLevelDocument> Document;
+	std::vector<std::string> Warnings;
 };
