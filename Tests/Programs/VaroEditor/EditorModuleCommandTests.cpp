@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <sys/wait.h>
@@ -27,11 +28,12 @@ namespace
 		return Self.substr(0, Self.rfind('/') + 1) + "varo-editor";
 	}
 
-	// Runs varo-editor as a program of its own (a fresh process loads whichever form it is told to).
-	FEditorRun RunProgram(const std::string& Arguments)
+	// Runs varo-editor as a program of its own (a fresh process loads whichever form it is told to),
+	// by default the one beside this test.
+	FEditorRun RunProgram(const std::string& Arguments, const std::string& Program = EditorProgram(), const std::string& Environment = "")
 	{
 		FEditorRun Run{-1, std::string(), std::string()};
-		FILE* Pipe = ::popen(("'" + EditorProgram() + "' " + Arguments + " 2>&1").c_str(), "r");
+		FILE* Pipe = ::popen((Environment + " '" + Program + "' " + Arguments + " 2>&1").c_str(), "r");
 		if (!Pipe)
 		{
 			return Run;
@@ -105,4 +107,27 @@ TEST_F(VaroEditorPanel, ReducedLoadsTheReducedFormOfTheEditorModule)
 	EXPECT_FALSE(Contains(Reduced.Out, "  Behavior\n")) << Reduced.Out;
 	// The role animation keeps its standard rows: the maximum speeds are there whatever the switches.
 	EXPECT_TRUE(Contains(Reduced.Out, "    待机动画最大速度: 1.000000\n")) << Reduced.Out;
+}
+
+TEST_F(VaroEditorPanel, ReducedNamesTheMissingLibraryWhenTheReducedFormWasNotBuilt)
+{
+	// The same program in a folder without reduced/ beside it (a hard link, so that it finds its
+	// folder there; the libraries it links come from where they were built).
+	const std::filesystem::path Built = std::filesystem::path(EditorProgram()).parent_path();
+	const std::filesystem::path Alone = Built.parent_path() / ("VaroEditorWithoutReduced_" + std::to_string(::getpid()));
+	std::filesystem::remove_all(Alone);
+	std::filesystem::create_directories(Alone);
+	std::error_code Status;
+	std::filesystem::create_hard_link(EditorProgram(), Alone / "varo-editor", Status);
+	if (Status)
+	{
+		std::filesystem::remove_all(Alone);
+		GTEST_SKIP() << "cannot link the program into " << Alone << ": " << Status.message();
+	}
+	const FEditorRun Missing = RunProgram("details Demo.t3d " + Spawner + " --reduced", (Alone / "varo-editor").string(),
+		"LD_LIBRARY_PATH='" + Built.string() + "'");
+	std::filesystem::remove_all(Alone);
+	EXPECT_EQ(Missing.ExitCode, Exit_Failure) << Missing.Out;
+	EXPECT_TRUE(Contains(Missing.Out, "varo-editor details: the reduced editor module was not built: " + (Alone / "reduced").string()
+		+ "/libVaroSystemSlate.so is missing")) << Missing.Out;
 }
