@@ -118,7 +118,9 @@ namespace
 				{"Name=StaticMeshActor_0\n", "FolderPath=\"Spawners\"\n"}, {"Class=/Script/Engine.StaticMeshActor", "RuntimeStaticMeshActors"},
 				{}},
 			{"a name longer than the engine's limit is refused", KeptActors,
-				{{{"place", "LEVEL", "SquareSpawn", "--name", std::string(1024, 'n')}, Exit_Usage}}, {}, {std::string(1024, 'n')}, {}},
+				{{{"place", "LEVEL", "SquareSpawn", "--name", std::string(1024, 'n')}, Exit_Usage},
+					{{"set", "LEVEL", "S", "SpawnContainer=(GameplayTags=((TagName=\"" + std::string(1024, 't') + "\")))"}, Exit_Failure}},
+				{}, {std::string(1024, 'n'), std::string(1024, 't')}, {}},
 		};
 		return Cases;
 	}
@@ -187,6 +189,8 @@ TEST_F(VaroEditorKeptText, AFileNamingAnObjectBeyondTheEngineLimitIsRefused)
 			 "      Begin Actor Class=/Script/VaroSystem.SquareSpawn Name=" + std::string(1024, 'a') + "\n      End Actor\n",
 			 "      Begin Actor Class=" + FormationClass + " Name=F\n         Begin Object Name=\"" + std::string(2000, 'c')
 				 + "\"\n         End Object\n      End Actor\n",
+			 "      Begin Actor Class=/Script/VaroSystem.SquareSpawn Name=S\n         SpawnContainer=(GameplayTags=((TagName=\""
+				 + std::string(1024, 't') + "\")))\n      End Actor\n",
 		 })
 	{
 		WriteBytes(Level, LevelText(Block));

@@ -165,6 +165,10 @@ bool FGameplayTag::ImportTextItem(const TCHAR*& Buffer, int32 PortFlags, UObject
 		}
 	}
 
+	if (Name.Len() >= NAME_SIZE)
+	{
+		return false; // no name; the member syntax says why
+	}
 	// A tag the project lists takes the dictionary's spelling, as the engine's import does.
 	const FName Imported(*Name);
 	const FGameplayTag Known = UGameplayTagsManager::Get().RequestGameplayTag(Imported, false);

@@ -1121,6 +1121,13 @@ const TCHAR* FNameProperty::ImportText_Internal(const TCHAR* Buffer, void* Data,
 	(void)OwnerObject;
 	FString Value;
 	const TCHAR* End = ImportStringText(this, Buffer, PortFlags, Value, ErrorText);
+	if (End && Value.Len() >= NAME_SIZE)
+	{
+		// The engine's name table refuses such a name.
+		Report(ErrorText, this,
+			FString::Printf(TEXT("the name '%s...' is too long (%d characters; a name has at most %d)"), *Value.Left(32), Value.Len(), NAME_SIZE - 1));
+		return nullptr;
+	}
 	if (End)
 	{
 		SetPropertyValue(Data, FName(Value));
