@@ -103,6 +103,13 @@ namespace
 			{"an unknown structure member survives an edit of a known one", SpawnerWithKeptLines,
 				{{{"set", "LEVEL", "S", "Square.SquareY=3"}}, {{"set", "LEVEL", "S", "RuntimeTransforms(0).Translation.Y=2"}}},
 				{"Square=(SquareX=1,FutureMember=7,SquareY=3)\n", "FutureAxis=1", "Y=2.000000"}, {}, {}},
+			{"an element set by two lines keeps both, or both merged once edited",
+				"      Begin Actor Class=/Script/VaroSystem.SquareSpawn Name=S\n"
+				"         RuntimeTransforms(0)=(Translation=(X=5,FutureAxis=1))\n"
+				"         RuntimeTransforms(0)=(Scale3D=(X=2))\n"
+				"      End Actor\n",
+				{{{"set", "LEVEL", "S", "RuntimeTransforms(1)=(Translation=(X=6))"}}, {{"set", "LEVEL", "S", "RuntimeTransforms(0).Translation.Y=2"}}},
+				{"FutureAxis=1", "Scale3D=(X=2", "Y=2.000000", "Translation=(X=6.000000"}, {}, {}},
 			{"an unknown structure member survives the structure set whole", SpawnerWithKeptLines,
 				{{{"set", "LEVEL", "S", "Square=(SquareX=4)"}}}, {"SquareX=4", "FutureMember=7"}, {"SquareX=1"}, {}},
 			{"place --name refuses the name of a kept actor", KeptActors,

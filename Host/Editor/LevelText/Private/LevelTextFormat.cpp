@@ -855,21 +855,35 @@ namespace LevelTextFormat
 			return Line.FindChar(TEXT('='), Equals) ? Line.Mid(Equals + 1) : FString();
 		}
 
-		// The line of one element of a changed property: as read while the element is what it was,
+		// The kept lines of one element, in file order (a file may set an element more than once: a
+		// structure a member at a time).
+		struct FElementLines
+		{
+			int32 Index = INDEX_NONE;
+			TArray<const FKeptLine*> Lines;
+		};
+
+		// The lines of one element of a changed property: as read while the element is what it was,
 		// merged member by member when it is a structure whose kept line holds what the writer would
 		// not write (unknown members, references that did not resolve), else the writer's.
-		FObjectLine WriteElementLine(const UObject* Object, const FProperty* Property, const FPropertyLine& Ours, const FKeptLine* Line,
-			const FKeptObject& Kept)
+		void WriteElementLines(const UObject* Object, const FProperty* Property, const FPropertyLine& Ours, const FElementLines* Kept,
+			const FKeptObject& KeptObject, TArray<FObjectLine>& OutLines)
 		{
+			const FKeptLine* Line = Kept ? Kept->Lines.Last() : nullptr;
 			if (!Line)
 			{
-				return {Ours.Text, false};
+				OutLines.Add({Ours.Text, false});
+				return;
 			}
 			FString Now;
 			FElementEdits Edits;
-			if (IsElementAsLoaded(Object, Property, *Line, Kept, Now, Edits))
+			if (IsElementAsLoaded(Object, Property, *Line, KeptObject, Now, Edits))
 			{
-				return {Line->Raw, true};
+				for (const FKeptLine* Each : Kept->Lines)
+				{
+					OutLines.Add({Each->Raw, true});
+				}
+				return;
 			}
 			const UScriptStruct* Struct = GetElementStruct(Property, Ours.Index);
 			if (Struct && Edits.bWhole)
@@ -881,56 +895,62 @@ namespace LevelTextFormat
 					Edits.Leaves.Add(*It);
 				}
 			}
+			// The members of every line of the element, in file order (a later one wins on import).
+			FString Members;
+			bool bAllMembers = true;
+			for (const FKeptLine* Each : Kept->Lines)
+			{
+				const FString Value = LineValue(Each->Raw).TrimStartAndEnd();
+				bAllMembers = bAllMembers && Value.Len() >= 2 && Value[0] == TEXT('(') && Value[Value.Len() - 1] == TEXT(')');
+				const FString Inner = bAllMembers ? Value.Mid(1, Value.Len() - 2).TrimStartAndEnd() : FString();
+				if (!Inner.IsEmpty())
+				{
+					Members += (Members.IsEmpty() ? TEXT("") : TEXT(",")) + Inner;
+				}
+			}
+			const FString Raw = bAllMembers ? TEXT("(") + Members + TEXT(")") : LineValue(Line->Raw);
 			FString Merged;
 			if (Struct && Line->bHadValueAtLoad
-				&& LevelStructText::Merge(Struct, LineValue(Line->Raw), Line->ValueAtLoad, Now, LineValue(Ours.Text), Edits.Leaves, Merged))
+				&& LevelStructText::Merge(Struct, Raw, Line->ValueAtLoad, Now, LineValue(Ours.Text), Edits.Leaves, Merged))
 			{
 				int32 Equals = INDEX_NONE;
 				Ours.Text.FindChar(TEXT('='), Equals);
-				return {Ours.Text.Left(Equals + 1) + Merged, false};
+				OutLines.Add({Ours.Text.Left(Equals + 1) + Merged, false});
+				return;
 			}
-			return {Ours.Text, false};
+			OutLines.Add({Ours.Text, false});
 		}
 
-		// A changed property's lines: the writer's, each element's kept line standing in for it while
+		// A changed property's lines: the writer's, each element's kept lines standing in for it while
 		// the element is what it was, and the kept lines of elements the writer leaves out (a default
 		// value, an unresolved reference) that are still what they were; "Name=" first, then by index.
 		void WriteChangedProperty(const UObject* Object, const FProperty* Property, const FKeptObject& Kept,
 			const TArray<FPropertyLine>& Lines, TArray<FObjectLine>& OutLines)
 		{
 			const FName Name = Property->GetFName();
-			TArray<const FKeptLine*> KeptLines; // the last of each index
+			TArray<FElementLines> Elements;
 			for (const FKeptLine& Line : Kept.Lines)
 			{
 				if (Line.Property != Name)
 				{
 					continue;
 				}
-				const int32 Existing = KeptLines.IndexOfByPredicate([&Line](const FKeptLine* Other) { return Other->Index == Line.Index; });
-				if (Existing == INDEX_NONE)
+				FElementLines* Element = Elements.FindByPredicate([&Line](const FElementLines& Other) { return Other.Index == Line.Index; });
+				if (!Element)
 				{
-					KeptLines.Add(&Line);
+					Element = &Elements.AddDefaulted_GetRef();
+					Element->Index = Line.Index;
 				}
-				else
-				{
-					KeptLines[Existing] = &Line;
-				}
+				Element->Lines.Add(&Line);
 			}
-			auto FindKept = [&KeptLines](int32 Index) -> const FKeptLine* {
-				for (const FKeptLine* Line : KeptLines)
-				{
-					if (Line->Index == Index)
-					{
-						return Line;
-					}
-				}
-				return nullptr;
+			auto FindElement = [&Elements](int32 Index) -> const FElementLines* {
+				return Elements.FindByPredicate([Index](const FElementLines& Element) { return Element.Index == Index; });
 			};
 
 			struct FEntry
 			{
 				int32 Index;
-				FObjectLine Line;
+				TArray<FObjectLine> Lines;
 			};
 			TArray<FEntry> Entries;
 			TArray<int32> Covered;
@@ -938,23 +958,30 @@ namespace LevelTextFormat
 			{
 				if (Ours.Property == Property)
 				{
-					Entries.Add({Ours.Index, WriteElementLine(Object, Property, Ours, FindKept(Ours.Index), Kept)});
+					FEntry& Entry = Entries.AddDefaulted_GetRef();
+					Entry.Index = Ours.Index;
+					WriteElementLines(Object, Property, Ours, FindElement(Ours.Index), Kept, Entry.Lines);
 					Covered.Add(Ours.Index);
 				}
 			}
-			for (const FKeptLine* Line : KeptLines)
+			for (const FElementLines& Element : Elements)
 			{
 				FString Now;
 				FElementEdits Edits;
-				if (!Covered.Contains(Line->Index) && IsElementAsLoaded(Object, Property, *Line, Kept, Now, Edits))
+				if (!Covered.Contains(Element.Index) && IsElementAsLoaded(Object, Property, *Element.Lines.Last(), Kept, Now, Edits))
 				{
-					Entries.Add({Line->Index, {Line->Raw, true}});
+					FEntry& Entry = Entries.AddDefaulted_GetRef();
+					Entry.Index = Element.Index;
+					for (const FKeptLine* Line : Element.Lines)
+					{
+						Entry.Lines.Add({Line->Raw, true});
+					}
 				}
 			}
 			Entries.StableSort([](const FEntry& A, const FEntry& B) { return A.Index < B.Index; });
 			for (FEntry& Entry : Entries)
 			{
-				OutLines.Add(MoveTemp(Entry.Line));
+				OutLines.Append(MoveTemp(Entry.Lines));
 			}
 		}
 	} // namespace
