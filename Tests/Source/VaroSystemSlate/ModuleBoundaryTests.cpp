@@ -249,6 +249,22 @@ TEST_P(FEditorLibraryTest, ExportsItsTagTableEntryAndNoHostSymbol)
 	EXPECT_TRUE(Copied.empty()) << "the editor module exports symbols of the modules it links:" << Join(Copied);
 }
 
+TEST_P(FEditorLibraryTest, ReachesThePropertyEditorOnlyThroughItsVirtualInterface)
+{
+	const FEditorForm& Form = GetParam();
+	const FDynamicSymbols Editor = ReadDynamicSymbols(Form.Library);
+	ASSERT_TRUE(Editor.bRead) << Editor.Error;
+	// The property editor is loaded by name, never linked: no function or data of it, nor of the
+	// editor modules its headers bring, is imported.
+	for (const std::string& Library : Split(VARO_EDITOR_ONLY_LIBRARIES))
+	{
+		const FDynamicSymbols Other = ReadDynamicSymbols(Library);
+		ASSERT_TRUE(Other.bRead) << Other.Error;
+		const std::set<std::string> Imports = Demangled(Intersection(Editor.Undefined, Other.Defined));
+		EXPECT_TRUE(Imports.empty()) << "imported from " << Library << ":" << Join(Imports);
+	}
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, FEditorLibraryTest, testing::ValuesIn(EditorForms),
 	[](const testing::TestParamInfo<FEditorForm>& Info) { return std::string(Info.param.Name); });
 #endif
