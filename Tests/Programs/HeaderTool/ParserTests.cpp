@@ -381,6 +381,29 @@ namespace
 		EXPECT_NE(Files.Source.find("UClass* Z_Construct_UClass_AActor_NoRegister();"), std::string::npos);
 	}
 
+	TEST(Interfaces, AnInterfaceIsItsClassAndItsNativeClass)
+	{
+		FHeaderModel Model;
+		const std::string Errors = Process(WithPrologue(
+			"UINTERFACE(MinimalAPI, Blueprintable)\nclass UUsable : public UInterface\n{\n\tGENERATED_BODY()\n};\n"
+			"/** Usable things. */\nclass TESTMODULE_API IUsable\n{\n\tGENERATED_BODY()\n\npublic:\n\tvirtual void Use() = 0;\n\tint32 Uses() const { return 0; }\n};\n"
+			"UCLASS()\nclass UThing : public UObject, public IUsable\n{\n\tGENERATED_BODY()\n};\n"), Model);
+		ASSERT_EQ(Errors, "");
+		ASSERT_EQ(Model.Classes.size(), 2u);
+		const FClassModel& Usable = Model.Classes[0];
+		EXPECT_TRUE(Usable.bIsInterface);
+		EXPECT_EQ(Usable.InterfaceName, "IUsable");
+		EXPECT_EQ(Usable.InterfaceApiMacro, "TESTMODULE_API");
+		EXPECT_EQ(Usable.InterfaceGeneratedBodyLine, 12);
+		EXPECT_EQ(Usable.OwnFlags & (Flags::CLASS_Interface | Flags::CLASS_Abstract), Flags::CLASS_Interface | Flags::CLASS_Abstract);
+		EXPECT_EQ(Model.Classes[1].SuperName, "UObject");
+
+		const FGeneratedFiles Files = EmitGeneratedFiles(Model);
+		EXPECT_NE(Files.Header.find("#define TestModule_Public_Test_h_12_GENERATED_BODY \\\nprotected: \\\n\tvirtual ~IUsable() {} \\\npublic: \\\n\ttypedef UUsable UClassType;"), std::string::npos) << Files.Header;
+		EXPECT_NE(Files.Source.find("return static_cast<void*>(dynamic_cast<IUsable*>(Object));"), std::string::npos);
+		EXPECT_NE(Files.Source.find("HostCodeGen::FRegisterInterfaceCast Z_InterfaceCast_UUsable(&UUsable::StaticClass"), std::string::npos);
+	}
+
 	TEST(TypeAnalysis, ReferencedClassesOfObjectLikeTypes)
 	{
 		struct FCase

@@ -7,6 +7,7 @@
 #include "LevelText.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/Class.h"
+#include "UObject/Interface.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
@@ -218,5 +219,73 @@ namespace
 		std::ostringstream BadErr;
 		EXPECT_EQ(RunVaroEditor({"types", "--module", "../evil"}, BadOut, BadErr), Exit_Usage);
 		EXPECT_EQ(RunVaroEditor({"types", "--module"}, BadOut, BadErr), Exit_Usage);
+	}
+} // namespace
+
+namespace
+{
+	TEST_F(FSampleGameplayTest, InterfacesAreImplementedAndReferenced)
+	{
+		UClass* Pickup = ClassNamed(TEXT("SamplePickup"));
+		UClass* Keeper = ClassNamed(TEXT("SampleScoreKeeper"));
+		UClass* Interactable = ClassNamed(TEXT("SampleInteractable"));
+		ASSERT_NE(Pickup, nullptr);
+		ASSERT_NE(Keeper, nullptr);
+		ASSERT_NE(Interactable, nullptr);
+		EXPECT_TRUE(Interactable->HasAllClassFlags(CLASS_Interface | CLASS_Abstract));
+		EXPECT_EQ(Interactable->GetSuperClass(), UInterface::StaticClass());
+		EXPECT_TRUE(Pickup->ImplementsInterface(Interactable));
+		EXPECT_FALSE(Keeper->ImplementsInterface(Interactable));
+		EXPECT_FALSE(Pickup->ImplementsInterface(AActor::StaticClass())) << "only interface classes are implemented";
+
+		FInterfaceProperty* LastUsed = Property<FInterfaceProperty>(Keeper, TEXT("LastUsed"));
+		ASSERT_NE(LastUsed, nullptr);
+		EXPECT_EQ(LastUsed->InterfaceClass, Interactable);
+		EXPECT_EQ(LastUsed->GetCPPType(), TEXT("TScriptInterface<ISampleInteractable>"));
+
+		TUniquePtr<FLevelDocument> Document = FLevelDocument::CreateEmpty();
+		AActor* Actor = Document->GetWorld()->SpawnActor(Pickup);
+		UObject* Scores = NewObject<UObject>(GetTransientPackage(), Keeper);
+		Scores->AddToRoot();
+		FScriptDelegate Binding;
+		Binding.BindUFunction(Scores, TEXT("HandleCollected"));
+		Property<FMulticastDelegateProperty>(Pickup, TEXT("OnCollected"))->AddDelegate(Binding, Actor);
+		struct FCollectParms
+		{
+			FName Collector;
+		} Parms{FName(TEXT("Ada"))};
+		Actor->ProcessEvent(Actor->FindFunctionChecked(TEXT("Collect")), &Parms);
+
+		// The module's code reaches the interface through the reference it kept.
+		struct FNameResult
+		{
+			FName ReturnValue;
+		} Result;
+		Scores->ProcessEvent(Scores->FindFunctionChecked(TEXT("GetLastInteraction")), &Result);
+		EXPECT_EQ(Result.ReturnValue, FName(TEXT("PickUp")));
+		const FScriptInterface* Value = LastUsed->ContainerPtrToValuePtr<FScriptInterface>(Scores);
+		EXPECT_EQ(Value->GetObject(), Actor);
+		EXPECT_EQ(Value->GetInterface(), Actor->GetInterfaceAddress(Interactable));
+		EXPECT_NE(Value->GetInterface(), nullptr);
+
+		// Text as an object reference; an object that does not implement it is refused.
+		FString Text;
+		LastUsed->ExportTextItem(Text, Value, nullptr, Scores, PPF_None);
+		FString ObjectText;
+		FObjectProperty Reference(FFieldVariant(), TEXT("Reference"), RF_NoFlags, 0, CPF_None, UObject::StaticClass());
+		AActor* const ActorPointer = Actor;
+		Reference.ExportTextItem(ObjectText, &ActorPointer, nullptr, Scores, PPF_None);
+		EXPECT_EQ(Text, ObjectText);
+		UObject* Other = NewObject<UObject>(GetTransientPackage(), Keeper);
+		const FString OtherText = Other->GetClass()->GetName() + TEXT("'\"") + Other->GetPathName() + TEXT("\"'");
+		EXPECT_EQ(LastUsed->ImportText(*OtherText, LastUsed->ContainerPtrToValuePtr<void>(Scores), PPF_None, Scores), nullptr);
+		EXPECT_EQ(Value->GetObject(), Actor);
+
+		// Collection clears the reference with its object.
+		Actor->Destroy();
+		CollectGarbage(RF_NoFlags);
+		EXPECT_EQ(Value->GetObject(), nullptr);
+		EXPECT_EQ(Value->GetInterface(), nullptr);
+		Scores->RemoveFromRoot();
 	}
 } // namespace

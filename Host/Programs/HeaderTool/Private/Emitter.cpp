@@ -244,6 +244,21 @@ namespace HeaderTool
 			std::string Result = DefineLineMacros(Model.FileId, Class.Line, Class.EndLine, "PROLOG", {});
 			Result += DefineLineMacros(Model.FileId, Class.GeneratedBodyLine, Class.GeneratedBodyEndLine,
 				Class.bIsLegacyBody ? "GENERATED_BODY_LEGACY" : "GENERATED_BODY", Lines);
+			if (Class.bIsInterface)
+			{
+				// The native interface class: its U class, and the object behind an interface pointer.
+				const std::vector<std::string> InterfaceLines = {
+					"protected:",
+					"\tvirtual ~" + Class.InterfaceName + "() {}",
+					"public:",
+					"\ttypedef " + Name + " UClassType;",
+					"\ttypedef " + Class.InterfaceName + " ThisClass;",
+					"\tUObject* _getUObject() const { return HostCodeGen::InterfaceObject(this); }",
+					"private:",
+				};
+				Result += DefineLineMacros(Model.FileId, Class.InterfaceGeneratedBodyLine, Class.InterfaceGeneratedBodyEndLine,
+					"GENERATED_BODY", InterfaceLines);
+			}
 			return Result + "\n";
 		}
 
@@ -700,6 +715,13 @@ namespace HeaderTool
 				+ (Class.WithinClass.empty() ? std::string("UObject") : Class.WithinClass) + "::StaticClass);\n";
 			Out += "\t\tZ_Construct_UClass_" + Name + "();\n\t}\n\treturn PrivateStaticClass;\n}\n";
 			Out += "template<> " + Model.ApiMacro + " UClass* StaticClass<" + Name + ">() { return " + Name + "::StaticClass(); }\n";
+			if (Class.bIsInterface)
+			{
+				Out += "static void* Z_CastToInterface_" + Name + "(UObject* Object) { return static_cast<void*>(dynamic_cast<"
+					+ Class.InterfaceName + "*>(Object)); }\n";
+				Out += "static HostCodeGen::FRegisterInterfaceCast Z_InterfaceCast_" + Name + "(&" + Name + "::StaticClass, &Z_CastToInterface_"
+					+ Name + ");\n";
+			}
 			Out += RegisterCompiledIn(Model, "Class", Name, Class.GetNameWithoutPrefix(), Name + "::StaticClass()");
 			return Out + "\n";
 		}

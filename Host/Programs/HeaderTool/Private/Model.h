@@ -334,6 +334,13 @@ namespace HeaderTool
 		FCommentCapture Comment;
 		std::vector<FPropertyModel> Properties;
 		std::vector<FFunctionModel> Functions;
+		// UINTERFACE: the U class, then the native interface class ("IInteractable") whose body the
+		// generated code also declares.
+		bool bIsInterface = false;
+		std::string InterfaceName;
+		std::string InterfaceApiMacro;
+		int InterfaceGeneratedBodyLine = 0;
+		int InterfaceGeneratedBodyEndLine = 0;
 		bool bDeclaresDefaultConstructor = false;
 		bool bDeclaresObjectInitializerConstructor = false;
 		std::vector<std::string> DeclaredFunctionNames; // unreflected member functions (e.g. X_Implementation)

@@ -191,7 +191,7 @@ namespace HeaderTool
 			}
 			else if (Token.IsIdentifier("UINTERFACE"))
 			{
-				ThrowHeaderError(Token.Line, "UINTERFACE is not supported by this header tool");
+				ParseClass(Token, true);
 			}
 			else if (Token.IsIdentifier("UDELEGATE"))
 			{
@@ -604,13 +604,14 @@ namespace HeaderTool
 		}
 	}
 
-	void FParser::ParseClass(const FToken& Macro)
+	void FParser::ParseClass(const FToken& Macro, bool bIsInterface)
 	{
 		const FMacroArgs Args = ReadMacroArgs(Macro);
 		FClassModel Class;
 		Class.Line = Macro.Line;
 		Class.EndLine = Args.EndLine;
-		Class.Specifiers = ParseSpecifierList(Args, "UCLASS", false);
+		Class.bIsInterface = bIsInterface;
+		Class.Specifiers = ParseSpecifierList(Args, bIsInterface ? "UINTERFACE" : "UCLASS", false);
 		// The class comment is taken right after the specifiers.
 		Class.Comment = CaptureComment(Class.Specifiers.HasMetaKey("ToolTip"));
 		RejectStrayParenthesis(Macro);
@@ -658,7 +659,120 @@ namespace HeaderTool
 		Body.Access = EAccess::Private;
 		Body.Class = &Class;
 		ParseTypeBody(Body, Token, NameLine);
+		if (bIsInterface)
+		{
+			if (Class.SuperName != "UInterface")
+			{
+				ThrowHeaderError(NameLine, "UINTERFACE class '" + Class.Name + "' must derive from UInterface");
+			}
+			if (!Class.Properties.empty() || !Class.Functions.empty())
+			{
+				ThrowHeaderError(NameLine, "UINTERFACE class '" + Class.Name
+						+ "' cannot have UPROPERTYs or UFUNCTIONs; they belong in the interface class I" + Class.GetNameWithoutPrefix());
+			}
+			ParseInterfaceClass(Class);
+		}
 		Model.Classes.push_back(std::move(Class));
+	}
+
+	void FParser::ParseInterfaceClass(FClassModel& Class)
+	{
+		const std::string Expected = "I" + Class.GetNameWithoutPrefix();
+		Tokenizer.ClearPendingComment();
+		FToken Token = Tokenizer.Next();
+		if (!Token.IsIdentifier("class"))
+		{
+			ThrowHeaderError(Token.IsEnd() ? Class.Line : Token.Line,
+				"Expected the interface class 'class " + Expected + "' after UINTERFACE class '" + Class.Name + "'");
+		}
+		Token = Tokenizer.Next();
+		if (IsApiMacro(Token))
+		{
+			Class.InterfaceApiMacro = Token.Text;
+			Token = Tokenizer.Next();
+		}
+		if (!Token.IsIdentifier(Expected))
+		{
+			ThrowHeaderError(Token.Line, "Expected the interface class '" + Expected + "' after UINTERFACE class '" + Class.Name
+					+ "', found '" + Token.Text + "'");
+		}
+		Class.InterfaceName = Token.Text;
+		const int NameLine = Token.Line;
+		Token = Tokenizer.Next();
+		if (Token.IsSymbol(":"))
+		{
+			while (!Token.IsEnd() && !Token.IsSymbol("{") && !Token.IsSymbol(";"))
+			{
+				Token = Tokenizer.Next();
+			}
+		}
+		if (!Token.IsSymbol("{"))
+		{
+			ThrowHeaderError(Token.IsEnd() ? NameLine : Token.Line, "Expected '{' to open the body of interface '" + Expected + "'");
+		}
+		const int OpenLine = Token.Line;
+		// Plain C++ members only; the body macro is noted.
+		FClassModel Scratch;
+		FBodyContext Body;
+		Body.TypeName = Expected;
+		Body.Class = &Scratch;
+		Body.OpenLine = OpenLine;
+		while (true)
+		{
+			Tokenizer.ClearPendingComment();
+			Token = Tokenizer.Next();
+			if (Token.IsEnd())
+			{
+				ThrowHeaderError(OpenLine, "Unbalanced braces: the body of '" + Expected + "' is never closed");
+			}
+			if (Token.IsSymbol("}"))
+			{
+				break;
+			}
+			if (Token.IsSymbol(";"))
+			{
+				continue;
+			}
+			if (IsAccessKeyword(Token) && Tokenizer.Peek().IsSymbol(":"))
+			{
+				Tokenizer.Next();
+				continue;
+			}
+			if (IsBodyMacro(Token))
+			{
+				if (Class.InterfaceGeneratedBodyLine != 0)
+				{
+					ThrowHeaderError(Token.Line, "'" + Expected + "' has more than one " + Token.Text + "()");
+				}
+				if (!Token.IsIdentifier("GENERATED_BODY"))
+				{
+					ThrowHeaderError(Token.Line, Token.Text + "() is not supported by this header tool; use GENERATED_BODY()");
+				}
+				const FMacroArgs Args = ReadMacroArgs(Token);
+				Class.InterfaceGeneratedBodyLine = Token.Line;
+				Class.InterfaceGeneratedBodyEndLine = Args.EndLine;
+				continue;
+			}
+			if (IsMemberMacro(Token))
+			{
+				ThrowHeaderError(Token.Line, Token.Text + " in interface '" + Expected
+						+ "' is not supported by this header tool; declare plain virtual functions");
+			}
+			if (IsTypeMacro(Token) || IsInnerMacro(Token) || IsDynamicDelegateMacro(Token))
+			{
+				ThrowHeaderError(Token.Line, Token.Text + " cannot be used inside interface '" + Expected + "'");
+			}
+			SkipMember(Token, Body);
+		}
+		Token = Tokenizer.Next();
+		if (!Token.IsSymbol(";"))
+		{
+			ThrowHeaderError(Token.Line, "Expected ';' after the body of interface '" + Expected + "'");
+		}
+		if (Class.InterfaceGeneratedBodyLine == 0)
+		{
+			ThrowHeaderError(NameLine, "Interface '" + Expected + "' has no GENERATED_BODY()");
+		}
 	}
 
 	void FParser::ParseStruct(const FToken& Macro)
@@ -1099,7 +1213,7 @@ namespace HeaderTool
 		}
 		if (Macro.IsIdentifier("GENERATED_UINTERFACE_BODY") || Macro.IsIdentifier("GENERATED_IINTERFACE_BODY"))
 		{
-			ThrowHeaderError(Macro.Line, Macro.Text + "() is not supported by this header tool");
+			ThrowHeaderError(Macro.Line, Macro.Text + "() is not supported by this header tool; use GENERATED_BODY()");
 		}
 		const bool bIsLegacy = Macro.IsIdentifier("GENERATED_UCLASS_BODY") || Macro.IsIdentifier("GENERATED_BODY_LEGACY");
 		if (Body.Struct != nullptr && bIsLegacy)

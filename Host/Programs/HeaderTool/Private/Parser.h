@@ -37,7 +37,9 @@ namespace HeaderTool
 			int OpenLine = 0;
 		};
 
-		void ParseClass(const FToken& Macro);
+		void ParseClass(const FToken& Macro, bool bIsInterface = false);
+		// The native class after a UINTERFACE's U class: "class IName { GENERATED_BODY() ... };".
+		void ParseInterfaceClass(FClassModel& Class);
 		void ParseStruct(const FToken& Macro);
 		void ParseEnum(const FToken& Macro);
 		void ParseDelegate(const FToken& Macro);

@@ -631,7 +631,7 @@ namespace HeaderTool
 		{
 			FMetaData MetaData;
 			AddMetaEntries(MetaData, Class.Specifiers.Meta);
-			uint32_t Result = 0;
+			uint32_t Result = Class.bIsInterface ? (CLASS_Interface | CLASS_Abstract) : 0;
 			std::vector<std::string> HideCategories;
 			std::vector<std::string> ShowCategories;
 			const auto AddFlag = [&Result](uint32_t Flag) { Result |= Flag; };

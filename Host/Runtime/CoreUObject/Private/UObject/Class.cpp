@@ -46,7 +46,7 @@ namespace
 
 	bool HoldsObjectReference(const FProperty* Property)
 	{
-		if (Property->IsA<FObjectPropertyBase>())
+		if (Property->IsA<FObjectPropertyBase>() || Property->IsA<FInterfaceProperty>())
 		{
 			return true;
 		}
@@ -817,4 +817,14 @@ void UClass::AddNativeFunctionOrScriptFunction(UFunction* Function)
 	*Tail = Function;
 	Function->Next = nullptr;
 	AddFunctionToFunctionMap(Function, Function->GetFName());
+}
+
+bool UClass::ImplementsInterface(const UClass* SomeInterface) const
+{
+	if (!SomeInterface || !SomeInterface->HasAnyClassFlags(CLASS_Interface))
+	{
+		return false;
+	}
+	UObject* Default = const_cast<UClass*>(this)->GetDefaultObject();
+	return Default && HostCodeGen::CastToInterface(Default, SomeInterface) != nullptr;
 }

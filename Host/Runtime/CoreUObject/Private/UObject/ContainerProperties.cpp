@@ -5,6 +5,7 @@
 #include "Logging/LogMacros.h"
 #include "Misc/OutputDevice.h"
 #include "UObject/Class.h"
+#include "UObject/HostCodeGen.h"
 
 #include "PropertyTextSyntax.h"
 
@@ -15,6 +16,7 @@ IMPLEMENT_FIELD(FSetProperty)
 IMPLEMENT_FIELD(FWeakObjectProperty)
 IMPLEMENT_FIELD(FSoftObjectProperty)
 IMPLEMENT_FIELD(FSoftClassProperty)
+IMPLEMENT_FIELD(FInterfaceProperty)
 
 namespace
 {
@@ -810,4 +812,89 @@ bool FSoftClassProperty::AllowsObjectAtPath(const UObject* Object) const
 {
 	const UClass* Class = Cast<UClass>(Object);
 	return Class && (!MetaClass || Class->IsChildOf(MetaClass));
+}
+
+// =============================================================================================
+// FInterfaceProperty
+// =============================================================================================
+FInterfaceProperty::FInterfaceProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
+	: TInterfaceBase(InOwner, InName, InObjectFlags)
+	, ObjectText(new FObjectProperty(FFieldVariant(this), InName, InObjectFlags, 0, CPF_None, UObject::StaticClass()))
+{
+}
+
+FInterfaceProperty::FInterfaceProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, int32 InOffset,
+	EPropertyFlags InFlags, UClass* InInterfaceClass)
+	: TInterfaceBase(InOwner, InName, InObjectFlags, InOffset, InFlags)
+	, InterfaceClass(InInterfaceClass)
+	, ObjectText(new FObjectProperty(FFieldVariant(this), InName, InObjectFlags, 0, CPF_None, UObject::StaticClass()))
+{
+}
+
+FInterfaceProperty::~FInterfaceProperty()
+{
+	delete ObjectText;
+}
+
+FString FInterfaceProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const
+{
+	(void)CPPExportFlags;
+	if (ExtendedTypeText)
+	{
+		ExtendedTypeText->Empty();
+	}
+	return TEXT("TScriptInterface<I") + (InterfaceClass ? InterfaceClass->GetName() : FString(TEXT("Interface"))) + TEXT(">");
+}
+
+FString FInterfaceProperty::GetCPPMacroType(FString& ExtendedTypeText) const
+{
+	ExtendedTypeText = GetCPPType();
+	return TEXT("TINTERFACE");
+}
+
+bool FInterfaceProperty::SameType(const FProperty* Other) const
+{
+	return FProperty::SameType(Other) && static_cast<const FInterfaceProperty*>(Other)->InterfaceClass == InterfaceClass;
+}
+
+bool FInterfaceProperty::Identical(const void* A, const void* B, uint32 PortFlags) const
+{
+	(void)PortFlags;
+	const UObject* ObjectA = static_cast<const FScriptInterface*>(A)->GetObject();
+	return ObjectA == (B ? static_cast<const FScriptInterface*>(B)->GetObject() : nullptr);
+}
+
+void FInterfaceProperty::SetObjectValue(void* PropertyValue, UObject* Object) const
+{
+	FScriptInterface& Value = *static_cast<FScriptInterface*>(PropertyValue);
+	void* Interface = HostCodeGen::CastToInterface(Object, InterfaceClass);
+	Value.SetObject(Interface ? Object : nullptr);
+	Value.SetInterface(Interface);
+}
+
+void FInterfaceProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent,
+	int32 PortFlags, UObject* ExportRootScope) const
+{
+	(void)DefaultValue;
+	// The object pointer is the first member of the value.
+	ObjectText->ExportTextItem(ValueStr, PropertyValue, nullptr, Parent, PortFlags, ExportRootScope);
+}
+
+const TCHAR* FInterfaceProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject,
+	FOutputDevice* ErrorText) const
+{
+	UObject* Object = nullptr;
+	const TCHAR* End = ObjectText->ImportText(Buffer, &Object, PortFlags, OwnerObject, ErrorText);
+	if (!End)
+	{
+		return nullptr;
+	}
+	if (Object && !HostCodeGen::CastToInterface(Object, InterfaceClass))
+	{
+		Report(ErrorText, this,
+			FString::Printf(TEXT("%s does not implement %s"), *Object->GetName(), InterfaceClass ? *InterfaceClass->GetName() : TEXT("the interface")));
+		return nullptr;
+	}
+	SetObjectValue(Data, Object);
+	return End;
 }

@@ -357,6 +357,41 @@ namespace HostCodeGen
 		}
 	} // namespace
 
+	namespace
+	{
+		struct FInterfaceCast
+		{
+			UClass* (*ClassFunc)();
+			void* (*Cast)(UObject*);
+		};
+		TArray<FInterfaceCast>& InterfaceCasts()
+		{
+			static TArray<FInterfaceCast> Casts;
+			return Casts;
+		}
+	} // namespace
+
+	void RegisterInterfaceCast(UClass* (*InterfaceClassFunc)(), void* (*Cast)(UObject* Object))
+	{
+		InterfaceCasts().Add({InterfaceClassFunc, Cast});
+	}
+
+	void* CastToInterface(UObject* Object, const UClass* InterfaceClass)
+	{
+		if (!Object || !InterfaceClass)
+		{
+			return nullptr;
+		}
+		for (const FInterfaceCast& Entry : InterfaceCasts())
+		{
+			if (Entry.ClassFunc() == InterfaceClass)
+			{
+				return Entry.Cast(Object);
+			}
+		}
+		return nullptr;
+	}
+
 	void RegisterDelegateSignature(const TCHAR* DelegateName, UFunction* (*Construct)())
 	{
 		DelegateSignatures().Add(FString(DelegateName), Construct);
@@ -600,6 +635,14 @@ namespace HostCodeGen
 			Property = new FSoftObjectProperty(InOwner, NameFromUTF8(Params.NameUTF8), NativeTypeFlags, Params.Offset,
 				Params.PropertyFlags | CPF_UObjectWrapper, Referenced);
 		}
+		ApplyMetaData(Property, Params);
+		return Property;
+	}
+
+	FProperty* NewInterfaceProperty(FFieldVariant InOwner, const FPropertyParams& Params, UClass* InterfaceClass)
+	{
+		FInterfaceProperty* Property = new FInterfaceProperty(InOwner, NameFromUTF8(Params.NameUTF8), NativeTypeFlags, Params.Offset,
+			Params.PropertyFlags | CPF_UObjectWrapper, InterfaceClass);
 		ApplyMetaData(Property, Params);
 		return Property;
 	}

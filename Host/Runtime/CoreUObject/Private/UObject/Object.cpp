@@ -1,4 +1,5 @@
 #include "UObject/Object.h"
+#include "UObject/HostCodeGen.h"
 
 #include "UObject/Class.h"
 #include "UObject/ObjectInitializerStack.h"
@@ -226,4 +227,9 @@ UObject* UObject::CreateDefaultSubobject(FName SubobjectFName, UClass* ReturnTyp
 	}
 	return Initializer->CreateDefaultSubobject(this, SubobjectFName, ReturnType, ClassToCreateByDefault, bIsRequired,
 		bIsTransient);
+}
+
+void* UObject::GetInterfaceAddress(UClass* InterfaceClass)
+{
+	return HostCodeGen::CastToInterface(this, InterfaceClass);
 }

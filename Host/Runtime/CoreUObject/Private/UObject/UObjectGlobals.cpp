@@ -308,7 +308,15 @@ namespace
 
 		void SweepValue(const FProperty* Property, void* Value)
 		{
-			if (CastField<FSoftObjectProperty>(Property))
+			if (const FInterfaceProperty* InterfaceProperty = CastField<FInterfaceProperty>(Property))
+			{
+				const UObject* Referenced = static_cast<FScriptInterface*>(Value)->GetObject();
+				if (Referenced && Marks.IsMarked(Referenced))
+				{
+					InterfaceProperty->SetObjectValue(Value, nullptr);
+				}
+			}
+			else if (CastField<FSoftObjectProperty>(Property))
 			{
 				// A soft reference keeps its path: only the cached pointer goes.
 				if (RefersToMarked(Property, Value))
@@ -381,7 +389,7 @@ namespace
 		static bool MayHoldReferencesUncached(const FProperty* Property, FReferenceSweeper& Sweeper)
 		{
 			if (CastField<FObjectPropertyBase>(Property) || CastField<FArrayProperty>(Property) || CastField<FMapProperty>(Property)
-				|| CastField<FSetProperty>(Property))
+				|| CastField<FSetProperty>(Property) || CastField<FInterfaceProperty>(Property))
 			{
 				return true;
 			}

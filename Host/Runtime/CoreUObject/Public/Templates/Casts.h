@@ -6,6 +6,8 @@
 #include "UObject/Class.h"
 #include "UObject/Object.h"
 
+#include <type_traits>
+
 namespace ECastCheckedType
 {
 	enum Type
@@ -17,16 +19,41 @@ namespace ECastCheckedType
 
 COREUOBJECT_API void HostCastCheckedFailed(const UObject* Src, const UClass* Target, bool bWasNull);
 
-// Src as a To when its class derives from To::StaticClass(), else null.
+template <typename T, typename = void>
+struct THostIsInterfaceClass : std::false_type
+{
+};
+// A native interface class (IName) has the typedef UClassType that its generated body declares.
+template <typename T>
+struct THostIsInterfaceClass<T, decltype((void)sizeof(typename T::UClassType*))> : std::bool_constant<!std::is_base_of<UObject, T>::value>
+{
+};
+
+// Src as a To when its class derives from To::StaticClass(), else null. To may be an interface
+// class (IName): then the object's class must implement it.
 template <class To, class From>
 To* Cast(From* Src)
 {
-	return Src && static_cast<const UObject*>(Src)->IsA(To::StaticClass()) ? (To*)Src : nullptr;
+	if constexpr (THostIsInterfaceClass<To>::value)
+	{
+		return Src ? dynamic_cast<To*>(Src) : nullptr;
+	}
+	else
+	{
+		return Src && static_cast<const UObject*>(Src)->IsA(To::StaticClass()) ? (To*)Src : nullptr;
+	}
 }
 template <class To, class From>
 const To* Cast(const From* Src)
 {
-	return Src && static_cast<const UObject*>(Src)->IsA(To::StaticClass()) ? (const To*)Src : nullptr;
+	if constexpr (THostIsInterfaceClass<To>::value)
+	{
+		return Src ? dynamic_cast<const To*>(Src) : nullptr;
+	}
+	else
+	{
+		return Src && static_cast<const UObject*>(Src)->IsA(To::StaticClass()) ? (const To*)Src : nullptr;
+	}
 }
 
 // Src as a To only when its class is exactly To::StaticClass().

@@ -442,6 +442,9 @@ public:
 	{
 	}
 
+	// Whether objects of this class implement the interface whose class (UName) is SomeInterface.
+	bool ImplementsInterface(const UClass* SomeInterface) const;
+
 	ClassConstructorType ClassConstructor = nullptr;
 	// Counter behind the "ClassName_N" names of new objects.
 	int32 ClassUnique = 0;

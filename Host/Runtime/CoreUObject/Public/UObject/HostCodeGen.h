@@ -152,6 +152,19 @@ namespace HostCodeGen
 
 	COREUOBJECT_API void ConstructUDelegateFunction(UFunction*& OutFunction, const FDelegateFunctionParams& Params);
 
+	// Interfaces: each UINTERFACE's generated code hands over how to reach its native interface
+	// class (IName) in an object; null when the object's class does not implement it.
+	COREUOBJECT_API void RegisterInterfaceCast(UClass* (*InterfaceClassFunc)(), void* (*Cast)(UObject* Object));
+	COREUOBJECT_API void* CastToInterface(UObject* Object, const UClass* InterfaceClass);
+
+	struct FRegisterInterfaceCast
+	{
+		FRegisterInterfaceCast(UClass* (*InterfaceClassFunc)(), void* (*Cast)(UObject* Object))
+		{
+			RegisterInterfaceCast(InterfaceClassFunc, Cast);
+		}
+	};
+
 	// Delegate types are found by their C++ name ("FOnHit"): a property of a delegate type asks for
 	// its signature with the name the delegate's macro recorded. The generated code of the header
 	// that declares the delegate registers its construct function while the library loads.

@@ -60,6 +60,7 @@ namespace HostCodeGen
 		FNewPropertyFunc NewElement);
 	// TSoftObjectPtr<T> (bIsClass false) and TSoftClassPtr<T>: the class comes from Params.ClassFunc.
 	COREUOBJECT_API FProperty* NewSoftObjectProperty(FFieldVariant InOwner, const FPropertyParams& Params, bool bIsClass);
+	COREUOBJECT_API FProperty* NewInterfaceProperty(FFieldVariant InOwner, const FPropertyParams& Params, UClass* InterfaceClass);
 	// TWeakObjectPtr<T>: the class comes from Params.ClassFunc.
 	COREUOBJECT_API FProperty* NewWeakObjectProperty(FFieldVariant InOwner, const FPropertyParams& Params);
 	// Dynamic delegates; the signature is found by the delegate type's C++ name.
@@ -236,6 +237,16 @@ namespace HostCodeGen
 		{
 			static_assert(sizeof(TSoftClassPtr<T>) == sizeof(FSoftObjectPtr), "TSoftClassPtr must be a bare FSoftObjectPtr");
 			return NewSoftObjectProperty(InOwner, Params, true);
+		}
+	};
+
+	template <typename I>
+	struct TPropertyFactory<TScriptInterface<I>>
+	{
+		static FProperty* New(FFieldVariant InOwner, const FPropertyParams& Params)
+		{
+			static_assert(sizeof(TScriptInterface<I>) == sizeof(FScriptInterface), "TScriptInterface adds no members");
+			return NewInterfaceProperty(InOwner, Params, I::UClassType::StaticClass());
 		}
 	};
 

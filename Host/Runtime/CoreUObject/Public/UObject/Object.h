@@ -66,6 +66,9 @@ public:
 
 	// The class default object for an instance, the parent class's default object for a default object.
 	UObject* GetArchetype() const;
+	// This object as the native interface class of InterfaceClass (UName), or null when its class
+	// does not implement it.
+	void* GetInterfaceAddress(UClass* InterfaceClass);
 
 	virtual FString GetDesc() { return FString(); }
 	virtual bool IsEditorOnly() const { return false; }

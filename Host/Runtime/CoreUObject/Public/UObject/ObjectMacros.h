@@ -329,6 +329,13 @@ public:                                                                         
 
 namespace HostCodeGen
 {
+	// The object an interface pointer belongs to (what _getUObject() returns).
+	template <typename TInterface>
+	UObject* InterfaceObject(const TInterface* Interface)
+	{
+		return const_cast<UObject*>(dynamic_cast<const UObject*>(Interface));
+	}
+
 	// True when T can be made from an object initializer: what a class without a constructor of its
 	// own inherits from its parent in the generated code.
 	template <typename T>

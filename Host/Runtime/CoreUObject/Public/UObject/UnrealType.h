@@ -10,6 +10,7 @@
 #include "UObject/ScriptDelegates.h"
 #include "UObject/WeakObjectPtr.h"
 #include "UObject/SoftObjectPtr.h"
+#include "UObject/ScriptInterface.h"
 
 #include <limits>
 #include <new>
@@ -1141,6 +1142,42 @@ public:
 
 protected:
 	bool AllowsObjectAtPath(const UObject* Object) const override;
+};
+
+// =============================================================================================
+// Interface references (TScriptInterface<IName>): the text of the object reference
+// =============================================================================================
+class COREUOBJECT_API FInterfaceProperty : public TProperty<FScriptInterface, FProperty>
+{
+	DECLARE_FIELD(FInterfaceProperty, FProperty, 0)
+
+public:
+	typedef TProperty<FScriptInterface, FProperty> TInterfaceBase;
+	FInterfaceProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags);
+	FInterfaceProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, int32 InOffset,
+		EPropertyFlags InFlags, UClass* InInterfaceClass);
+	~FInterfaceProperty() override;
+
+	// The interface's class (UName); every value's object implements it.
+	UClass* InterfaceClass = nullptr;
+
+	void SetInterfaceClass(UClass* NewInterfaceClass) { InterfaceClass = NewInterfaceClass; }
+	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;
+	FString GetCPPMacroType(FString& ExtendedTypeText) const override;
+	bool SameType(const FProperty* Other) const override;
+	bool Identical(const void* A, const void* B, uint32 PortFlags = 0) const override;
+	void ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent,
+		int32 PortFlags, UObject* ExportRootScope = nullptr) const override;
+	// Sets the object and its interface pointer (null when it does not implement the interface).
+	void SetObjectValue(void* PropertyValue, UObject* Object) const;
+
+protected:
+	const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject,
+		FOutputDevice* ErrorText) const override;
+
+private:
+	// Writes and reads the object part as an object reference does.
+	FObjectProperty* ObjectText = nullptr;
 };
 
 // =============================================================================================

@@ -37,4 +37,11 @@ void USampleScoreKeeper::HandleCollected(ASamplePickup* Pickup, FName Collector)
 {
 	Score += Pickup && Pickup->Rarity == EPickupRarity::Legendary ? 10 : 1;
 	LastCollector = Collector;
+	LastUsed = Pickup;
+}
+
+FName USampleScoreKeeper::GetLastInteraction() const
+{
+	const ISampleInteractable* Used = Cast<ISampleInteractable>(LastUsed.GetObject());
+	return Used ? Used->GetInteractionName() : NAME_None;
 }

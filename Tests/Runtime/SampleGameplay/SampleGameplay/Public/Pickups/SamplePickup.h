@@ -3,6 +3,7 @@
 #include "Runtime/Core/Public/CoreMinimal.h"
 #include "Runtime/Engine/Classes/GameFramework/Actor.h"
 #include "SampleGameplayEnums.h"
+#include "SampleInteractable.h"
 #include "SamplePickup.generated.h"
 
 class ASamplePickup;
@@ -10,7 +11,7 @@ class ASamplePickup;
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FOnPickupCollected, ASamplePickup*, Pickup, FName, Collector);
 
 UCLASS(Blueprintable)
-class SAMPLEGAMEPLAY_API ASamplePickup : public AActor
+class SAMPLEGAMEPLAY_API ASamplePickup : public AActor, public ISampleInteractable
 {
 	GENERATED_BODY()
 
@@ -23,6 +24,8 @@ public:
 
 	UFUNCTION(BlueprintPure, Category = "Pickup")
 	bool WasBuiltForTheEditor() const;
+
+	virtual FName GetInteractionName() const override { return TEXT("PickUp"); }
 
 	UPROPERTY(BlueprintAssignable, Category = "Pickup")
 	FOnPickupCollected OnCollected;

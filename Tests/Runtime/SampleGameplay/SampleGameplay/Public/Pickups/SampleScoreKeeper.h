@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
+#include "SampleInteractable.h"
 #include "SampleScoreKeeper.generated.h"
 
 class ASamplePickup;
@@ -20,4 +21,11 @@ public:
 
 	UPROPERTY(VisibleAnywhere, Category = "Score")
 	FName LastCollector;
+
+	UPROPERTY(VisibleAnywhere, Category = "Score")
+	TScriptInterface<ISampleInteractable> LastUsed;
+
+	/** What the last used thing calls its use, or None. */
+	UFUNCTION(BlueprintPure, Category = "Score")
+	FName GetLastInteraction() const;
 };
