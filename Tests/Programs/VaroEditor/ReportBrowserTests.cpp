@@ -95,6 +95,21 @@ put('unit_rows', tables);
 var plan = document.querySelector('#plan svg').getBoundingClientRect();
 put('plan_width', document.querySelector('#plan svg').clientWidth);
 put('plan_height', Math.round(plan.height));
+// The editor module's rules on Squad's panel: no spawn tag, so Square is Hidden between its
+// neighbours; static meshes previewed, so the skeletal-mesh row is Collapsed. Ring previews
+// skeletal meshes.
+function row(spawner, path) {
+  return document.querySelector('section[data-spawner="' + spawner + '"] [data-path="' + path + '"]');
+}
+var square = row('Squad', 'Square'), before = row('Squad', 'SpawnContainer'), after = row('Squad', 'RoleContainer');
+put('square_height', square.getBoundingClientRect().height);
+put('row_height', before.getBoundingClientRect().height);
+put('square_after_its_neighbour', square.getBoundingClientRect().top - before.getBoundingClientRect().bottom);
+put('next_after_square', after.getBoundingClientRect().top - square.getBoundingClientRect().bottom);
+put('square_text_length', square.textContent.length);
+put('squad_skeletal', row('Squad', 'PreviewSkeletalMesh') ? 'present' : 'absent');
+put('ring_skeletal', row('Ring', 'PreviewSkeletalMesh') ? row('Ring', 'PreviewSkeletalMesh').getBoundingClientRect().height : 'absent');
+put('ring_static', row('Ring', 'PreviewStaticMesh') ? 'present' : 'absent');
 )");
 	EXPECT_EQ(Measured(Dom, "charset"), "UTF-8");
 	// 11 previews of 3 spawners; the units tables list their 12 entries (Squad's last is None).
@@ -105,6 +120,16 @@ put('plan_height', Math.round(plan.height));
 	EXPECT_EQ(Measured(Dom, "unit_rows"), "12");
 	EXPECT_EQ(Measured(Dom, "plan_width"), "1000");
 	EXPECT_NE(Measured(Dom, "plan_height"), "0");
+
+	const std::string Row = Measured(Dom, "row_height");
+	EXPECT_NE(Row, "0");
+	EXPECT_EQ(Measured(Dom, "square_height"), Row) << "a Hidden row keeps a row's height";
+	EXPECT_EQ(Measured(Dom, "square_after_its_neighbour"), "0");
+	EXPECT_EQ(Measured(Dom, "next_after_square"), "0");
+	EXPECT_EQ(Measured(Dom, "square_text_length"), "0") << "and shows nothing";
+	EXPECT_EQ(Measured(Dom, "squad_skeletal"), "absent") << "a Collapsed row takes no space";
+	EXPECT_EQ(Measured(Dom, "ring_skeletal"), Row);
+	EXPECT_EQ(Measured(Dom, "ring_static"), "absent");
 }
 
 TEST_F(VaroEditorReportInBrowser, AHiddenRowTakesARowsHeightAndACollapsedOneNone)
@@ -137,7 +162,7 @@ var advanced = document.querySelector('details.advanced');
 put('advanced_height_folded', advanced.getBoundingClientRect().height);
 advanced.open = true;
 put('advanced_height_open', advanced.getBoundingClientRect().height);
-put('button', document.querySelector('.button').textContent);
+put('button', document.querySelector('.row.button .caption').textContent);
 put('name', document.querySelector('[data-path="PreviewType"] .name').textContent);
 )");
 	const std::string Row = Measured(Dom, "visible_height");
@@ -168,8 +193,13 @@ var plan = document.querySelector('#plan svg').getBoundingClientRect();
 put('left', Math.round(plan.left)); put('top', Math.round(plan.top));
 put('right', Math.round(plan.right)); put('bottom', Math.round(plan.bottom));
 put('panels', document.querySelectorAll('section.spawner .panel').length);
+put('square_row_height', document.querySelector('section.spawner [data-path="Square"]').getBoundingClientRect().height);
+put('square_row_hidden', document.querySelector('section.spawner [data-path="Square"]').classList.contains('hidden'));
 )");
 	EXPECT_EQ(Measured(Dom, "panels"), "1");
+	// The demo added the spawn tag: its panel shows the Square row.
+	EXPECT_EQ(Measured(Dom, "square_row_hidden"), "false");
+	EXPECT_NE(Measured(Dom, "square_row_height"), "0");
 	const int Left = std::stoi(Measured(Dom, "left"));
 	const int Top = std::stoi(Measured(Dom, "top"));
 	const int Right = std::stoi(Measured(Dom, "right"));

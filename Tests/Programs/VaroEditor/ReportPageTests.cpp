@@ -89,7 +89,7 @@ TEST(ReportPanel, TextIsEscapedAndGroupsButtonsAndMembersKeepTheirPlace)
 	const std::string Html = PanelHtml(MakeSamplePanel());
 	EXPECT_TRUE(Contains(Html, "title=\"a &lt;b&gt; &amp; &quot;c&quot;\""));
 	EXPECT_TRUE(Contains(Html, "<span class=\"name\">\xE9\xA2\x84\xE8\xA7\x88\xE7\x9A\x84\xE7\xB1\xBB\xE5\x9E\x8B</span>"));
-	EXPECT_TRUE(Contains(Html, "<span class=\"button\" title=\"ClearPreviewActor\">\xE6\xB8\x85\xE9\x99\xA4\xE9\xA2\x84\xE8\xA7\x88" "Actor</span>"));
+	EXPECT_TRUE(Contains(Html, "<span class=\"caption\" title=\"ClearPreviewActor\">\xE6\xB8\x85\xE9\x99\xA4\xE9\xA2\x84\xE8\xA7\x88" "Actor</span>"));
 	// The group folds its rows and starts open, as it was drawn expanded; the struct row folds its
 	// members under it.
 	const size_t Group = Html.find("data-kind=\"group\" data-name=\"Role\"");
@@ -144,6 +144,38 @@ TEST_F(VaroEditorReport, ThePageHoldsThePlanEverySpawnerAndItsUnits)
 	EXPECT_TRUE(Contains(Html, "<td class=\"number\">(-60, 700, 0)</td><td class=\"number\">-90</td>"));
 	EXPECT_TRUE(Contains(Html, "<p class=\"note slots\">4 stored slots (RuntimeTransforms), 1 without an actor.</p>"));
 	EXPECT_TRUE(Contains(Html, "None: the level reads without a warning."));
+}
+
+TEST_F(VaroEditorReport, EachSpawnersPanelHasTheEditorModulesLayout)
+{
+	MakeSmallPlanLevel("Small.t3d");
+	ASSERT_EQ(RunEditor({"report", "Small.t3d"}).ExitCode, Exit_Success);
+	const std::string Html = ReadBytes("Small.html");
+	// The section of each spawner, from its heading to the next.
+	const auto Section = [&Html](const std::string& Spawner) {
+		const size_t Begin = Html.find("data-spawner=\"" + Spawner + "\"");
+		return Begin == std::string::npos ? std::string() : Html.substr(Begin, Html.find("</section>", Begin) - Begin);
+	};
+	struct FCase
+	{
+		const char* Spawner;
+		const char* Shown;     // the preview row its PreviewType keeps
+		const char* Collapsed; // the one it leaves out
+	};
+	for (const FCase& Case : {FCase{"Squad", "PreviewStaticMesh", "PreviewSkeletalMesh"},
+			 FCase{"Ring", "PreviewSkeletalMesh", "PreviewStaticMesh"}, FCase{"Wedge", "PreviewActorClass", "PreviewStaticMesh"}})
+	{
+		SCOPED_TRACE(Case.Spawner);
+		const std::string Panel = Section(Case.Spawner);
+		ASSERT_FALSE(Panel.empty());
+		EXPECT_FALSE(Contains(Panel, "The panel shows no rows."));
+		EXPECT_TRUE(Contains(Panel, std::string("data-path=\"") + Case.Shown + "\" title="));
+		EXPECT_FALSE(Contains(Panel, std::string("data-path=\"") + Case.Collapsed + "\""));
+		// No spawn tag on any of them: Square keeps its place, empty.
+		EXPECT_TRUE(Contains(Panel, "<div class=\"row hidden\" data-kind=\"property\" data-path=\"Square\" data-visibility=\"Hidden\"></div>"));
+		// The buttons by their display names.
+		EXPECT_TRUE(Contains(Panel, "<span class=\"caption\" title=\"ClearPreviewActor\">\xE6\xB8\x85\xE9\x99\xA4\xE9\xA2\x84\xE8\xA7\x88" "Actor</span>"));
+	}
 }
 
 TEST_F(VaroEditorReport, TheLevelsWarningsAreListedEscaped)

@@ -165,7 +165,7 @@ namespace
 
 		if (Node.Kind == EDetailNodeKind::Button)
 		{
-			Out += "<div class=\"" + Classes + "\"" + NodeAttributes(Node) + Title + "><span class=\"button\" title=\""
+			Out += "<div class=\"" + Classes + "\"" + NodeAttributes(Node) + Title + "><span class=\"caption\" title=\""
 				+ Escaped(Node.Name) + "\">" + Escaped(Node.DisplayName) + "</span></div>\n";
 			return;
 		}
@@ -248,7 +248,8 @@ ul.warnings li { font-family: monospace; font-size: 13px; }
 .name { width: 44%; }
 .value { width: 52%; color: #303030; }
 .children { margin-left: 14px; }
-.button { display: inline-block; line-height: 18px; margin-top: 2px; padding: 0 10px; border: 1px solid #a8a8a8; border-radius: 3px; background: #ffffff; }
+.caption { display: inline-block; line-height: 18px; padding: 0 10px; border: 1px solid #a8a8a8; border-radius: 3px; background: #ffffff; }
+div.row { padding-left: 20px; }
 .advanced-toggle { color: #505050; font-style: italic; }
 table.units { border-collapse: collapse; font-size: 13px; }
 table.units th, table.units td { border: 1px solid #d8d8d8; padding: 2px 8px; text-align: left; white-space: nowrap; }
