@@ -17,8 +17,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
+
+// Readable failure messages for texts of the host.
+inline void PrintTo(const FString& Text, std::ostream* Stream)
+{
+	*Stream << '"' << TCHAR_TO_UTF8(*Text) << '"';
+}
 
 class FDetailsTest : public ::testing::Test
 {

@@ -72,6 +72,10 @@ TSharedRef<FPropertyNode> FPropertyNode::Make(const TSharedRef<FDetailsViewConte
 	FPropertyNode* Parent, EPropertyNodeKind Kind, int32 Index)
 {
 	TSharedRef<FPropertyNode> Node = MakeShared<FPropertyNode>(Context, Property, Parent, Kind, Index);
+	if (Parent)
+	{
+		Node->ParentRef = Parent->AsShared();
+	}
 	Context->Nodes.Add(Node);
 	return Node;
 }

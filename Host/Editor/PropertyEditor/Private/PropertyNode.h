@@ -176,7 +176,10 @@ private:
 
 	TSharedRef<FDetailsViewContext> Context;
 	FProperty* Property;
+	// The node that holds this one. A child keeps its parent alive (a handle of a member may outlive
+	// the layout); the parent's list of children is cleared when the layout is torn down.
 	FPropertyNode* Parent;
+	TSharedPtr<FPropertyNode> ParentRef;
 	EPropertyNodeKind Kind;
 	int32 Index;
 	bool bAdvanced;
