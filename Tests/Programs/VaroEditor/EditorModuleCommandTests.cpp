@@ -131,3 +131,13 @@ TEST_F(VaroEditorPanel, ReducedNamesTheMissingLibraryWhenTheReducedFormWasNotBui
 	EXPECT_TRUE(Contains(Missing.Out, "varo-editor details: the reduced editor module was not built: " + (Alone / "reduced").string()
 		+ "/libVaroSystemSlate.so is missing")) << Missing.Out;
 }
+
+TEST_F(VaroEditorPanel, OneProcessKeepsTheFormOfTheEditorModuleItLoadedFirst)
+{
+	ASSERT_EQ(RunEditor({"details", "Demo.t3d", Spawner}).ExitCode, Exit_Success);
+	// Both forms register the same reflected types: a process never holds both.
+	const FEditorRun Reduced = RunEditor({"details", "Demo.t3d", Spawner, "--reduced"});
+	EXPECT_EQ(Reduced.ExitCode, Exit_Failure);
+	EXPECT_TRUE(Contains(Reduced.Err, "the full editor module (")) << Reduced.Err;
+	EXPECT_TRUE(Reduced.Out.empty()) << Reduced.Out;
+}
