@@ -14,6 +14,7 @@
 
 #include <new>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class UObjectBase;
@@ -54,8 +55,10 @@ struct alignas(64) FObjectRegistryItem : public FUObjectItem
 static_assert(sizeof(FObjectRegistryItem) == 64, "one slot is one cache line");
 
 // An open-addressing hash table (linear probing, deletion by shifting back, no tombstones) from a
-// small key to a slot number. KeyTraits gives `static uint64 Hash(const KeyType&)`; keys compare
-// with ==. Each key is held at most once: adding a key that is present keeps the old slot.
+// small key to a slot number. KeyTraits gives `static uint64 Hash(const KeyType&)`, mixed further
+// by the table, or instead `static uint32 Home(const KeyType&, uint32 Shift)`: the key's home
+// position in its top 64 - Shift bits; keys compare with ==. Each key is held at most once: adding
+// a key that is present keeps the old slot.
 template <typename KeyType, typename KeyTraits>
 class TObjectSlotTable
 {
@@ -183,10 +186,26 @@ private:
 		int32 Slot = INDEX_NONE;
 	};
 
+	template <typename TTraits, typename = void>
+	struct THasHome : std::false_type
+	{
+	};
+	template <typename TTraits>
+	struct THasHome<TTraits, std::void_t<decltype(TTraits::Home(std::declval<const KeyType&>(), 0u))>> : std::true_type
+	{
+	};
+
 	uint32 HomeOf(const KeyType& Key) const
 	{
-		// Fibonacci hashing: the high bits of the product are well mixed.
-		return uint32((KeyTraits::Hash(Key) * 0x9E3779B97F4A7C15ull) >> Shift) & Mask;
+		if constexpr (THasHome<KeyTraits>::value)
+		{
+			return KeyTraits::Home(Key, Shift) & Mask;
+		}
+		else
+		{
+			// Fibonacci hashing: the high bits of the product are well mixed.
+			return uint32((KeyTraits::Hash(Key) * 0x9E3779B97F4A7C15ull) >> Shift) & Mask;
+		}
 	}
 
 	void Grow()
@@ -353,7 +372,16 @@ private:
 	}
 	struct FNameKeyTraits
 	{
-		static uint64 Hash(uint64 Key) { return Key ^ (Key >> 29); }
+		// Names of one plain part are mostly made and freed in runs of numbers (those
+		// MakeUniqueObjectName counts up): four consecutive numbers share a home line of the table,
+		// so a run of them misses the cache once per four names. The groups are spread by a hash.
+		// The table is never smaller than 64 entries, so Shift + 2 stays below 64.
+		static uint32 Home(uint64 Key, uint32 Shift)
+		{
+			const uint64 Group = (Key & 0xFFFFFFFFull) | ((Key >> 34) << 32);
+			const uint64 Mixed = (Group ^ (Group >> 29)) * 0x9E3779B97F4A7C15ull;
+			return (uint32(Mixed >> (Shift + 2)) << 2) | uint32((Key >> 32) & 3);
+		}
 	};
 	struct FOuterAndName
 	{
