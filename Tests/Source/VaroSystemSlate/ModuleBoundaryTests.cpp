@@ -255,12 +255,19 @@ TEST_P(FEditorLibraryTest, ReachesThePropertyEditorOnlyThroughItsVirtualInterfac
 	const FDynamicSymbols Editor = ReadDynamicSymbols(Form.Library);
 	ASSERT_TRUE(Editor.bRead) << Editor.Error;
 	// The property editor is loaded by name, never linked: no function or data of it, nor of the
-	// editor modules its headers bring, is imported.
+	// editor modules its headers bring, is imported (type information aside).
 	for (const std::string& Library : Split(VARO_EDITOR_ONLY_LIBRARIES))
 	{
 		const FDynamicSymbols Other = ReadDynamicSymbols(Library);
 		ASSERT_TRUE(Other.bRead) << Other.Error;
-		const std::set<std::string> Imports = Demangled(Intersection(Editor.Undefined, Other.Defined));
+		std::set<std::string> Imports;
+		for (const std::string& Name : Intersection(Editor.Undefined, Other.Defined))
+		{
+			if (!IsTypeInformation(Name)) // the sanitizers' checks of casts refer to it
+			{
+				Imports.insert(Demangle(Name));
+			}
+		}
 		EXPECT_TRUE(Imports.empty()) << "imported from " << Library << ":" << Join(Imports);
 	}
 }
