@@ -84,12 +84,18 @@ TEST_F(FPlanGatherTest, PreviewsBelongToTheFirstSpawnerThatListsThem)
 	AStaticMeshActor* Shared = SpawnMeshActor(FVector(100.f, 0.f, 0.f), 45.f);
 	AStaticMeshActor* Own = SpawnMeshActor(FVector(1100.f, 0.f, 0.f));
 	AStaticMeshActor* Rock = SpawnMeshActor(FVector(-500.f, 300.f, 0.f));
-	First->RuntimeStaticMeshActors = {Shared, nullptr};
+	// An entry may also name an actor of another level: not one to draw in this one.
+	UWorld* Elsewhere = UWorld::CreateWorld(EWorldType::Editor, false);
+	AStaticMeshActor* Foreign = Elsewhere->SpawnActor<AStaticMeshActor>(AStaticMeshActor::StaticClass(), FTransform(FVector(50.f, 0.f, 0.f)));
+	ASSERT_NE(Foreign, nullptr);
+	First->RuntimeStaticMeshActors = {Shared, nullptr, Foreign};
 	Second->RuntimeStaticMeshActors = {Shared};
 	Second->RuntimeActors = {Own};
 	Second->PreviewType = EPreviewType::E_Preview_ActorClass;
 
 	const FLevelPlan Plan = GatherLevelPlan(LevelActors());
+	First->RuntimeStaticMeshActors.Pop();
+	Elsewhere->DestroyWorld(false);
 	ASSERT_EQ(Plan.Spawners.size(), 2u);
 	EXPECT_EQ(Plan.Spawners[0].Name, ToStdString(First->GetName()));
 	EXPECT_NEAR(Plan.Spawners[0].Yaw, 90.0, 1e-3);

@@ -49,6 +49,8 @@ namespace
 		{
 			Chosen = 1,
 			Preview = 2,
+			// One of the level's actors, and valid.
+			InLevel = 4,
 		};
 
 		bool Has(const AActor* Actor, EMark Mark) const { return Has(Actor->GetUniqueID(), Mark); }
@@ -307,6 +309,7 @@ FLevelPlan GatherLevelPlan(const TArray<AActor*>& Actors, const std::vector<cons
 		{
 			continue;
 		}
+		Marks.Add(Actor, FActorMarks::InLevel);
 		if (const ABaseSpawn* Spawner = Cast<ABaseSpawn>(Actor))
 		{
 			Spawners.push_back({Spawner, IsChosen(Spawner), INDEX_NONE});
@@ -361,7 +364,8 @@ FLevelPlan GatherLevelPlan(const TArray<AActor*>& Actors, const std::vector<cons
 			{
 				PrefetchActorAhead(Entries, Index);
 				const AActor* Actor = Entries[Index];
-				if (!IsValid(Actor))
+				// Gone, or not of this level: an entry without an actor to draw.
+				if (!Actor || !Marks.Has(Actor, FActorMarks::InLevel))
 				{
 					EntryPlaces.push_back(FPlanePlace{NaN, NaN});
 					continue;
