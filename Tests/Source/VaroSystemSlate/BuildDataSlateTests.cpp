@@ -134,3 +134,16 @@ TEST_F(FBuildDataLayoutTest, BuildingsOfDifferentTypesKeepWhatWasLastRead)
 	View->FindRowHandle(TEXT("BuildData.BuildType"))->NotifyPostChange();
 	EXPECT_EQ(ShownRows(*View), BuildTypeCases[1].Shown);
 }
+
+// In both forms the three members come in the same order (the declaration's, and the
+// customization's); the reduced form leaves them to the standard layout, without the rule.
+TEST_F(FEditorModuleTest, BuildDataShowsTheRowsOfTheForm)
+{
+	const FDetailsViewDrawing Drawing = OpenView({SpawnBuilding()})->Draw();
+	const FDetailNodeDrawing* Value = FindRow(Drawing, TEXT("BuildData"));
+	ASSERT_NE(Value, nullptr);
+	EXPECT_EQ(Value->bHasHeader, !bReducedForm);
+	const std::vector<std::string> Members = {"BuildType", "Diffusion", "BuildNormaData"};
+	EXPECT_EQ(ChildNames(*Value), Members);
+	EXPECT_TRUE(RowIs(Drawing, TEXT("BuildData.Diffusion"), bReducedForm ? EVisibility::Visible : EVisibility::Collapsed));
+}

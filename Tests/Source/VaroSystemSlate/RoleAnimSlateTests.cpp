@@ -160,3 +160,36 @@ TEST_F(FRoleAnimLayoutTest, ASwitchThatDiffersBetweenSelectedSpawnersShowsTheRow
 		EXPECT_TRUE(RowIs(Drawing, TEXT("RoleAnimData.MaxWalkSpeed"), EVisibility::Collapsed));
 	}
 }
+
+// In both forms the value has all 44 fields once; the reduced form leaves them to the standard
+// layout, directly under the value, each visible whatever its switch.
+TEST_F(FEditorModuleTest, RoleAnimDataShowsEachFieldOnceInTheLayoutOfTheForm)
+{
+	const FDetailsViewDrawing Drawing = OpenView({SpawnSpawner()})->Draw();
+	const FDetailNodeDrawing* Value = FindRow(Drawing, TEXT("RoleAnimData"));
+	ASSERT_NE(Value, nullptr);
+	std::vector<std::string> Fields;
+	for (const FAnimation& Animation : Animations)
+	{
+		Fields.push_back(Animation.RandomStart);
+	}
+	for (const FAnimation& Animation : Animations)
+	{
+		Fields.insert(Fields.end(), {Animation.RandomSpeed, Animation.Speed, Animation.MaxSpeed});
+	}
+	if (bReducedForm)
+	{
+		EXPECT_FALSE(Value->bHasHeader);
+		EXPECT_EQ(ChildNames(*Value), Fields) << "the fields in declaration order, no groups";
+		EXPECT_TRUE(RowIs(Drawing, TEXT("RoleAnimData.MaxWalkSpeed"), EVisibility::Visible));
+	}
+	else
+	{
+		ASSERT_EQ(Value->Children.Num(), 2);
+		std::vector<std::string> Grouped = ChildNames(Value->Children[0]);
+		const std::vector<std::string> Speeds = ChildNames(Value->Children[1]);
+		Grouped.insert(Grouped.end(), Speeds.begin(), Speeds.end());
+		EXPECT_EQ(Grouped, Fields);
+		EXPECT_TRUE(RowIs(Drawing, TEXT("RoleAnimData.MaxWalkSpeed"), EVisibility::Collapsed));
+	}
+}
