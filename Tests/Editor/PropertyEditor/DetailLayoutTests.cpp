@@ -316,3 +316,73 @@ TEST_F(FDetailLayoutTest, ParameterlessCallInEditorFunctionsAreButtonsThatCallEv
 	const FDetailsViewDrawing DefaultsDrawing = Defaults->Draw();
 	EXPECT_EQ(FindCategory(DefaultsDrawing, TEXT("Buttons")), nullptr);
 }
+
+namespace
+{
+	// Edits rows where they stand: a default row renamed, one given widgets of its own.
+	class FEditInPlaceLayout : public IDetailCustomization
+	{
+	public:
+		using IDetailCustomization::CustomizeDetails;
+		void CustomizeDetails(IDetailLayoutBuilder& DetailBuilder) override
+		{
+			TSharedRef<IPropertyHandle> Label = DetailBuilder.GetProperty(TEXT("Label"));
+			DetailBuilder.EditDefaultProperty(Label)->DisplayName(FText::FromString(TEXT("Renamed")));
+			TSharedRef<IPropertyHandle> Tag = DetailBuilder.GetProperty(TEXT("Tag"));
+			DetailBuilder.EditDefaultProperty(Tag)->CustomWidget()
+				.NameContent()[Tag->CreatePropertyNameWidget(FText::GetEmpty(), FText::GetEmpty(), true)]
+				.ValueContent()[SNew(STextBlock).Text(FText::FromString(TEXT("custom value")))];
+		}
+	};
+
+	// Claims only the switched structs whose property is named "Switched".
+	class FNamedSwitchIdentifier : public IPropertyTypeIdentifier
+	{
+	public:
+		bool IsPropertyTypeCustomized(const IPropertyHandle& PropertyHandle) const override
+		{
+			return PropertyHandle.GetProperty()->GetName() == TEXT("Switched") && bClaim;
+		}
+		bool bClaim = true;
+	};
+} // namespace
+
+TEST_F(FDetailLayoutTest, DefaultRowsEditedInPlaceStayInTheirCategory)
+{
+	RegisterClassLayout(UDetailTestDerived::StaticClass(),
+		FOnGetDetailCustomizationInstance::CreateLambda([] { return TSharedRef<IDetailCustomization>(MakeShared<FEditInPlaceLayout>()); }));
+	const FDetailsViewDrawing Drawing = OpenView(New<UDetailTestDerived>(TEXT("Derived")))->Draw();
+	const FDetailCategoryDrawing* Derived = FindCategory(Drawing, TEXT("DerivedStuff"));
+	ASSERT_NE(Derived, nullptr);
+	EXPECT_EQ(Names(Derived->Rows), "Label,Mode,bEnabled,Pair,Switched,Numbers,Pairs,Offset,Target,Tag");
+	EXPECT_EQ(FindRow(Drawing, TEXT("Label"))->DisplayName, TEXT("Renamed"));
+	const FDetailNodeDrawing* Tag = FindRow(Drawing, TEXT("Tag"));
+	ASSERT_TRUE(Tag->bHasHeader);
+	EXPECT_EQ(Tag->HeaderName.Text, TEXT("Tag"));
+	EXPECT_TRUE(Tag->HeaderName.bResetButton);
+	EXPECT_EQ(Tag->HeaderValue.Text, TEXT("custom value"));
+}
+
+TEST_F(FDetailLayoutTest, ATypeLayoutWithAnIdentifierAppliesWhereTheIdentifierSaysSo)
+{
+	TSharedPtr<FNamedSwitchIdentifier> Identifier = MakeShared<FNamedSwitchIdentifier>();
+	Editor->RegisterCustomPropertyTypeLayout(FDetailTestSwitched::StaticStruct()->GetFName(),
+		FOnGetPropertyTypeCustomizationInstance::CreateStatic(&FTestSwitchedLayout::MakeInstance), Identifier);
+	UDetailTestDerived* Object = New<UDetailTestDerived>(TEXT("Derived"));
+	TSharedRef<IDetailsView> View = OpenView(Object);
+	FDetailsViewDrawing Drawing = View->Draw();
+	EXPECT_EQ(Names(FindRow(Drawing, TEXT("Switched"))->Children), "bOn,Amount,More");
+
+	Identifier->bClaim = false;
+	View->ForceRefresh();
+	Drawing = View->Draw();
+	EXPECT_EQ(Names(FindRow(Drawing, TEXT("Switched"))->Children), "bOn,Amount,Inner");
+
+	// Withdrawn with the same identifier; the one without stays unregistered.
+	Identifier->bClaim = true;
+	Editor->UnregisterCustomPropertyTypeLayout(FDetailTestSwitched::StaticStruct()->GetFName(), Identifier);
+	EXPECT_FALSE(Editor->HasCustomPropertyTypeLayout(FDetailTestSwitched::StaticStruct()->GetFName()));
+	View->ForceRefresh();
+	Drawing = View->Draw();
+	EXPECT_FALSE(FindRow(Drawing, TEXT("Switched"))->bHasHeader);
+}
