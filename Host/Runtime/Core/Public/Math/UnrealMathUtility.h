@@ -227,6 +227,106 @@ struct CORE_API FMath
 	static float FInterpConstantTo(float Current, float Target, float DeltaTime, float InterpSpeed);
 
 	// -----------------------------------------------------------------------------------------
+	// Easing between A and B by Alpha in [0, 1]: each starts at A for 0 and ends at B for 1.
+	// In eases in (slow start), Out eases out (slow end), InOut does both around Alpha 0.5.
+	// -----------------------------------------------------------------------------------------
+	// Power curves of exponent Exp.
+	template <class T>
+	static T InterpEaseIn(const T& A, const T& B, float Alpha, float Exp)
+	{
+		const float Eased = Pow(Alpha, Exp);
+		return Lerp<T>(A, B, Eased);
+	}
+	template <class T>
+	static T InterpEaseOut(const T& A, const T& B, float Alpha, float Exp)
+	{
+		const float Eased = 1.f - Pow(1.f - Alpha, Exp);
+		return Lerp<T>(A, B, Eased);
+	}
+	template <class T>
+	static T InterpEaseInOut(const T& A, const T& B, float Alpha, float Exp)
+	{
+		return Lerp<T>(A, B,
+			(Alpha < 0.5f) ? InterpEaseIn(0.f, 1.f, Alpha * 2.f, Exp) * 0.5f : InterpEaseOut(0.f, 1.f, Alpha * 2.f - 1.f, Exp) * 0.5f + 0.5f);
+	}
+	// Alpha rounded down to one of Steps equal steps (Steps < 1 gives A).
+	template <class T>
+	static T InterpStep(const T& A, const T& B, float Alpha, int32 Steps)
+	{
+		if (Steps <= 1 || Alpha <= 0.f)
+		{
+			return A;
+		}
+		if (Alpha >= 1.f)
+		{
+			return B;
+		}
+		const float StepCount = static_cast<float>(Steps);
+		const float Intervals = StepCount - 1.f;
+		const float Eased = FloorToFloat(Alpha * StepCount) / Intervals;
+		return Lerp<T>(A, B, Eased);
+	}
+	// Sine curves.
+	template <class T>
+	static T InterpSinIn(const T& A, const T& B, float Alpha)
+	{
+		const float Eased = -1.f * Cos(Alpha * HALF_PI) + 1.f;
+		return Lerp<T>(A, B, Eased);
+	}
+	template <class T>
+	static T InterpSinOut(const T& A, const T& B, float Alpha)
+	{
+		const float Eased = Sin(Alpha * HALF_PI);
+		return Lerp<T>(A, B, Eased);
+	}
+	template <class T>
+	static T InterpSinInOut(const T& A, const T& B, float Alpha)
+	{
+		return Lerp<T>(A, B,
+			(Alpha < 0.5f) ? InterpSinIn(0.f, 1.f, Alpha * 2.f) * 0.5f : InterpSinOut(0.f, 1.f, Alpha * 2.f - 1.f) * 0.5f + 0.5f);
+	}
+	// Exponential curves (base 2, ten doublings: exactly A at 0 and B at 1).
+	template <class T>
+	static T InterpExpoIn(const T& A, const T& B, float Alpha)
+	{
+		const float Eased = (Alpha == 0.f) ? 0.f : Pow(2.f, 10.f * (Alpha - 1.f));
+		return Lerp<T>(A, B, Eased);
+	}
+	template <class T>
+	static T InterpExpoOut(const T& A, const T& B, float Alpha)
+	{
+		const float Eased = (Alpha == 1.f) ? 1.f : -Pow(2.f, -10.f * Alpha) + 1.f;
+		return Lerp<T>(A, B, Eased);
+	}
+	template <class T>
+	static T InterpExpoInOut(const T& A, const T& B, float Alpha)
+	{
+		return Lerp<T>(A, B,
+			(Alpha < 0.5f) ? InterpExpoIn(0.f, 1.f, Alpha * 2.f) * 0.5f : InterpExpoOut(0.f, 1.f, Alpha * 2.f - 1.f) * 0.5f + 0.5f);
+	}
+	// Quarter-circle curves.
+	template <class T>
+	static T InterpCircularIn(const T& A, const T& B, float Alpha)
+	{
+		const float Eased = -1.f * (Sqrt(1.f - Alpha * Alpha) - 1.f);
+		return Lerp<T>(A, B, Eased);
+	}
+	template <class T>
+	static T InterpCircularOut(const T& A, const T& B, float Alpha)
+	{
+		Alpha -= 1.f;
+		const float Eased = Sqrt(1.f - Alpha * Alpha);
+		return Lerp<T>(A, B, Eased);
+	}
+	template <class T>
+	static T InterpCircularInOut(const T& A, const T& B, float Alpha)
+	{
+		return Lerp<T>(A, B,
+			(Alpha < 0.5f) ? InterpCircularIn(0.f, 1.f, Alpha * 2.f) * 0.5f
+						   : InterpCircularOut(0.f, 1.f, Alpha * 2.f - 1.f) * 0.5f + 0.5f);
+	}
+
+	// -----------------------------------------------------------------------------------------
 	// Random numbers (one process-wide generator; SRandInit/RandInit reseed it)
 	// -----------------------------------------------------------------------------------------
 	static void RandInit(int32 Seed);

@@ -322,3 +322,45 @@ private:
 	void* Callable;
 	Ret (*Invoker)(void*, Params...);
 };
+
+// An empty TFunction or TUniqueFunction compares equal to nullptr.
+template <typename FuncType>
+FORCEINLINE bool operator==(TYPE_OF_NULLPTR, const TFunction<FuncType>& Func)
+{
+	return !Func;
+}
+template <typename FuncType>
+FORCEINLINE bool operator==(const TFunction<FuncType>& Func, TYPE_OF_NULLPTR)
+{
+	return !Func;
+}
+template <typename FuncType>
+FORCEINLINE bool operator!=(TYPE_OF_NULLPTR, const TFunction<FuncType>& Func)
+{
+	return (bool)Func;
+}
+template <typename FuncType>
+FORCEINLINE bool operator!=(const TFunction<FuncType>& Func, TYPE_OF_NULLPTR)
+{
+	return (bool)Func;
+}
+template <typename FuncType>
+FORCEINLINE bool operator==(TYPE_OF_NULLPTR, const TUniqueFunction<FuncType>& Func)
+{
+	return !Func;
+}
+template <typename FuncType>
+FORCEINLINE bool operator==(const TUniqueFunction<FuncType>& Func, TYPE_OF_NULLPTR)
+{
+	return !Func;
+}
+template <typename FuncType>
+FORCEINLINE bool operator!=(TYPE_OF_NULLPTR, const TUniqueFunction<FuncType>& Func)
+{
+	return (bool)Func;
+}
+template <typename FuncType>
+FORCEINLINE bool operator!=(const TUniqueFunction<FuncType>& Func, TYPE_OF_NULLPTR)
+{
+	return (bool)Func;
+}

@@ -146,7 +146,13 @@ bool UObject::Rename(const TCHAR* InName, UObject* NewOuter, ERenameFlags Flags)
 
 UWorld* UObject::GetWorld() const
 {
-	return nullptr;
+	// A default object is in no world; any other object is in its outer's.
+	if (HasAnyFlags(RF_ClassDefaultObject))
+	{
+		return nullptr;
+	}
+	const UObject* Outer = GetOuter();
+	return Outer ? Outer->GetWorld() : nullptr;
 }
 
 UObject* UObject::GetArchetype() const

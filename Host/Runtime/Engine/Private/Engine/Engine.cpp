@@ -9,6 +9,7 @@ UEngine* GEngine = nullptr;
 UEngine::UEngine(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+	bEnableOnScreenDebugMessages = true;
 }
 
 UWorld* GetWorldFromContextObjectHelper(const UObject* Object, EGetWorldErrorMode ErrorMode)
@@ -72,4 +73,28 @@ UEngine* UEngine::GetOrCreateEngine()
 		GEngine->AddToRoot();
 	}
 	return GEngine;
+}
+
+DEFINE_LOG_CATEGORY(LogOnScreenDebug);
+
+void UEngine::AddOnScreenDebugMessage(uint64 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage,
+	bool bNewerOnTop, const FVector2D& TextScale)
+{
+	(void)TimeToDisplay, (void)DisplayColor, (void)bNewerOnTop, (void)TextScale;
+	if (!bEnableOnScreenDebugMessages)
+	{
+		return;
+	}
+	if (Key != uint64(-1))
+	{
+		KeyedMessages.Add(Key, DebugMessage);
+	}
+	UE_LOG(LogOnScreenDebug, Log, TEXT("%s"), *DebugMessage);
+}
+
+void UEngine::AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage,
+	bool bNewerOnTop, const FVector2D& TextScale)
+{
+	AddOnScreenDebugMessage(Key == INDEX_NONE ? uint64(-1) : uint64(uint32(Key)), TimeToDisplay, DisplayColor, DebugMessage,
+		bNewerOnTop, TextScale);
 }

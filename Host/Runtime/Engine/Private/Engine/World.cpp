@@ -301,9 +301,45 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 		}
 	}
 
+	if (!bIsPaused)
+	{
+		ExpireLifeSpans();
+	}
+
 	if (PersistentLineBatcher && !bIsPaused)
 	{
 		PersistentLineBatcher->TickComponent(DeltaSeconds, TickType, nullptr);
+	}
+}
+
+void UWorld::ExpireLifeSpans()
+{
+	if (LifeSpanActors.Num() == 0)
+	{
+		return;
+	}
+	// Expiring may destroy actors and set new life spans: work on what is due now.
+	TArray<AActor*> Due;
+	for (int32 Index = LifeSpanActors.Num() - 1; Index >= 0; --Index)
+	{
+		AActor* Actor = LifeSpanActors[Index].Get();
+		if (!Actor || Actor->LifeSpanExpireTime < 0.f)
+		{
+			LifeSpanActors.RemoveAt(Index);
+		}
+		else if (Actor->LifeSpanExpireTime <= TimeSeconds)
+		{
+			Actor->LifeSpanExpireTime = -1.f;
+			LifeSpanActors.RemoveAt(Index);
+			Due.Insert(Actor, 0);
+		}
+	}
+	for (AActor* Actor : Due)
+	{
+		if (IsValid(Actor) && !Actor->IsActorBeingDestroyed())
+		{
+			Actor->LifeSpanExpired();
+		}
 	}
 }
 

@@ -28,6 +28,9 @@ void AActor::InitializeActorDefaults()
 	Owner = nullptr;
 	Instigator = nullptr;
 	bActorEnableCollision = true;
+	bHidden = false;
+	InitialLifeSpan = 0.f;
+	LifeSpanExpireTime = -1.f;
 	ActorTransform = FTransform::Identity;
 	ActorListIndex = INDEX_NONE;
 	ActorHasBegunPlay = EActorBeginPlayState::HasNotBegunPlay;
@@ -99,6 +102,10 @@ void AActor::DispatchBeginPlay(bool bFromLevelStreaming)
 
 void AActor::BeginPlay()
 {
+	if (InitialLifeSpan > 0.f)
+	{
+		SetLifeSpan(InitialLifeSpan);
+	}
 	RegisterAllActorTickFunctions(true, false);
 	// Components attached or added during this loop begin play too (the list is re-read).
 	for (int32 Index = 0; Index < OwnedComponents.Num(); ++Index)
@@ -745,3 +752,43 @@ void AActor::SetActorLabel(const FString& NewActorLabel)
 	ActorLabel = Trimmed;
 }
 #endif
+
+void AActor::SetActorHiddenInGame(bool bNewHidden)
+{
+	bHidden = bNewHidden;
+}
+
+bool AActor::ActorHasTag(FName Tag) const
+{
+	return Tag != NAME_None && Tags.Contains(Tag);
+}
+
+void AActor::SetLifeSpan(float InLifespan)
+{
+	InitialLifeSpan = InLifespan;
+	UWorld* World = GetWorld();
+	if (InLifespan > 0.f && World)
+	{
+		LifeSpanExpireTime = World->GetTimeSeconds() + InLifespan;
+		World->LifeSpanActors.AddUnique(this);
+	}
+	else
+	{
+		LifeSpanExpireTime = -1.f;
+	}
+}
+
+float AActor::GetLifeSpan() const
+{
+	const UWorld* World = GetWorld();
+	if (LifeSpanExpireTime < 0.f || !World)
+	{
+		return 0.f;
+	}
+	return FMath::Max(LifeSpanExpireTime - World->GetTimeSeconds(), 0.f);
+}
+
+void AActor::LifeSpanExpired()
+{
+	Destroy();
+}

@@ -7,6 +7,8 @@
 
 class UWorld;
 
+ENGINE_API DECLARE_LOG_CATEGORY_EXTERN(LogOnScreenDebug, Log, All);
+
 /** What GetWorldFromContextObject does when it finds no world. */
 enum class EGetWorldErrorMode
 {
@@ -48,9 +50,29 @@ public:
 	// GEngine, made (a rooted UGameEngine) when there is none yet.
 	static UEngine* GetOrCreateEngine();
 
+	// ---- on-screen debug messages: the host has no screen, so each goes to the log ----
+	/**
+	 * Shows DebugMessage for TimeToDisplay seconds. A Key of INDEX_NONE (-1) adds a message; any
+	 * other key replaces the message shown under it.
+	 */
+	void AddOnScreenDebugMessage(uint64 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage,
+		bool bNewerOnTop = true, const FVector2D& TextScale = FVector2D::UnitVector);
+	void AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage,
+		bool bNewerOnTop = true, const FVector2D& TextScale = FVector2D::UnitVector);
+	bool OnScreenDebugMessageExists(uint64 Key) const { return KeyedMessages.Contains(Key); }
+	void RemoveOnScreenDebugMessage(uint64 Key) { KeyedMessages.Remove(Key); }
+	void ClearOnScreenDebugMessages() { KeyedMessages.Empty(); }
+
+	/** Whether on-screen debug messages are shown (logged) at all. */
+	UPROPERTY(config)
+	uint32 bEnableOnScreenDebugMessages : 1;
+
 private:
 	UPROPERTY(Transient)
 	TArray<UWorld*> Worlds;
+
+	// The message shown under each key.
+	TMap<uint64, FString> KeyedMessages;
 };
 
 /** The engine object; null until a world is created with bInformEngineOfWorld. */

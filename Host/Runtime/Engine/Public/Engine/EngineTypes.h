@@ -6,6 +6,8 @@
 #include "Containers/EnumAsByte.h"
 #include "UObject/ObjectMacros.h"
 #include "Engine/EngineBaseTypes.h"
+#include "Engine/NetSerialization.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 #include "EngineTypes.generated.h"
 
 class UEnum;
@@ -183,5 +185,103 @@ struct ENGINE_API FDetachmentTransformRules
 	bool bCallModify;
 };
 
-// The result of a sweep or trace (the host does no sweeps; moves report no hit).
-struct FHitResult;
+class AActor;
+class UPrimitiveComponent;
+
+/** What a trace or sweep hit (the host traces nothing yet: moves and sweeps report no hit). */
+USTRUCT(BlueprintType)
+struct ENGINE_API FHitResult
+{
+	GENERATED_BODY()
+
+	/** Face index of the mesh that was hit (INDEX_NONE when not known). */
+	UPROPERTY()
+	int32 FaceIndex;
+
+	/** How far along the trace the hit is, from 0 (TraceStart) to 1 (TraceEnd). */
+	UPROPERTY()
+	float Time;
+
+	/** The distance from TraceStart to Location (0 when starting in penetration). */
+	UPROPERTY()
+	float Distance;
+
+	/** Where the moving shape ended up, in world space. */
+	UPROPERTY()
+	FVector_NetQuantize Location;
+
+	/** Where the hit touched the other shape, in world space. */
+	UPROPERTY()
+	FVector_NetQuantize ImpactPoint;
+
+	/** The normal of the hit in the sweeping shape's terms. */
+	UPROPERTY()
+	FVector_NetQuantizeNormal Normal;
+
+	/** The normal of the surface that was hit. */
+	UPROPERTY()
+	FVector_NetQuantizeNormal ImpactNormal;
+
+	UPROPERTY()
+	FVector_NetQuantize TraceStart;
+
+	UPROPERTY()
+	FVector_NetQuantize TraceEnd;
+
+	/** How far the shapes overlapped when the trace started inside the other one. */
+	UPROPERTY()
+	float PenetrationDepth;
+
+	/** Extra data about the hit item (the primitive's own meaning). */
+	UPROPERTY()
+	int32 Item;
+
+	UPROPERTY()
+	uint8 ElementIndex;
+
+	/** Whether the hit was a blocking one (false for an overlap or no hit). */
+	UPROPERTY()
+	uint8 bBlockingHit : 1;
+
+	/** Whether the trace started inside the other shape. */
+	UPROPERTY()
+	uint8 bStartPenetrating : 1;
+
+	/** The actor that was hit. */
+	UPROPERTY()
+	TWeakObjectPtr<AActor> Actor;
+
+	/** The component that was hit. */
+	UPROPERTY()
+	TWeakObjectPtr<UPrimitiveComponent> Component;
+
+	/** The bone of the hit component, NAME_None when none. */
+	UPROPERTY()
+	FName BoneName;
+
+	/** The bone of the sweeping component, NAME_None when none. */
+	UPROPERTY()
+	FName MyBoneName;
+
+	FHitResult() { Init(); }
+	explicit FHitResult(float InTime)
+	{
+		Init();
+		Time = InTime;
+	}
+	FHitResult(const FVector& Start, const FVector& End) { Init(Start, End); }
+	FHitResult(AActor* InActor, UPrimitiveComponent* InComponent, const FVector& HitLoc, const FVector& HitNorm);
+
+	// No hit: Time 1, everything else zero or none.
+	void Init();
+	void Init(const FVector& Start, const FVector& End);
+	// Clears the hit, keeping the trace ends when asked.
+	void Reset(float InTime = 1.f, bool bPreserveTraceData = true);
+
+	AActor* GetActor() const;
+	UPrimitiveComponent* GetComponent() const;
+	bool IsValidBlockingHit() const { return bBlockingHit && !bStartPenetrating; }
+	// The sweeping shape's normal as the other shape sees it.
+	FHitResult GetReversedHit() const;
+	FString ToString() const;
+};

@@ -314,6 +314,11 @@ private:
 	bool FindFreeSpot(const AActor* IgnoredActor, FVector& InOutCenter, float Radius) const;
 	void RunTickGroup(ETickingGroup Group, ELevelTick TickType, float DeltaSeconds);
 	void EndPlayOfAllActors(EEndPlayReason::Type Reason);
+	// Calls LifeSpanExpired on the actors whose life span has run out by TimeSeconds.
+	void ExpireLifeSpans();
+
+	// Actors with a life span running (AActor::SetLifeSpan), held weakly.
+	TArray<TWeakObjectPtr<AActor>> LifeSpanActors;
 
 	UPROPERTY(Transient)
 	TArray<ULevel*> Levels;

@@ -85,6 +85,37 @@ public:
 	// Registers (or removes) the actor's tick function, and with bDoComponents its components'.
 	void RegisterAllActorTickFunctions(bool bRegister, bool bDoComponents);
 
+	// ---- visibility, tags, life span ----
+	/** Hides or shows the whole actor in game. */
+	UFUNCTION(BlueprintCallable, Category = "Rendering", meta = (DisplayName = "Set Actor Hidden In Game"))
+	virtual void SetActorHiddenInGame(bool bNewHidden);
+	/** Whether the actor is hidden in game. */
+	bool IsHidden() const { return bHidden; }
+
+	/** Whether Tags holds Tag (never for None). */
+	UFUNCTION(BlueprintCallable, Category = "Actor")
+	bool ActorHasTag(FName Tag) const;
+
+	/**
+	 * Destroys the actor InLifespan seconds of world time from now; 0 (or less) cancels it. The
+	 * world's Tick advances the time.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "Actor")
+	virtual void SetLifeSpan(float InLifespan);
+	/** The seconds left before the actor is destroyed, 0 when it has no life span. */
+	UFUNCTION(BlueprintCallable, Category = "Actor")
+	virtual float GetLifeSpan() const;
+	/** Called when the life span has run out: destroys the actor. */
+	virtual void LifeSpanExpired();
+
+	/** Free-form names for gameplay code to find and group actors by. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, AdvancedDisplay, Category = "Actor")
+	TArray<FName> Tags;
+
+	/** The life span the actor starts play with (0: lives until destroyed). */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, AdvancedDisplay, Category = "Actor")
+	float InitialLifeSpan;
+
 	// ---- collision ----
 	/** Turns collision of the whole actor on or off (its components keep their own settings). */
 	void SetActorEnableCollision(bool bNewActorEnableCollision);
@@ -277,6 +308,13 @@ private:
 	/** Whether the actor takes part in collision; off, its components block nothing. */
 	UPROPERTY()
 	bool bActorEnableCollision;
+
+	/** Whether the actor is hidden in game (the editor still shows it). */
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Rendering", meta = (AllowPrivateAccess = "true", DisplayName = "Actor Hidden In Game"))
+	uint8 bHidden : 1;
+
+	// World time at which the life span runs out; negative without one.
+	float LifeSpanExpireTime;
 
 	/** Components added to this instance rather than made by the class. */
 	UPROPERTY(Instanced)
