@@ -199,6 +199,17 @@ bool SDetailsView::ShowsDefaultsOnlyProperties() const
 
 void SDetailsView::RebuildLayout()
 {
+	BuildLayout();
+	if (bRefreshPending && ChangeDepth == 0)
+	{
+		// A layout asked for a refresh while it was built: one more build, not a loop.
+		BuildLayout();
+		bRefreshPending = false;
+	}
+}
+
+void SDetailsView::BuildLayout()
+{
 	// The old layout's customizations are released before the new ones are made.
 	TSharedPtr<FDetailLayoutBuilderImpl> Old = MoveTemp(Layout);
 	Layout.Reset();
@@ -223,28 +234,6 @@ void SDetailsView::RebuildLayout()
 	bBuilding = true;
 	Layout->Build(Module ? &Module->GetState() : nullptr, ViewLayouts);
 	bBuilding = false;
-	if (bRefreshPending && ChangeDepth == 0)
-	{
-		// A layout asked for a refresh while it was built: one more build, not a loop.
-		bRefreshPending = false;
-		TSharedPtr<FDetailLayoutBuilderImpl> Stale = MoveTemp(Layout);
-		Stale->TearDown();
-		Context = MakeShared<FDetailsViewContext>();
-		for (const TWeakObjectPtr<UObject>& Weak : SelectedObjects)
-		{
-			if (Weak.Get())
-			{
-				Context->Objects.Add(Weak);
-			}
-		}
-		Context->View = this;
-		Context->bShowDefaultsOnly = ShowsDefaultsOnlyProperties();
-		Layout = MakeShared<FDetailLayoutBuilderImpl>(*this, Context);
-		bBuilding = true;
-		Layout->Build(Module ? &Module->GetState() : nullptr, ViewLayouts);
-		bBuilding = false;
-		bRefreshPending = false;
-	}
 }
 
 void SDetailsView::SetObjects(const TArray<UObject*>& InObjects, bool bForceRefresh, bool bOverrideLock)

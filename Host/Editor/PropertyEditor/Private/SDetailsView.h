@@ -64,7 +64,9 @@ public:
 	bool SetRowExpansion(const FString& Path, bool bExpanded, FString* OutError = nullptr) override;
 
 private:
+	// Builds the layout again (once more if a layout asked for a refresh while it was built).
 	void RebuildLayout();
+	void BuildLayout();
 	bool ShowsDefaultsOnlyProperties() const;
 	// The node at a path, with the reason in OutError when there is none. With bAllowAppend, an index
 	// one past an array's end names the element an assignment would append.
