@@ -585,3 +585,37 @@ namespace
 		Holder->RemoveFromRoot();
 	}
 } // namespace
+
+namespace
+{
+	TEST_F(FCompileCheckTest, DelegatesBoundToUFunctionsCallThemByName)
+	{
+		UCompileCheckBroadcaster* Target = NewObject<UCompileCheckBroadcaster>();
+		TDelegate<int32(int32)> Doubler = TDelegate<int32(int32)>::CreateUFunction(Target, TEXT("Double"));
+		ASSERT_TRUE(Doubler.IsBound());
+		EXPECT_EQ(Doubler.Execute(21), 42);
+
+		TDelegate<void(int32&)> Counter;
+		Counter.BindUFunction(Target, TEXT("Increment"));
+		int32 Count = 1;
+		Counter.Execute(Count);
+		EXPECT_EQ(Count, 2) << "a non-const reference parameter is written back";
+
+		// Payload values follow the call's own parameters.
+		TDelegate<void(int32)> WithReason = TDelegate<void(int32)>::CreateUFunction(Target, TEXT("HandleScore"), FString(TEXT("payload")));
+		WithReason.Execute(5);
+		EXPECT_EQ(Target->LastScore, 5);
+		EXPECT_EQ(Target->LastReason, TEXT("payload"));
+
+		TMulticastDelegate<void()> Pings;
+		Pings.AddUFunction(Target, TEXT("HandlePing"));
+		const int32 CallsBefore = Target->Calls;
+		Pings.Broadcast();
+		EXPECT_EQ(Target->Calls, CallsBefore + 1);
+
+		// The object is held weakly.
+		Target->MarkPendingKill();
+		EXPECT_FALSE(Doubler.IsBound());
+		EXPECT_FALSE(WithReason.ExecuteIfBound(1));
+	}
+} // namespace

@@ -8,6 +8,9 @@
 #include "Delegates/DelegateInstanceInterface.h"
 #include "Delegates/DelegateWeakObject.h"
 #include "Templates/SharedPointer.h"
+#include "UObject/NameTypes.h"
+
+#include <memory>
 
 #include <type_traits>
 #include <utility>
@@ -499,4 +502,92 @@ private:
 
 	TDelegateWeakObject<UserClass> UserObject;
 	FMethodPtr MethodPtr;
+};
+
+// A UFUNCTION of a UObject, called by name through the object system (CreateUFunction): the
+// parameters (then the payload) fill the function's parameter block in order. The object is held
+// weakly; UserClass::HostCallUFunction (UObject's) does the call.
+template <class UserClass, typename FuncType, typename UserPolicy, typename... VarTypes>
+class TBaseUFunctionDelegateInstance;
+
+template <class UserClass, typename RetValType, typename... ParamTypes, typename UserPolicy, typename... VarTypes>
+class TBaseUFunctionDelegateInstance<UserClass, RetValType(ParamTypes...), UserPolicy, VarTypes...> final
+	: public TCommonDelegateInstanceState<RetValType(ParamTypes...), UserPolicy, VarTypes...>
+{
+	using Super = TCommonDelegateInstanceState<RetValType(ParamTypes...), UserPolicy, VarTypes...>;
+
+public:
+	template <typename TName, typename... InVarTypes>
+	TBaseUFunctionDelegateInstance(UserClass* InUserObject, const TName& InFunctionName, InVarTypes&&... Vars)
+		: Super(std::forward<InVarTypes>(Vars)...)
+		, UserObject(InUserObject)
+		, FunctionName(InFunctionName)
+	{
+		check(InUserObject != nullptr);
+	}
+
+	virtual const void* GetObjectForTimerManager() const override
+	{
+		return UserObject.Get();
+	}
+
+	virtual bool HasSameObject(const void* InUserObject) const override
+	{
+		const void* const Object = UserObject.Get();
+		return Object != nullptr && Object == InUserObject;
+	}
+
+	virtual bool IsSafeToExecute() const override
+	{
+		return UserObject.Get() != nullptr;
+	}
+
+	virtual IBaseDelegateInstance<RetValType(ParamTypes...), UserPolicy>* Clone() const override
+	{
+		return new TBaseUFunctionDelegateInstance(*this);
+	}
+
+	virtual RetValType Execute(ParamTypes... Params) const override
+	{
+		UserClass* const Object = UserObject.Get();
+		checkf(Object != nullptr, TEXT("Executing a UFunction delegate whose object is gone"));
+		return Call(Object, std::forward<ParamTypes>(Params)...);
+	}
+
+	virtual bool ExecuteIfSafe(ParamTypes... Params) const override
+	{
+		UserClass* const Object = UserObject.Get();
+		if (Object == nullptr)
+		{
+			return false;
+		}
+		(void)Call(Object, std::forward<ParamTypes>(Params)...);
+		return true;
+	}
+
+private:
+	RetValType Call(UserClass* Object, ParamTypes... Params) const
+	{
+		const auto& Name = FunctionName;
+		return this->Payload.template ApplyAfter<RetValType>(
+			[Object, &Name](auto&&... Args) -> RetValType {
+				void* ArgPointers[sizeof...(Args) + 1] = {const_cast<void*>(static_cast<const void*>(std::addressof(Args)))..., nullptr};
+				const int32 ArgSizes[sizeof...(Args) + 1] = {int32(sizeof(std::decay_t<decltype(Args)>))..., 0};
+				if constexpr (std::is_void_v<RetValType>)
+				{
+					UserClass::HostCallUFunction(Object, Name, ArgPointers, ArgSizes, int32(sizeof...(Args)), nullptr, 0);
+				}
+				else
+				{
+					std::decay_t<RetValType> Result{};
+					UserClass::HostCallUFunction(Object, Name, ArgPointers, ArgSizes, int32(sizeof...(Args)), &Result,
+						int32(sizeof(Result)));
+					return Result;
+				}
+			},
+			std::forward<ParamTypes>(Params)...);
+	}
+
+	TDelegateWeakObject<UserClass> UserObject;
+	FName FunctionName;
 };

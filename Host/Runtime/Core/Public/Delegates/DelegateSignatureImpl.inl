@@ -215,7 +215,22 @@ public:
 			InUserObject, InFunc, std::move(Vars)...));
 	}
 
+	// A UFUNCTION of a UObject by name, held weakly; called through the object system with the
+	// parameters, then the payload, as the function's parameters.
+	template <typename UserClass, typename... VarTypes>
+	UE_NODISCARD static TDelegate CreateUFunction(UserClass* InUserObject, const FName& InFunctionName, VarTypes... Vars)
+	{
+		return TDelegate(new TBaseUFunctionDelegateInstance<UserClass, TFuncType, UserPolicy, VarTypes...>(
+			InUserObject, InFunctionName, std::move(Vars)...));
+	}
+
 	// -- Binding ----------------------------------------------------------------------------------
+
+	template <typename UserClass, typename... VarTypes>
+	void BindUFunction(UserClass* InUserObject, const FName& InFunctionName, VarTypes... Vars)
+	{
+		*this = CreateUFunction<UserClass, VarTypes...>(InUserObject, InFunctionName, std::move(Vars)...);
+	}
 
 	template <typename... VarTypes>
 	void BindStatic(typename TIdentity<TFuncPtr<VarTypes...>>::Type InFunc, VarTypes... Vars)
@@ -510,6 +525,12 @@ public:
 	FDelegateHandle AddUObject(UserClass* InUserObject, TConstMethodPtr<UserClass, VarTypes...> InFunc, VarTypes... Vars)
 	{
 		return Add(FDelegate::template CreateUObject<UserClass, VarTypes...>(InUserObject, InFunc, std::move(Vars)...));
+	}
+
+	template <typename UserClass, typename... VarTypes>
+	FDelegateHandle AddUFunction(UserClass* InUserObject, const FName& InFunctionName, VarTypes... Vars)
+	{
+		return Add(FDelegate::template CreateUFunction<UserClass, VarTypes...>(InUserObject, InFunctionName, std::move(Vars)...));
 	}
 
 	// Removes the binding with this handle; false if there is none.

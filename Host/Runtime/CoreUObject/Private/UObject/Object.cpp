@@ -239,3 +239,55 @@ void* UObject::GetInterfaceAddress(UClass* InterfaceClass)
 {
 	return HostCodeGen::CastToInterface(this, InterfaceClass);
 }
+
+void UObject::HostCallUFunction(UObject* Object, FName FunctionName, void* const* Args, const int32* ArgSizes, int32 NumArgs,
+	void* ReturnValue, int32 ReturnValueSize)
+{
+	check(Object != nullptr);
+	UFunction* Function = Object->FindFunctionChecked(FunctionName);
+	const int32 BufferSize = FMath::Max(int32(Function->ParmsSize), 1);
+	void* Buffer = FMemory::Malloc(SIZE_T(BufferSize), 16);
+	FMemory::Memzero(Buffer, SIZE_T(BufferSize));
+	TArray<FProperty*> Parameters;
+	FProperty* ReturnProperty = nullptr;
+	for (TFieldIterator<FProperty> It(Function); It && It->HasAnyPropertyFlags(CPF_Parm); ++It)
+	{
+		It->InitializeValue_InContainer(Buffer);
+		if (It->HasAnyPropertyFlags(CPF_ReturnParm))
+		{
+			ReturnProperty = *It;
+		}
+		else
+		{
+			Parameters.Add(*It);
+		}
+	}
+	checkf(Parameters.Num() == NumArgs, TEXT("Delegate bound to %s passes %d parameters, the function takes %d"),
+		*FunctionName.ToString(), NumArgs, Parameters.Num());
+	for (int32 Index = 0; Index < NumArgs; ++Index)
+	{
+		checkf(Parameters[Index]->GetSize() == ArgSizes[Index], TEXT("Parameter %s of %s does not match the delegate's type"),
+			*Parameters[Index]->GetName(), *FunctionName.ToString());
+		Parameters[Index]->CopyCompleteValue(Parameters[Index]->ContainerPtrToValuePtr<void>(Buffer), Args[Index]);
+	}
+	Object->ProcessEvent(Function, Buffer);
+	for (int32 Index = 0; Index < NumArgs; ++Index)
+	{
+		const FProperty* Parameter = Parameters[Index];
+		if (Parameter->HasAnyPropertyFlags(CPF_OutParm) && !Parameter->HasAnyPropertyFlags(CPF_ConstParm))
+		{
+			Parameter->CopyCompleteValue(Args[Index], Parameter->ContainerPtrToValuePtr<void>(Buffer));
+		}
+	}
+	if (ReturnValue && ReturnProperty)
+	{
+		checkf(ReturnProperty->GetSize() == ReturnValueSize, TEXT("The return value of %s does not match the delegate's type"),
+			*FunctionName.ToString());
+		ReturnProperty->CopyCompleteValue(ReturnValue, ReturnProperty->ContainerPtrToValuePtr<void>(Buffer));
+	}
+	for (TFieldIterator<FProperty> It(Function); It && It->HasAnyPropertyFlags(CPF_Parm); ++It)
+	{
+		It->DestroyValue_InContainer(Buffer);
+	}
+	FMemory::Free(Buffer);
+}

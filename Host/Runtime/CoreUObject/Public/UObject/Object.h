@@ -66,6 +66,13 @@ public:
 
 	// The class default object for an instance, the parent class's default object for a default object.
 	UObject* GetArchetype() const;
+	// Calls the UFUNCTION FunctionName of Object with the values at Args (one per parameter, of the
+	// parameter's C++ type and ArgSizes[i] bytes), copying out parameters back and the return value
+	// to ReturnValue. A parameter count or size that does not match the function is fatal. For
+	// delegates bound with CreateUFunction.
+	static void HostCallUFunction(UObject* Object, FName FunctionName, void* const* Args, const int32* ArgSizes, int32 NumArgs,
+		void* ReturnValue, int32 ReturnValueSize);
+
 	// This object as the native interface class of InterfaceClass (UName), or null when its class
 	// does not implement it.
 	void* GetInterfaceAddress(UClass* InterfaceClass);
