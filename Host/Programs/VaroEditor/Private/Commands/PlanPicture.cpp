@@ -244,9 +244,8 @@ namespace
 		}
 	}
 
-	// Actors are read one after another but live apart: ask for the actor a few steps ahead, and
-	// for the transform of one that has arrived. Only addresses are formed; nothing is read early
-	// that the loop would not read.
+	// Actors are read one after another but live apart in memory: ask for the actor a few steps
+	// ahead, and for the transform of one whose own memory has arrived by now.
 	template <typename TActor>
 	void PrefetchActorAhead(const TArray<TActor*>& Entries, int32 Index)
 	{

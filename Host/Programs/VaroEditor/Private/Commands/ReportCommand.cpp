@@ -4,31 +4,25 @@
 #include "Commands/PlanCommand.h"
 #include "Commands/ReportPage.h"
 #include "EditorSession.h"
+#include "Levels/DetailsPanel.h"
 #include "Levels/LevelSession.h"
+#include "Levels/ProjectFolder.h"
 
 #include "GameFramework/Actor.h"
-#include "IDetailsView.h"
-#include "Modules/ModuleManager.h"
-#include "PropertyEditorModule.h"
 
 #include <filesystem>
 #include <ostream>
 
 namespace
 {
-	// Each spawner's panel as the level editor opens it on a selected actor.
+	// Each spawner's panel as 'varo-editor details' opens it on that actor alone.
 	void DrawPanels(FLevelReport& Report)
 	{
-		FPropertyEditorModule& PropertyEditor = FModuleManager::LoadModuleChecked<FPropertyEditorModule>("PropertyEditor");
-		FDetailsViewArgs Arguments;
-		Arguments.DefaultsOnlyVisibility = EEditDefaultsOnlyNodeVisibility::Hide;
-		const TSharedRef<IDetailsView> View = PropertyEditor.CreateDetailView(Arguments);
 		for (size_t Index = 0; Index < Report.Spawners.size(); ++Index)
 		{
-			View->SetObject(const_cast<AActor*>(Report.Plan.Spawners[Index].Actor));
-			Report.Spawners[Index].Panel = View->Draw();
+			FDetailsPanel Panel({const_cast<AActor*>(Report.Plan.Spawners[Index].Actor)});
+			Report.Spawners[Index].Panel = Panel.Draw();
 		}
-		View->SetObject(nullptr);
 	}
 } // namespace
 
@@ -54,7 +48,7 @@ bool WriteLevelReport(FCommandContext& Context, const char* CommandName, const F
 
 const char* FReportCommand::GetHelp() const
 {
-	return "usage: varo-editor report LEVEL [--out FILE.html]\n"
+	return "usage: varo-editor report LEVEL [--out FILE.html] [--project DIR]\n"
 		   "\n"
 		   "Writes one self-contained HTML page about the level file LEVEL, to open in a browser: the\n"
 		   "plan (as 'varo-editor plan' draws it), the warnings of reading the level, and for each\n"
@@ -63,14 +57,17 @@ const char* FReportCommand::GetHelp() const
 		   "page needs no network and no other file. The level is not changed.\n"
 		   "\n"
 		   "  --out FILE.html   where to write the page (folders made; default: beside LEVEL, with\n"
-		   "                    the extension .html)\n";
+		   "                    the extension .html)\n"
+		   "  --project DIR     the project whose gameplay tags the panels' rules read (default:\n"
+		   "                    the nearest folder at or above LEVEL with a .uproject, else the\n"
+		   "                    working directory)\n";
 }
 
 int FReportCommand::Run(const std::vector<std::string>& Args, FCommandContext& Context)
 {
 	FCommandArguments Arguments;
 	std::string Error;
-	if (!Arguments.Parse(Args, {{"--out", true}}, Error) || !Arguments.CheckPositionalCount(1, 1, "LEVEL", Error))
+	if (!Arguments.Parse(Args, {{"--out", true}, {"--project", true}}, Error) || !Arguments.CheckPositionalCount(1, 1, "LEVEL", Error))
 	{
 		return ReportError(Context, GetName(), Error, Exit_Usage);
 	}
@@ -81,7 +78,8 @@ int FReportCommand::Run(const std::vector<std::string>& Args, FCommandContext& C
 		return ReportError(Context, GetName(), "--out needs a file name", Exit_Usage);
 	}
 	const std::string OutPath = OutOption ? *OutOption : GetReportPathBeside(Path);
-	if (!PrepareLevelWork(Context, GetName()))
+	if (!PrepareLevelWork(Context, GetName())
+		|| !UseProjectFolder(Context, GetName(), Path, Arguments.FindValue("--project")))
 	{
 		return Exit_Failure;
 	}
