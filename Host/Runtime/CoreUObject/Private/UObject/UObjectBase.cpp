@@ -639,10 +639,15 @@ bool UObjectBaseUtility::IsInA(const UClass* SomeBaseClass) const
 	return false;
 }
 
+// The transient package if it was made already (UObjectGlobals.cpp).
+UPackage* FindTransientPackage();
+
 bool UObjectBaseUtility::MarkPackageDirty() const
 {
+	// Asks without making the package: an object made as a side effect, at whatever point in a
+	// session, would hold a slot far down the object list for good.
 	UPackage* Package = GetOutermost();
-	if (Package && Package != GetTransientPackage() && Package->IsA(UPackage::StaticClass()))
+	if (Package && Package != FindTransientPackage() && Package->IsA(UPackage::StaticClass()))
 	{
 		Package->SetDirtyFlag(true);
 	}

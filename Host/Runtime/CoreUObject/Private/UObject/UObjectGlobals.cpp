@@ -990,16 +990,25 @@ FName MakeUniqueObjectName(UObject* Parent, const UClass* Class, FName BaseName)
 	}
 }
 
+namespace
+{
+	UPackage* GTransientPackage = nullptr;
+}
+
 UPackage* GetTransientPackage()
 {
-	static UPackage* TransientPackage = nullptr;
-	if (!TransientPackage)
+	if (!GTransientPackage)
 	{
-		TransientPackage = CreatePackage(TEXT("/Engine/Transient"));
-		TransientPackage->SetFlags(RF_Transient);
-		TransientPackage->AddToRoot();
+		GTransientPackage = CreatePackage(TEXT("/Engine/Transient"));
+		GTransientPackage->SetFlags(RF_Transient);
+		GTransientPackage->AddToRoot();
 	}
-	return TransientPackage;
+	return GTransientPackage;
+}
+
+UPackage* FindTransientPackage()
+{
+	return GTransientPackage;
 }
 
 UObject* GetTransientOuterForNewObject()
