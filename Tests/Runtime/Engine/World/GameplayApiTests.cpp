@@ -7,6 +7,7 @@
 #include "Curves/CurveFloat.h"
 #include "Engine/Engine.h"
 #include "Engine/EngineTypes.h"
+#include "Components/StaticMeshComponent.h"
 #include "Engine/StaticMeshActor.h"
 #include "Misc/OutputDeviceCapture.h"
 #include "Templates/Function.h"
@@ -138,6 +139,53 @@ namespace
 		Parameters.SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::DontSpawnIfColliding;
 		const FVector Origin(0.0f, 0.0f, 0.0f);
 		EXPECT_NE(World->SpawnActor(AStaticMeshActor::StaticClass(), &Origin, nullptr, Parameters), nullptr);
+	}
+
+	TEST_F(FEngineTest, ShapesOverlapWhatTheirBoundsReach)
+	{
+		UWorld* World = MakeWorld();
+		ATestBoxActor* First = World->SpawnActor<ATestBoxActor>(FVector(0.0f, 0.0f, 0.0f), FRotator::ZeroRotator);
+		FActorSpawnParameters Always;
+		Always.SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
+		ATestBoxActor* Near = World->SpawnActor<ATestBoxActor>(ATestBoxActor::StaticClass(), FVector(150.0f, 0.0f, 0.0f),
+			FRotator::ZeroRotator, Always);
+		ATestBoxActor* Far = World->SpawnActor<ATestBoxActor>(ATestBoxActor::StaticClass(), FVector(5000.0f, 0.0f, 0.0f),
+			FRotator::ZeroRotator, Always);
+		AStaticMeshActor* Mesh = World->SpawnActor<AStaticMeshActor>(AStaticMeshActor::StaticClass(), FVector(100.0f, 0.0f, 0.0f),
+			FRotator::ZeroRotator, Always);
+		ASSERT_NE(First, nullptr);
+		ASSERT_NE(Near, nullptr);
+		ASSERT_NE(Far, nullptr);
+		ASSERT_NE(Mesh, nullptr);
+
+		EXPECT_TRUE(First->Box->IsOverlappingActor(Near));
+		EXPECT_TRUE(First->IsOverlappingActor(Near));
+		EXPECT_FALSE(First->IsOverlappingActor(Far));
+		EXPECT_FALSE(First->Box->IsOverlappingComponent(First->Sphere)) << "an actor does not overlap itself";
+		// A static mesh actor generates no overlap events (as the engine's), until asked to.
+		TArray<AActor*> Overlapping;
+		First->GetOverlappingActors(Overlapping);
+		EXPECT_EQ(Overlapping.Num(), 1);
+		EXPECT_FALSE(Overlapping.Contains(Mesh));
+		Mesh->GetStaticMeshComponent()->SetGenerateOverlapEvents(true);
+		First->GetOverlappingActors(Overlapping);
+		EXPECT_EQ(Overlapping.Num(), 2);
+		EXPECT_TRUE(Overlapping.Contains(Near));
+		EXPECT_TRUE(Overlapping.Contains(Mesh));
+		First->GetOverlappingActors(Overlapping, ATestBoxActor::StaticClass());
+		ASSERT_EQ(Overlapping.Num(), 1);
+		EXPECT_EQ(Overlapping[0], Near);
+
+		// Either side can opt out: no overlap events, no query collision.
+		for (UPrimitiveComponent* Shape : TArray<UPrimitiveComponent*>{Near->Box, Near->Sphere, Near->Capsule})
+		{
+			Shape->SetGenerateOverlapEvents(false);
+		}
+		EXPECT_FALSE(First->IsOverlappingActor(Near));
+		Near->Box->SetGenerateOverlapEvents(true);
+		EXPECT_TRUE(First->IsOverlappingActor(Near));
+		Near->SetActorEnableCollision(false);
+		EXPECT_FALSE(First->IsOverlappingActor(Near));
 	}
 
 	TEST_F(FEngineTest, HitResultsStartEmptyAndNameWhatWasHit)

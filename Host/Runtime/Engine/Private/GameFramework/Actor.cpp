@@ -792,3 +792,33 @@ void AActor::LifeSpanExpired()
 {
 	Destroy();
 }
+
+bool AActor::IsOverlappingActor(const AActor* Other) const
+{
+	for (const UActorComponent* Component : OwnedComponents)
+	{
+		const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
+		if (Primitive && Primitive->IsOverlappingActor(Other))
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+void AActor::GetOverlappingActors(TArray<AActor*>& OverlappingActors, TSubclassOf<AActor> ClassFilter) const
+{
+	OverlappingActors.Reset();
+	TArray<AActor*> ComponentActors;
+	for (const UActorComponent* Component : OwnedComponents)
+	{
+		if (const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component))
+		{
+			Primitive->GetOverlappingActors(ComponentActors, ClassFilter);
+			for (AActor* Actor : ComponentActors)
+			{
+				OverlappingActors.AddUnique(Actor);
+			}
+		}
+	}
+}

@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "UObject/ObjectMacros.h"
 #include "Components/SceneComponent.h"
+#include "Templates/SubclassOf.h"
 #include "Engine/EngineTypes.h"
 #include "PrimitiveComponent.generated.h"
 
@@ -44,6 +45,19 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Collision")
 	void SetGenerateOverlapEvents(bool bInGenerateOverlapEvents);
 	bool GetGenerateOverlapEvents() const { return bGenerateOverlapEvents; }
+
+	// ---- overlaps (asked, not raised: the host sends no overlap events) ----
+	// Two registered components overlap when both generate overlap events, both take part in
+	// queries, their owners differ and their collision spheres intersect.
+	bool IsOverlappingComponent(const UPrimitiveComponent* OtherComp) const;
+	/** Whether this component overlaps any component of Other. */
+	UFUNCTION(BlueprintPure, Category = "Collision")
+	bool IsOverlappingActor(const AActor* Other) const;
+	/** The components this one overlaps, in the order of the level's actors. */
+	void GetOverlappingComponents(TArray<UPrimitiveComponent*>& OutOverlappingComponents) const;
+	/** The actors (of ClassFilter, when given) with a component this one overlaps, each once. */
+	UFUNCTION(BlueprintPure, Category = "Collision")
+	void GetOverlappingActors(TArray<AActor*>& OverlappingActors, TSubclassOf<AActor> ClassFilter = nullptr) const;
 
 protected:
 	// Called after bGenerateOverlapEvents changed.

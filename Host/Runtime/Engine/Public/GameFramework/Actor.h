@@ -92,6 +92,13 @@ public:
 	/** Whether the actor is hidden in game. */
 	bool IsHidden() const { return bHidden; }
 
+	/** Whether a component of this actor overlaps a component of Other (see UPrimitiveComponent). */
+	UFUNCTION(BlueprintPure, Category = "Collision")
+	bool IsOverlappingActor(const AActor* Other) const;
+	/** The actors (of ClassFilter, when given) a component of this actor overlaps, each once. */
+	UFUNCTION(BlueprintPure, Category = "Collision")
+	void GetOverlappingActors(TArray<AActor*>& OverlappingActors, TSubclassOf<AActor> ClassFilter = nullptr) const;
+
 	/** Whether Tags holds Tag (never for None). */
 	UFUNCTION(BlueprintCallable, Category = "Actor")
 	bool ActorHasTag(FName Tag) const;
