@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <regex>
 
 namespace
@@ -144,4 +146,44 @@ TEST_F(VaroEditorPlanInBrowser, TheScreenshotShowsEachKindWhereThePlanIs)
 	}
 	const int White = CountPixelsNear(Image, "#ffffff", 2, 0, PlanTop, Width, PlanBottom);
 	EXPECT_GT(White, Width * (PlanBottom - PlanTop) / 2);
+}
+
+// Without a browser the tests say where they looked; in CI that is a failure, not a skip.
+class VaroEditorBrowserSetting : public FInTemporaryFolder
+{
+};
+
+TEST_F(VaroEditorBrowserSetting, ABrowserThatIsNotThereIsNamedAndCiIsTold)
+{
+	const auto Saved = [](const char* Name) {
+		const char* Value = std::getenv(Name);
+		return Value ? std::optional<std::string>(Value) : std::nullopt;
+	};
+	const std::optional<std::string> Chromium = Saved("VARO_CHROMIUM");
+	const std::optional<std::string> Ci = Saved("CI");
+
+	WriteBytes("not-a-browser", "plain text");
+	const std::string NotABrowser = (Folder / "not-a-browser").string();
+	::setenv("VARO_CHROMIUM", NotABrowser.c_str(), 1);
+	const FHeadlessBrowser Browser;
+	EXPECT_FALSE(Browser.IsFound());
+	EXPECT_NE(Browser.GetWhereLooked().find("VARO_CHROMIUM names '" + NotABrowser + "', which is not an executable file"),
+		std::string::npos)
+		<< Browser.GetWhereLooked();
+
+	struct FCase
+	{
+		const char* Value; // null: not set
+		bool bCi;
+	};
+	for (const FCase& Case : {FCase{"true", true}, FCase{"1", true}, FCase{"false", false}, FCase{"0", false}, FCase{"", false},
+			 FCase{nullptr, false}})
+	{
+		SCOPED_TRACE(Case.Value ? Case.Value : "(not set)");
+		Case.Value ? ::setenv("CI", Case.Value, 1) : ::unsetenv("CI");
+		EXPECT_EQ(FHeadlessBrowser::IsContinuousIntegration(), Case.bCi);
+	}
+
+	Chromium ? ::setenv("VARO_CHROMIUM", Chromium->c_str(), 1) : ::unsetenv("VARO_CHROMIUM");
+	Ci ? ::setenv("CI", Ci->c_str(), 1) : ::unsetenv("CI");
 }
