@@ -80,7 +80,7 @@ const char* FCallCommand::GetHelp() const
 		   "and references to it read None. FUNCTION takes no parameters and is an editor button\n"
 		   "(CallInEditor) or callable from Blueprints, e.g. PreviewSpawnRule, ClearPreviewActor,\n"
 		   "ClearPreviewTransform or ClearDebugLine on a spawner. Another name lists the callable ones.\n"
-		   "\n" LEVEL_SAVE_OPTIONS_HELP;
+		   "\n" LEVEL_READ_OPTIONS_HELP LEVEL_SAVE_OPTIONS_HELP;
 }
 
 int FCallCommand::Run(const std::vector<std::string>& Args, FCommandContext& Context)
@@ -88,7 +88,7 @@ int FCallCommand::Run(const std::vector<std::string>& Args, FCommandContext& Con
 	FCommandArguments Arguments;
 	std::string Error;
 	FLevelSession Level(Context, GetName());
-	if (!Arguments.Parse(Args, WithLevelSaveOptions({}), Error) || !Arguments.CheckPositionalCount(3, 3, "LEVEL ACTOR FUNCTION", Error)
+	if (!Arguments.Parse(Args, WithLevelSaveOptions(WithLevelReadOptions({})), Error) || !Arguments.CheckPositionalCount(3, 3, "LEVEL ACTOR FUNCTION", Error)
 		|| !Level.TakeOptions(Arguments, Error))
 	{
 		return ReportError(Context, GetName(), Error, Exit_Usage);

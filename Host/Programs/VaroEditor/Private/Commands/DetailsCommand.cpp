@@ -4,7 +4,6 @@
 #include "EditorSession.h"
 #include "Levels/DetailsPanel.h"
 #include "Levels/LevelSession.h"
-#include "Levels/ProjectFolder.h"
 #include "TextConversion.h"
 
 #include "GameFramework/Actor.h"
@@ -35,9 +34,8 @@ namespace
 		bool bJson = false;
 		// The editor module's reduced form, from reduced/ beside varo-editor.
 		bool bReduced = false;
-		const std::string* Project = nullptr;
-		std::string ProjectValue;
-		// --wait and --force, for the level session.
+		bool bHasProject = false;
+		// --project, --wait and --force, for the level session.
 		std::vector<std::string> SaveOptions;
 	};
 
@@ -88,16 +86,18 @@ namespace
 			}
 			else if (Name == "--project")
 			{
-				if (Out.Project)
+				if (Out.bHasProject)
 				{
 					OutError = "--project given twice";
 					return false;
 				}
-				if (!TakeValue(Out.ProjectValue))
+				if (!TakeValue(Value))
 				{
 					return false;
 				}
-				Out.Project = &Out.ProjectValue;
+				Out.bHasProject = true;
+				Out.SaveOptions.push_back("--project");
+				Out.SaveOptions.push_back(Value);
 			}
 			else if (Equals == std::string::npos && (Name == "--all" || Name == "--json" || Name == "--force" || Name == "--reduced"))
 			{
@@ -161,9 +161,7 @@ const char* FDetailsCommand::GetHelp() const
 		   "  --all             show hidden and collapsed rows as well, each with its visibility\n"
 		   "  --json            print the panel as one JSON document (see the README)\n"
 		   "  --reduced         load the editor module's reduced form (reduced/libVaroSystemSlate.so beside\n"
-		   "                    varo-editor): only the spawner's \"Spawn\" group is customized\n"
-		   "  --project DIR     the project whose Config/ holds the gameplay tags (default: the nearest\n"
-		   "                    folder at or above LEVEL with a .uproject, else the working directory)\n" LEVEL_SAVE_OPTIONS_HELP;
+		   "                    varo-editor): only the spawner's \"Spawn\" group is customized\n" LEVEL_READ_OPTIONS_HELP LEVEL_SAVE_OPTIONS_HELP;
 }
 
 int FDetailsCommand::Run(const std::vector<std::string>& Args, FCommandContext& Context)
@@ -175,7 +173,7 @@ int FDetailsCommand::Run(const std::vector<std::string>& Args, FCommandContext& 
 		return ReportError(Context, GetName(), Error, Exit_Usage);
 	}
 	FCommandArguments SaveArguments;
-	if (!SaveArguments.Parse(Arguments.SaveOptions, WithLevelSaveOptions({}), Error))
+	if (!SaveArguments.Parse(Arguments.SaveOptions, WithLevelSaveOptions(WithLevelReadOptions({})), Error))
 	{
 		return ReportError(Context, GetName(), Error, Exit_Usage);
 	}
@@ -183,10 +181,6 @@ int FDetailsCommand::Run(const std::vector<std::string>& Args, FCommandContext& 
 	if (!PrepareLevelWork(Context, GetName()) || !LoadEditorModule(Context, GetName(), Arguments.bReduced))
 	{
 		return Exit_Failure;
-	}
-	if (!UseProjectFolder(Context, GetName(), Path, Arguments.Project))
-	{
-		return Exit_Usage;
 	}
 
 	FLevelSession Level(Context, GetName());

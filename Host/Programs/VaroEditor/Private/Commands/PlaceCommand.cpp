@@ -77,7 +77,7 @@ const char* FPlaceCommand::GetHelp() const
 		   "  --at X,Y,Z    where to place it (default 0,0,0); only for a class with a root\n"
 		   "                component (the sample Blueprints have one; the native spawners\n"
 		   "                BaseSpawn and SquareSpawn have none, so they keep no place)\n"
-		   LEVEL_SAVE_OPTIONS_HELP;
+		   LEVEL_READ_OPTIONS_HELP LEVEL_SAVE_OPTIONS_HELP;
 }
 
 int FPlaceCommand::Run(const std::vector<std::string>& Args, FCommandContext& Context)
@@ -85,7 +85,7 @@ int FPlaceCommand::Run(const std::vector<std::string>& Args, FCommandContext& Co
 	FCommandArguments Arguments;
 	std::string Error;
 	FLevelSession Level(Context, GetName());
-	if (!Arguments.Parse(Args, WithLevelSaveOptions({{"--name", true}, {"--at", true}}), Error)
+	if (!Arguments.Parse(Args, WithLevelSaveOptions(WithLevelReadOptions({{"--name", true}, {"--at", true}})), Error)
 		|| !Arguments.CheckPositionalCount(2, 2, "LEVEL CLASS", Error) || !Level.TakeOptions(Arguments, Error))
 	{
 		return ReportError(Context, GetName(), Error, Exit_Usage);

@@ -3,7 +3,6 @@
 #include "CommandArguments.h"
 #include "EditorSession.h"
 #include "Levels/LevelSession.h"
-#include "Levels/ProjectFolder.h"
 #include "Levels/PropertyAssignment.h"
 #include "TerminalText.h"
 #include "TextConversion.h"
@@ -29,9 +28,7 @@ const char* FSetCommand::GetHelp() const
 		   "\n"
 		   "Each value goes in through the actor's Details panel (the editor module's layouts react to\n"
 		   "it as they do in the editor), so only what the panel shows can be set.\n"
-		   "\n"
-		   "  --project DIR   the project whose Config/ holds the gameplay tags (default: the nearest\n"
-		   "                  folder at or above LEVEL with a .uproject, else the working directory)\n" LEVEL_SAVE_OPTIONS_HELP;
+		   "\n" LEVEL_READ_OPTIONS_HELP LEVEL_SAVE_OPTIONS_HELP;
 }
 
 int FSetCommand::Run(const std::vector<std::string>& Args, FCommandContext& Context)
@@ -39,7 +36,7 @@ int FSetCommand::Run(const std::vector<std::string>& Args, FCommandContext& Cont
 	FCommandArguments Arguments;
 	std::string Error;
 	FLevelSession Level(Context, GetName());
-	if (!Arguments.Parse(Args, WithLevelSaveOptions({{"--project", true}}), Error)
+	if (!Arguments.Parse(Args, WithLevelSaveOptions(WithLevelReadOptions({})), Error)
 		|| !Arguments.CheckPositionalCount(3, Args.size(), "LEVEL ACTOR PATH=VALUE...", Error) || !Level.TakeOptions(Arguments, Error))
 	{
 		return ReportError(Context, GetName(), Error, Exit_Usage);
@@ -60,10 +57,6 @@ int FSetCommand::Run(const std::vector<std::string>& Args, FCommandContext& Cont
 	}
 
 	const std::string& Path = Words[0];
-	if (!UseProjectFolder(Context, GetName(), Path, Arguments.FindValue("--project")))
-	{
-		return Exit_Usage;
-	}
 	if (!Level.Load(Path))
 	{
 		return Exit_Failure;

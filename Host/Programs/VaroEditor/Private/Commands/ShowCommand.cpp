@@ -201,15 +201,17 @@ const char* FShowCommand::GetHelp() const
 		   "is gone) and how many transforms they stored, with the first and last location. The file\n"
 		   "is not changed.\n"
 		   "\n"
-		   "  ACTOR    only the actor of this name\n"
-		   "  --json   one JSON object instead of text\n";
+		   "  ACTOR           only the actor of this name\n"
+		   "  --json          one JSON object instead of text\n" LEVEL_READ_OPTIONS_HELP;
 }
 
 int FShowCommand::Run(const std::vector<std::string>& Args, FCommandContext& Context)
 {
 	FCommandArguments Arguments;
 	std::string Error;
-	if (!Arguments.Parse(Args, {{"--json", false}}, Error) || !Arguments.CheckPositionalCount(1, 2, "LEVEL [ACTOR]", Error))
+	FLevelSession Level(Context, GetName());
+	if (!Arguments.Parse(Args, WithLevelReadOptions({{"--json", false}}), Error)
+		|| !Arguments.CheckPositionalCount(1, 2, "LEVEL [ACTOR]", Error) || !Level.TakeOptions(Arguments, Error))
 	{
 		return ReportError(Context, GetName(), Error, Exit_Usage);
 	}
@@ -220,7 +222,6 @@ int FShowCommand::Run(const std::vector<std::string>& Args, FCommandContext& Con
 		return Exit_Failure;
 	}
 
-	FLevelSession Level(Context, GetName());
 	if (!Level.Load(Path, FLevelSession::EAccess::Read))
 	{
 		return Exit_Failure;

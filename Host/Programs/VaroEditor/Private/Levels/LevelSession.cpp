@@ -2,6 +2,7 @@
 
 #include "CommandArguments.h"
 #include "EditorSession.h"
+#include "Levels/ProjectFolder.h"
 #include "Misc/FileHelper.h"
 #include "Samples/SampleContent.h"
 #include "TerminalText.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <ostream>
 
 #include <sys/stat.h>
@@ -39,6 +41,12 @@ namespace
 		return (Info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || (::access(Path.c_str(), W_OK) != 0 && errno == EACCES);
 	}
 } // namespace
+
+std::vector<FCommandOption> WithLevelReadOptions(std::vector<FCommandOption> Options)
+{
+	Options.push_back({"--project", true});
+	return Options;
+}
 
 std::vector<FCommandOption> WithLevelSaveOptions(std::vector<FCommandOption> Options)
 {
@@ -92,6 +100,17 @@ bool FLevelSession::TakeOptions(const FCommandArguments& Arguments, std::string&
 			return false;
 		}
 		WaitSeconds = Seconds;
+	}
+	if (const std::string* Project = Arguments.FindValue("--project"))
+	{
+		std::error_code Error;
+		if (!std::filesystem::is_directory(*Project, Error))
+		{
+			OutError = "--project " + *Project + " is not a folder";
+			return false;
+		}
+		ProjectOption = *Project;
+		bHasProjectOption = true;
 	}
 	return true;
 }
@@ -158,7 +177,8 @@ bool FLevelSession::ReportTooLarge(const std::string& Path, const std::string& S
 
 bool FLevelSession::Load(const std::string& Path, EAccess Access)
 {
-	if (!CheckPath(Path, "read") || (Access == EAccess::Edit && !LockLevel(Path)))
+	if (!CheckPath(Path, "read") || (Access == EAccess::Edit && !LockLevel(Path))
+		|| !UseProjectFolder(Context, CommandName, Path, bHasProjectOption ? &ProjectOption : nullptr))
 	{
 		return false;
 	}

@@ -26,9 +26,16 @@ struct FCommandOption;
 // the classes and references the level names resolve.
 bool PrepareLevelWork(FCommandContext& Context, const char* CommandName);
 
+// Options plus that of every command that reads a level: "--project DIR", the project whose
+// Config/ holds the gameplay tags (by default the nearest folder at or above the level with a
+// .uproject, else the working directory).
+std::vector<FCommandOption> WithLevelReadOptions(std::vector<FCommandOption> Options);
 // Options plus those of every command that saves a level: "--wait SECONDS" and "--force".
 std::vector<FCommandOption> WithLevelSaveOptions(std::vector<FCommandOption> Options);
-// How they read in a command's --help (a literal, to end a help text with).
+// How they read in a command's --help (literals, to end a help text with).
+#define LEVEL_READ_OPTIONS_HELP                                                                     \
+	"  --project DIR   the project whose Config/ holds the gameplay tags (default: the nearest\n"   \
+	"                  folder at or above LEVEL with a .uproject, else the working directory)\n"
 #define LEVEL_SAVE_OPTIONS_HELP                                                                     \
 	"  --wait SECONDS  how long to wait while another varo-editor edits the same level\n"          \
 	"                  (default 5; 0 fails at once)\n"                                              \
@@ -50,7 +57,8 @@ public:
 	FLevelSession(const FLevelSession&) = delete;
 	FLevelSession& operator=(const FLevelSession&) = delete;
 
-	// Takes --wait and --force (see WithLevelSaveOptions); false with OutError, for a usage error.
+	// Takes those of --project, --wait and --force that the command has (see WithLevelReadOptions
+	// and WithLevelSaveOptions); false with OutError, for a usage error.
 	bool TakeOptions(const FCommandArguments& Arguments, std::string& OutError);
 
 	enum class EAccess : uint8
@@ -58,7 +66,8 @@ public:
 		Edit, // locked until the session ends, for a save
 		Read, // no lock: saves replace the file whole, so a read sees one version or the other
 	};
-	// Reads the level at Path; false after reporting the errors.
+	// Reads the level at Path, with the gameplay tags of its project; false after reporting the
+	// errors.
 	bool Load(const std::string& Path, EAccess Access = EAccess::Edit);
 	// Starts from an empty level, or from a world built elsewhere (owned from then on).
 	void CreateEmpty();
@@ -90,6 +99,8 @@ private:
 	FLevelFileStamp LoadedStamp;
 	ELevelEncoding Encoding = ELevelEncoding::Utf8;
 	double WaitSeconds = DefaultWaitSeconds;
+	std::string ProjectOption;
+	bool bHasProjectOption = false;
 	bool bForce = false;
 	FLevelFileLock Lock;
 	bool bLockSettled = false; // locked, or found the file system cannot lock
