@@ -351,14 +351,14 @@ namespace LevelTextFormat
 			Out += LineEnd;
 		}
 
-		void AppendLine(FString& Out, int32 Depth, const FString& Line, const FString& LineEnd)
+		void AppendLine(FString& Out, ELevelDepth Depth, const FString& Line, const FString& LineEnd)
 		{
 			Out += Indent(Depth);
 			AppendLine(Out, Line, LineEnd);
 		}
 
 		template <int32 N>
-		void AppendLine(FString& Out, int32 Depth, const TCHAR (&Line)[N], const FString& LineEnd)
+		void AppendLine(FString& Out, ELevelDepth Depth, const TCHAR (&Line)[N], const FString& LineEnd)
 		{
 			Out += Indent(Depth);
 			AppendLiteral(Out, Line);
@@ -383,7 +383,7 @@ namespace LevelTextFormat
 		// The first line of a block: as read (its own indent included) while the object's header is
 		// what it was right after loading, else by the rules.
 		template <typename FAppendHeader>
-		void AppendHeaderLine(FString& Out, const FKeptObject* Kept, int32 Depth, FAppendHeader&& AppendHeader, const FString& LineEnd)
+		void AppendHeaderLine(FString& Out, const FKeptObject* Kept, ELevelDepth Depth, FAppendHeader&& AppendHeader, const FString& LineEnd)
 		{
 			if (Kept && !Kept->HeaderRaw.IsEmpty())
 			{
@@ -408,7 +408,7 @@ namespace LevelTextFormat
 		}
 
 		// Lines kept as read carry their own indent.
-		void AppendObjectLines(const UObject* Object, const FLevelKeptText& Kept, int32 Depth, const FString& LineEnd, FFormatCache& Cache,
+		void AppendObjectLines(const UObject* Object, const FLevelKeptText& Kept, ELevelDepth Depth, const FString& LineEnd, FFormatCache& Cache,
 			FString& Out)
 		{
 			const FKeptObject* KeptObject = Kept.FindObject(Object);
@@ -437,9 +437,9 @@ namespace LevelTextFormat
 			FString& Out)
 		{
 			AppendHeaderLine(
-				Out, Kept.FindObject(Component), 3, [&](FString& Header) { AppendComponentDeclarationHeader(Component, Cache, Header); },
+				Out, Kept.FindObject(Component), ELevelDepth::ActorContent, [&](FString& Header) { AppendComponentDeclarationHeader(Component, Cache, Header); },
 				LineEnd);
-			AppendLine(Out, 3, TEXT("End Object"), LineEnd);
+			AppendLine(Out, ELevelDepth::ActorContent, TEXT("End Object"), LineEnd);
 		}
 
 		void AppendComponentValuesHeader(const UObject* Component, FString& Out)
@@ -452,11 +452,11 @@ namespace LevelTextFormat
 		void WriteComponentValues(const UObject* Component, const FLevelKeptText& Kept, const FString& LineEnd, FFormatCache& Cache,
 			FString& Out)
 		{
-			Out += Indent(3);
+			Out += Indent(ELevelDepth::ActorContent);
 			AppendComponentValuesHeader(Component, Out);
 			Out += LineEnd;
-			AppendObjectLines(Component, Kept, 4, LineEnd, Cache, Out);
-			AppendLine(Out, 3, TEXT("End Object"), LineEnd);
+			AppendObjectLines(Component, Kept, ELevelDepth::ComponentContent, LineEnd, Cache, Out);
+			AppendLine(Out, ELevelDepth::ActorContent, TEXT("End Object"), LineEnd);
 		}
 
 	} // namespace
@@ -603,11 +603,11 @@ namespace LevelTextFormat
 		return PPF_Delimited | PPF_ExportsNotFullyQualified | PPF_Copy;
 	}
 
-	const FString& Indent(int32 Depth)
+	const FString& Indent(ELevelDepth Depth)
 	{
 		static const FString Indents[] = {FString(), FString(TEXT("   ")), FString(TEXT("      ")), FString(TEXT("         ")),
-			FString(TEXT("            ")), FString(TEXT("               "))};
-		return Indents[Depth < 0 ? 0 : (Depth > 5 ? 5 : Depth)];
+			FString(TEXT("            "))};
+		return Indents[int32(Depth)];
 	}
 
 	const UObject* GetArchetype(const UObject* Object)
@@ -1100,7 +1100,7 @@ namespace LevelTextFormat
 
 	void WriteActor(const AActor* Actor, const FLevelKeptText& Kept, const FString& LineEnd, FFormatCache& Cache, FString& Out)
 	{
-		AppendHeaderLine(Out, Kept.FindObject(Actor), 2, [&](FString& Header) { AppendActorHeader(Actor, Cache, Header); }, LineEnd);
+		AppendHeaderLine(Out, Kept.FindObject(Actor), ELevelDepth::Actor, [&](FString& Header) { AppendActorHeader(Actor, Cache, Header); }, LineEnd);
 
 		TArray<UObject*>& Components = Cache.ComponentsScratch;
 		Components.Reset();
@@ -1117,8 +1117,8 @@ namespace LevelTextFormat
 			{
 				WriteComponentValues(Component, Kept, LineEnd, Cache, Out);
 			}
-			AppendObjectLines(Actor, Kept, 3, LineEnd, Cache, Out);
-			AppendLine(Out, 2, TEXT("End Actor"), LineEnd);
+			AppendObjectLines(Actor, Kept, ELevelDepth::ActorContent, LineEnd, Cache, Out);
+			AppendLine(Out, ELevelDepth::Actor, TEXT("End Actor"), LineEnd);
 			return;
 		}
 
@@ -1166,7 +1166,7 @@ namespace LevelTextFormat
 						{
 							for (const FString& Change : Changes)
 							{
-								AppendLine(Out, 4, Change, LineEnd);
+								AppendLine(Out, ELevelDepth::ComponentContent, Change, LineEnd);
 							}
 						}
 						AppendLine(Out, Lines[Line], LineEnd);
@@ -1204,18 +1204,18 @@ namespace LevelTextFormat
 			}
 			if (Changes.Num() > 0)
 			{
-				Out += Indent(3);
+				Out += Indent(ELevelDepth::ActorContent);
 				AppendComponentValuesHeader(Components[Held], Out);
 				Out += LineEnd;
 				for (const FString& Change : Changes)
 				{
-					AppendLine(Out, 4, Change, LineEnd);
+					AppendLine(Out, ELevelDepth::ComponentContent, Change, LineEnd);
 				}
-				AppendLine(Out, 3, TEXT("End Object"), LineEnd);
+				AppendLine(Out, ELevelDepth::ActorContent, TEXT("End Object"), LineEnd);
 			}
 		}
 
-		AppendObjectLines(Actor, Kept, 3, LineEnd, Cache, Out);
-		AppendLine(Out, 2, TEXT("End Actor"), LineEnd);
+		AppendObjectLines(Actor, Kept, ELevelDepth::ActorContent, LineEnd, Cache, Out);
+		AppendLine(Out, ELevelDepth::Actor, TEXT("End Actor"), LineEnd);
 	}
 } // namespace LevelTextFormat

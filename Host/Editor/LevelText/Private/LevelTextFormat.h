@@ -114,8 +114,17 @@ namespace LevelTextFormat
 	// Values as in the editor's copy and paste: strings and names quoted, paths relative to the level.
 	int32 GetPortFlags();
 
-	// Three spaces per nesting level: 0 Map, 1 Level, 2 Actor, 3 its blocks, 4 their lines.
-	const FString& Indent(int32 Depth);
+	// How deep a line sits in the text, three spaces a step: the map's frame, the level's, an actor's
+	// Begin and End, the actor's lines and its component blocks' Begin and End, a component's lines.
+	enum class ELevelDepth : int32
+	{
+		Map,
+		Level,
+		Actor,
+		ActorContent,
+		ComponentContent,
+	};
+	const FString& Indent(ELevelDepth Depth);
 
 	// What an object's values are compared with: the class default object for an actor, the default
 	// object's subobject of the same name for a component (its template).

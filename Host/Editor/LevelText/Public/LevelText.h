@@ -124,6 +124,10 @@ struct LEVELTEXT_API FLevelTextReader
 	// Reads the file at Path (UTF-8, with or without BOM). A missing or unreadable file is an error
 	// message at line 0.
 	static TUniquePtr<FLevelDocument> ReadFile(const FString& Path, TArray<FLevelTextMessage>& OutMessages);
+	// What the reader sees in Text before any object is made, as JSON: the frame, each actor block
+	// with its component blocks and property lines (or its fault), and the first fault of the
+	// text's structure. For golden files and for looking at the lexing alone.
+	static FString DumpModel(const FString& Text, const FString& FileName);
 };
 
 struct LEVELTEXT_API FLevelTextWriter

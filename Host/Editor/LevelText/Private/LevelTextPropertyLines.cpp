@@ -1,0 +1,187 @@
+#include "LevelTextPropertyLines.h"
+
+#include "LevelTextFormat.h"
+
+#include "Misc/OutputDevice.h"
+#include "UObject/Class.h"
+#include "UObject/PropertyImportProblems.h"
+#include "UObject/PropertyPortFlags.h"
+#include "UObject/UnrealType.h"
+
+namespace LevelTextRead
+{
+	using namespace LevelTextScan;
+	using ESyntax = LevelTextModel::FPropertyLineSyntax::EKind;
+
+	namespace
+	{
+		// Arrays grow to the largest index a file names; this bounds what a corrupt index can allocate.
+		constexpr int64 MaxArrayBytes = int64(256) * 1024 * 1024;
+
+		// The messages of a property import, which become the reader's warnings or its error.
+		class FImportMessages : public FOutputDevice
+		{
+		public:
+			TArray<FString> Messages;
+
+			void Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category) override
+			{
+				(void)Verbosity, (void)Category;
+				Messages.Add(V);
+			}
+		};
+	} // namespace
+
+	FPropertyLineParts FPropertyLines::Classify(UClass* Class, int32 LineIndex)
+	{
+		FPropertyLineParts Parts;
+		Parts.Syntax = LevelTextModel::ReadPropertyLine(Lines, LineIndex);
+		switch (Parts.Syntax.Kind)
+		{
+		case ESyntax::BadIndex:
+			Parts.Kind = EPropertyLineKind::BadIndex;
+			return Parts;
+		case ESyntax::Property:
+			break;
+		case ESyntax::Other:
+			Parts.Kind = EPropertyLineKind::NotPropertyLine;
+			return Parts;
+		}
+		Parts.Property = FindProperty(Class, FTextView{Lines.Content(LineIndex), Parts.Syntax.NameLen});
+		if (!Parts.Property)
+		{
+			Parts.Kind = EPropertyLineKind::UnknownProperty;
+			return Parts;
+		}
+		Parts.Kind = EPropertyLineKind::Property;
+		if (Parts.Syntax.Index != INDEX_NONE)
+		{
+			if (const FArrayProperty* ArrayProperty = CastField<FArrayProperty>(Parts.Property))
+			{
+				if ((int64(Parts.Syntax.Index) + 1) * ArrayProperty->Inner->ElementSize > MaxArrayBytes)
+				{
+					Parts.Kind = EPropertyLineKind::IndexTooLarge;
+				}
+			}
+			else if (Parts.Syntax.Index >= Parts.Property->ArrayDim)
+			{
+				Parts.Kind = EPropertyLineKind::IndexOutOfRange;
+			}
+		}
+		return Parts;
+	}
+
+	bool FPropertyLines::Import(UObject* Object, int32 LineIndex, FLevelMessages& Messages)
+	{
+		const FPropertyLineParts Parts = Classify(Object->GetClass(), LineIndex);
+		const LevelTextModel::FPropertyLineSyntax& Item = Parts.Syntax;
+		FProperty* const Property = Parts.Property;
+		const int32 Index = Item.Index;
+		const TCHAR* Content = Lines.Content(LineIndex);
+		switch (Parts.Kind)
+		{
+		case EPropertyLineKind::Property:
+			break;
+		case EPropertyLineKind::BadIndex:
+			return Messages.Error(LineIndex, Lines.ColumnOf(LineIndex, Content + Item.ValueOffset), TEXT("expected an index (a number and a closing bracket)"));
+		case EPropertyLineKind::NotPropertyLine:
+			Messages.Warning(LineIndex, Lines.ContentColumn(LineIndex),
+				FString::Printf(TEXT("not a property line; kept as it is: %s"), *Lines.ContentText(LineIndex)));
+			return true;
+		case EPropertyLineKind::UnknownProperty:
+			Messages.Warning(LineIndex, Lines.ContentColumn(LineIndex),
+				FString::Printf(TEXT("unknown property '%s' of %s; kept as it is"), *FString(Item.NameLen, Content), *Object->GetClass()->GetName()));
+			return true;
+		case EPropertyLineKind::IndexTooLarge:
+			return Messages.Error(
+				LineIndex, Lines.ContentColumn(LineIndex), FString::Printf(TEXT("index %d of '%s' is too large"), Index, *Property->GetName()));
+		case EPropertyLineKind::IndexOutOfRange:
+			Messages.Warning(LineIndex, Lines.ContentColumn(LineIndex),
+				FString::Printf(
+					TEXT("index %d of '%s' is out of range (%d elements); kept as it is"), Index, *Property->GetName(), Property->ArrayDim));
+			return true;
+		}
+
+		// The value as a string of its own: the import reads up to a terminator, which the lines of
+		// the text do not have. Where it stops, in the line, for messages.
+		const TCHAR* ValueInLine = Content + Item.ValueOffset;
+		// (The text, an FString, holds no terminator of its own before its end.)
+		const int32 ValueLen = int32(Lines.LineEnd(LineIndex) - ValueInLine);
+		ScratchValue.SetNumUninitialized(ValueLen + 1, false);
+		FMemory::Memcpy(ScratchValue.GetData(), ValueInLine, SIZE_T(ValueLen));
+		ScratchValue[ValueLen] = 0;
+		const TCHAR* Value = ScratchValue.GetData();
+		auto InLine = [Value, ValueInLine](const TCHAR* At) { return ValueInLine + (At - Value); };
+
+		// ContainerPtrToValuePtr of element 0, without a call per line.
+		void* Data = reinterpret_cast<uint8*>(Object) + Property->GetOffset_ForInternal();
+		const FProperty* ImportAs = Property;
+		const FArrayProperty* ArrayProperty = CastField<FArrayProperty>(Property);
+		if (Index != INDEX_NONE)
+		{
+			// An element in range (Classify made sure): a dynamic array grows to hold it.
+			if (ArrayProperty)
+			{
+				FScriptArrayHelper Array(ArrayProperty, Data);
+				if (Index >= Array.Num())
+				{
+					Array.Resize(Index + 1);
+				}
+				Data = Array.GetRawPtr(Index);
+				ImportAs = ArrayProperty->Inner;
+			}
+			else
+			{
+				Data = static_cast<uint8*>(Data) + Index * Property->ElementSize;
+			}
+		}
+		else if (ArrayProperty && *SkipSpaces(Value) == 0)
+		{
+			// "Name=": the array is emptied (the lines that follow fill it).
+			FScriptArrayHelper(ArrayProperty, Data).EmptyValues();
+			return true;
+		}
+
+		FImportMessages ImportMessages;
+		FPropertyImportProblems::Reset();
+		const TCHAR* End = ImportAs->ImportText(Value, Data, LevelTextFormat::GetPortFlags() | PPF_CheckReferences, Object, &ImportMessages);
+		const bool bUnknownEnumerator = FPropertyImportProblems::GetNumUnknownEnumerators() > 0;
+		if (!End && !bUnknownEnumerator)
+		{
+			const FString Reason = ImportMessages.Messages.Num() > 0 ? ImportMessages.Messages.Last() : FString(TEXT("the value does not parse"));
+			return Messages.Error(LineIndex, Lines.ColumnOf(LineIndex, ValueInLine),
+				FString::Printf(TEXT("bad value for '%s' of %s: %s"), *Property->GetName(), *Object->GetClass()->GetName(), *Reason));
+		}
+		if (End && *SkipSpaces(End) != 0)
+		{
+			return Messages.Error(LineIndex, Lines.ColumnOf(LineIndex, InLine(SkipSpaces(End))),
+				FString::Printf(TEXT("unexpected text after the value of '%s': %s"), *Property->GetName(), SkipSpaces(End)));
+		}
+		for (const FString& Message : ImportMessages.Messages)
+		{
+			Messages.Warning(LineIndex, Lines.ColumnOf(LineIndex, ValueInLine), Message + (End ? TEXT("") : TEXT("; kept as it is")));
+		}
+		return true;
+	}
+
+	FProperty* FPropertyLines::FindProperty(UClass* Class, const FTextView& Name)
+	{
+		const uint32 Slot =
+			(uint32(UPTRINT(Class) >> 4) ^ uint32(Name.Len) * 31u ^ uint8(Name.Text[0]) * 131u ^ uint8(Name.Text[Name.Len - 1]) * 8191u)
+			% UE_ARRAY_COUNT(RecentProperties);
+		FRecentProperty& Recent = RecentProperties[Slot];
+		if (Recent.Class == Class && Recent.Name.SameBytes(Name))
+		{
+			return Recent.Property;
+		}
+		const FPropertyKey Key{Class, Name};
+		auto Found = PropertiesByName.find(Key);
+		if (Found == PropertiesByName.end())
+		{
+			const FName PropertyName(Name.Len, Name.Text, FNAME_Find);
+			Found = PropertiesByName.emplace(Key, PropertyName.IsNone() ? nullptr : Class->FindPropertyByName(PropertyName)).first;
+		}
+		Recent = {Class, Name, Found->second};
+		return Found->second;
+	}
+} // namespace LevelTextRead

@@ -1,0 +1,215 @@
+// The reader's stages on their own: the vector scan against its scalar twin, Begin lines however
+// they are spaced, and the document model of fixture texts against golden files.
+// To accept an intended change of the model: VARO_UPDATE_GOLDEN=1 ctest -R LevelTextTests (then
+// review the diff).
+#include "LevelText.h"
+#include "LevelTextScan.h"
+#include "LevelTextTestSupport.h"
+
+#include "Components/StaticMeshComponent.h"
+#include "Engine/StaticMeshActor.h"
+#include "Engine/World.h"
+#include "Queue/BaseSpawn.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <random>
+#include <string>
+
+namespace
+{
+	using namespace LevelTextTest;
+
+	// ---- the scanner ----
+	TEST(FLevelTextScanTest, VectorScanFindsWhatTheScalarScanFinds)
+	{
+		// Texts of stop and plain characters in every density, scanned from every start: the vector
+		// loop, its tail and the bounds must all give the scalar answer.
+		const LevelTextScan::FStopChars StopSets[] = {LevelTextScan::LineBreakStops, LevelTextScan::ValueStops};
+		const char Alphabet[] = {'a', 'Z', '=', ' ', '\t', '\'', '\n', '\r', '\0', char(0xC3), char(0x80), char(0xFF)};
+		std::mt19937 Random(20270103);
+		for (int32 Round = 0; Round < 400; ++Round)
+		{
+			const int32 Len = int32(Random() % 70);
+			const uint32 StopOneIn = 1 + Random() % 40; // how rare a character from the whole alphabet is
+			std::string Text(size_t(Len) + 1, '\0');
+			for (int32 Index = 0; Index < Len; ++Index)
+			{
+				Text[size_t(Index)] = Random() % StopOneIn == 0 ? Alphabet[Random() % sizeof(Alphabet)] : char('a' + Random() % 26);
+			}
+			for (const LevelTextScan::FStopChars& Stops : StopSets)
+			{
+				for (int32 Start = 0; Start <= Len; ++Start)
+				{
+					ASSERT_EQ(LevelTextScan::FindStop(Text.data(), Start, Len, Stops), LevelTextScan::FindStopScalar(Text.data(), Start, Len, Stops))
+						<< "round " << Round << ", start " << Start << ", length " << Len;
+				}
+			}
+		}
+	}
+
+	// ---- Begin lines ----
+	class FLevelTextSpacingTest : public FLevelTextFixture
+	{
+	};
+
+	// A Begin line takes its attributes from where its kind ends, however many blanks (spaces, tabs)
+	// came before and between them, and after the last. The line loads as the writer's would and saves
+	// back as it was read.
+	TEST_F(FLevelTextSpacingTest, BeginLinesLoadHoweverTheirBlanksAreSpaced)
+	{
+		TUniquePtr<FLevelDocument> Document = FLevelDocument::CreateEmpty();
+		ABaseSpawn* Spawner = SpawnSpawner(*Document, TEXT("Spawner"));
+		Spawner->PreviewStaticMesh = Cube;
+		FActorSpawnParameters Parameters;
+		Parameters.Name = TEXT("Mesh");
+		AStaticMeshActor* Mesh = Document->GetWorld()->SpawnActor<AStaticMeshActor>(FVector(5.f, 6.f, 7.f), FRotator::ZeroRotator, Parameters);
+		ASSERT_NE(Mesh, nullptr);
+		Mesh->GetStaticMeshComponent()->SetStaticMesh(Cone);
+		const FString Written = FLevelTextWriter::Write(*Document);
+		ASSERT_TRUE(Written.Contains(TEXT("Begin Actor Class="))) << *Written;
+		ASSERT_TRUE(Written.Contains(TEXT("Begin Object Class="))) << *Written;
+		ASSERT_TRUE(Written.Contains(TEXT("Begin Object Name="))) << *Written;
+
+		struct FRow
+		{
+			const TCHAR* Label;
+			const TCHAR* From; // a piece of the writer's text
+			const TCHAR* To;   // what it becomes
+			// How a values block's Begin line reads after the change, when it changes: a save writes the
+			// writer's again (it keeps a declaration's Begin line and an actor's as read, not that one).
+			const TCHAR* ValuesHeader = nullptr;
+		};
+		const FRow Rows[] = {
+			{TEXT("two spaces after Begin Actor"), TEXT("Begin Actor "), TEXT("Begin  Actor ")},
+			{TEXT("a tab after Begin, before the attributes"), TEXT("Begin Actor "), TEXT("Begin\tActor\t")},
+			{TEXT("several spaces and tabs"), TEXT("Begin Actor "), TEXT("Begin \t  Actor   \t")},
+			{TEXT("blanks between the attributes"), TEXT(" Name=Spawner "), TEXT("   Name=Spawner\t\t")},
+			{TEXT("a declaration spaced wide"), TEXT("Begin Object Class="), TEXT("Begin   Object  Class=")},
+			{TEXT("a values block with a tab"), TEXT("Begin Object Name="), TEXT("Begin\tObject\tName="), TEXT("Begin\tObject\tName=")},
+			{TEXT("trailing blanks after the last attribute"), TEXT("Default__BaseSpawn'\r\n"), TEXT("Default__BaseSpawn'  \t\r\n")},
+			{TEXT("every Begin line spaced alike"), TEXT("Begin "), TEXT("Begin \t "), TEXT("Begin \t Object Name=")},
+		};
+		for (const FRow& Row : Rows)
+		{
+			SCOPED_TRACE(Row.Label);
+			FString Text = Written;
+			ASSERT_TRUE(Text.Contains(Row.From)) << *Text;
+			Text.ReplaceInline(Row.From, Row.To, ESearchCase::CaseSensitive);
+
+			TArray<FLevelTextMessage> Messages;
+			TUniquePtr<FLevelDocument> Loaded = FLevelTextReader::Read(Text, TEXT("spaced.t3d"), Messages);
+			ASSERT_TRUE(Loaded) << *JoinMessages(Messages);
+			EXPECT_EQ(Messages.Num(), 0) << *JoinMessages(Messages);
+			ABaseSpawn* Reloaded = Cast<ABaseSpawn>(Loaded->FindActor(TEXT("Spawner")));
+			ASSERT_NE(Reloaded, nullptr);
+			EXPECT_EQ(Reloaded->PreviewStaticMesh, Cube);
+			AStaticMeshActor* ReloadedMesh = Cast<AStaticMeshActor>(Loaded->FindActor(TEXT("Mesh")));
+			ASSERT_NE(ReloadedMesh, nullptr);
+			EXPECT_EQ(ReloadedMesh->GetActorLocation(), FVector(5.f, 6.f, 7.f));
+			EXPECT_EQ(ReloadedMesh->GetStaticMeshComponent()->GetStaticMesh(), Cone);
+			FString Saved = Text;
+			if (Row.ValuesHeader)
+			{
+				Saved.ReplaceInline(Row.ValuesHeader, TEXT("Begin Object Name="), ESearchCase::CaseSensitive);
+			}
+			EXPECT_EQ(FLevelTextWriter::Write(*Loaded), Saved);
+		}
+	}
+
+	// ---- the document model ----
+	// Bytes as they are (text is UTF-8 here): no decoding on the way in or out.
+	bool ReadText(const FString& Path, FString& OutText)
+	{
+		std::ifstream Stream(TCHAR_TO_UTF8(*Path), std::ios::binary);
+		if (!Stream)
+		{
+			return false;
+		}
+		std::ostringstream Buffer;
+		Buffer << Stream.rdbuf();
+		const std::string Bytes = Buffer.str();
+		OutText = FString(int32(Bytes.size()), Bytes.data());
+		return true;
+	}
+
+	bool WriteText(const FString& Path, const FString& Text)
+	{
+		std::ofstream Stream(TCHAR_TO_UTF8(*Path), std::ios::binary | std::ios::trunc);
+		Stream.write(*Text, std::streamsize(Text.Len()));
+		return static_cast<bool>(Stream);
+	}
+
+	// "line N: golden has '...', reader gives '...'" for the first line that differs.
+	FString FirstDifference(const FString& Expected, const FString& Actual)
+	{
+		const TArray<FString> ExpectedLines = SplitLines(Expected);
+		const TArray<FString> ActualLines = SplitLines(Actual);
+		for (int32 Line = 0;; ++Line)
+		{
+			const bool bHasExpected = Line < ExpectedLines.Num();
+			const bool bHasActual = Line < ActualLines.Num();
+			if (!bHasExpected && !bHasActual)
+			{
+				return TEXT("no difference in the lines");
+			}
+			if (!bHasExpected || !bHasActual || ExpectedLines[Line] != ActualLines[Line])
+			{
+				return FString::Printf(TEXT("line %d: golden has '%s', reader gives '%s'"), Line + 1,
+					bHasExpected ? *ExpectedLines[Line] : TEXT("<end>"), bHasActual ? *ActualLines[Line] : TEXT("<end>"));
+			}
+		}
+	}
+
+	struct FModelCase
+	{
+		const char* Name;	 // golden file Golden/<Name>.json
+		const char* Fixture; // under Fixtures/
+	};
+
+	const FModelCase ModelCases[] = {
+		// An export of the engine's editor: blueprint actors, unknown components, long values.
+		{"EngineExport", "door-frame-and-door-blueprint.t3d"},
+		// Every kind of item and header fault, blanks in odd places, LF line ends.
+		{"ItemsAndFaults", "model-items-and-faults.t3d"},
+		// A surface block that never ends (CRLF, no final line end): the model holds the level before
+		// it, and the fault.
+		{"UnendedSurface", "model-unended-surface.t3d"},
+	};
+
+	void PrintTo(const FModelCase& Case, std::ostream* Stream)
+	{
+		*Stream << Case.Name;
+	}
+
+	class FLevelModelGoldenTest : public testing::TestWithParam<FModelCase>
+	{
+	};
+
+	TEST_P(FLevelModelGoldenTest, ModelMatchesGoldenFile)
+	{
+		const FModelCase& Case = GetParam();
+		FString Text;
+		ASSERT_TRUE(ReadText(FString(TEXT("Fixtures/")) + UTF8_TO_TCHAR(Case.Fixture), Text)) << "cannot read fixture " << Case.Fixture;
+		const FString Json = FLevelTextReader::DumpModel(Text, UTF8_TO_TCHAR(Case.Fixture));
+
+		const FString GoldenPath = FString(TEXT("Golden/")) + UTF8_TO_TCHAR(Case.Name) + TEXT(".json");
+		const char* Update = std::getenv("VARO_UPDATE_GOLDEN");
+		if (Update != nullptr && std::string(Update) == "1")
+		{
+			ASSERT_TRUE(WriteText(GoldenPath, Json)) << "cannot write " << *GoldenPath;
+			return;
+		}
+		FString Golden;
+		ASSERT_TRUE(ReadText(GoldenPath, Golden)) << *GoldenPath << " is missing. Create it with: VARO_UPDATE_GOLDEN=1 ctest -R LevelTextTests";
+		EXPECT_TRUE(Golden == Json) << *GoldenPath << " differs from the model of " << Case.Fixture << " (" << *FirstDifference(Golden, Json)
+									<< ").\nIf the change is intended, regenerate the golden files with: VARO_UPDATE_GOLDEN=1 ctest -R "
+									   "LevelTextTests\nand review the difference before committing it.";
+	}
+
+	INSTANTIATE_TEST_SUITE_P(Fixtures, FLevelModelGoldenTest, testing::ValuesIn(ModelCases),
+		[](const testing::TestParamInfo<FModelCase>& Info) { return std::string(Info.param.Name); });
+} // namespace
