@@ -321,9 +321,8 @@ namespace LevelTextFormat
 					return;
 				}
 				const FProperty* Property = Entry.Property;
-				// ContainerPtrToValuePtr of element 0, without a call per property and object.
-				const void* Value = reinterpret_cast<const uint8*>(Object) + Entry.Offset;
-				const void* Default = bArchetypeMatches ? reinterpret_cast<const uint8*>(Archetype) + Entry.Offset : nullptr;
+				const void* Value = Property->ContainerPtrToValuePtr<void>(Object);
+				const void* Default = bArchetypeMatches ? Property->ContainerPtrToValuePtr<void>(Archetype) : nullptr;
 				if (Entry.Array)
 				{
 					if (Default)
@@ -487,7 +486,6 @@ namespace LevelTextFormat
 			Entry.Property = Property;
 			Entry.Array = CastField<FArrayProperty>(Property);
 			Entry.Object = CastField<FObjectPropertyBase>(Property);
-			Entry.Offset = Property->GetOffset_ForInternal();
 			Property->GetFName().AppendString(Entry.Name);
 			Entry.LineStart = Entry.Name;
 			Entry.LineStart.AppendChar(TEXT('='));
@@ -610,35 +608,10 @@ namespace LevelTextFormat
 		return Indents[int32(Depth)];
 	}
 
-	const UObject* GetArchetype(const UObject* Object)
-	{
-		if (Object->HasAnyFlags(RF_DefaultSubObject) && Object->GetOuter())
-		{
-			const UObject* OuterArchetype = GetArchetype(Object->GetOuter());
-			if (OuterArchetype && OuterArchetype != Object->GetOuter())
-			{
-				if (UObject* Template = StaticFindObjectFast(nullptr, const_cast<UObject*>(OuterArchetype), Object->GetFName()))
-				{
-					if (Template->GetClass() == Object->GetClass())
-					{
-						return Template;
-					}
-				}
-			}
-		}
-		return Object->GetClass()->GetDefaultObject();
-	}
-
 	void GetComponents(const AActor* Actor, TArray<UObject*>& OutComponents)
 	{
 		GetObjectsWithOuter(Actor, OutComponents, false);
 		OutComponents.RemoveAll([](const UObject* Object) { return !Object->HasAnyFlags(RF_DefaultSubObject); });
-	}
-
-	void ExportPropertyLines(const UObject* Object, TArray<FPropertyLine>& OutLines)
-	{
-		FFormatCache Cache;
-		ExportPropertyLines(Object, Cache, OutLines);
 	}
 
 	void ExportPropertyLines(const UObject* Object, FFormatCache& Cache, TArray<FPropertyLine>& OutLines)
@@ -694,29 +667,6 @@ namespace LevelTextFormat
 			ExportValue(Object, Property, Index, OutText);
 		}
 		OutText.AppendChar(TEXT(']'));
-	}
-
-	FString ActorHeader(const AActor* Actor)
-	{
-		FFormatCache Cache;
-		FString Header;
-		AppendActorHeader(Actor, Cache, Header);
-		return Header;
-	}
-
-	FString ComponentDeclarationHeader(const UObject* Component)
-	{
-		FFormatCache Cache;
-		FString Header;
-		AppendComponentDeclarationHeader(Component, Cache, Header);
-		return Header;
-	}
-
-	FString ComponentValuesHeader(const UObject* Component)
-	{
-		FString Header;
-		AppendComponentValuesHeader(Component, Header);
-		return Header;
 	}
 
 	void AppendActorHeader(const AActor* Actor, FFormatCache& Cache, FString& Out)

@@ -29,7 +29,6 @@ namespace LevelTextFormat
 			const FProperty* Property = nullptr;
 			const FArrayProperty* Array = nullptr;		  // when a dynamic array
 			const FObjectPropertyBase* Object = nullptr; // when an object reference
-			int32 Offset = 0;							  // of its value in the container
 			FString Name;								  // "Name"
 			FString LineStart;							  // "Name=", the start of its line
 		};
@@ -44,6 +43,8 @@ namespace LevelTextFormat
 
 		// The properties of Class that ShouldPort, in the field iterator's order.
 		const TArray<FPortableProperty>& GetPortableProperties(const UClass* Class);
+		// What an object's values are compared with: the class default object for an actor, the
+		// default object's subobject of the same name for a component (its template).
 		const UObject* GetArchetype(const UObject* Object);
 		const FString& GetPathName(const UObject* Object);
 		const FHeaderParts& GetActorHeaderParts(const AActor* Actor);
@@ -126,10 +127,6 @@ namespace LevelTextFormat
 	};
 	const FString& Indent(ELevelDepth Depth);
 
-	// What an object's values are compared with: the class default object for an actor, the default
-	// object's subobject of the same name for a component (its template).
-	const UObject* GetArchetype(const UObject* Object);
-
 	// An actor's components in creation order: its default subobjects.
 	void GetComponents(const AActor* Actor, TArray<UObject*>& OutComponents);
 
@@ -141,7 +138,6 @@ namespace LevelTextFormat
 		FString Text;
 	};
 	// The lines of every value of Object that differs from its archetype, in property order.
-	void ExportPropertyLines(const UObject* Object, TArray<FPropertyLine>& OutLines);
 	void ExportPropertyLines(const UObject* Object, FFormatCache& Cache, TArray<FPropertyLine>& OutLines);
 	// A line's text as read, without indent or line end.
 	struct FLineText
@@ -158,10 +154,7 @@ namespace LevelTextFormat
 	// its length. Two values export the same exactly when they are equal.
 	void ExportWholeValue(const UObject* Object, const FProperty* Property, FString& OutText);
 
-	FString ActorHeader(const AActor* Actor);
-	FString ComponentDeclarationHeader(const UObject* Component);
-	FString ComponentValuesHeader(const UObject* Component);
-	// The same headers appended to Out.
+	// The Begin lines of an actor and of a component's declaration, appended to Out.
 	void AppendActorHeader(const AActor* Actor, FFormatCache& Cache, FString& Out);
 	void AppendComponentDeclarationHeader(const UObject* Component, FFormatCache& Cache, FString& Out);
 

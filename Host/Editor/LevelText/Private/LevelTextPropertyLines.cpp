@@ -113,27 +113,20 @@ namespace LevelTextRead
 		const TCHAR* Value = ScratchValue.GetData();
 		auto InLine = [Value, ValueInLine](const TCHAR* At) { return ValueInLine + (At - Value); };
 
-		// ContainerPtrToValuePtr of element 0, without a call per line.
-		void* Data = reinterpret_cast<uint8*>(Object) + Property->GetOffset_ForInternal();
+		// An element in range (Classify made sure): of a fixed array, or of a dynamic one, which grows
+		// to hold it.
 		const FProperty* ImportAs = Property;
 		const FArrayProperty* ArrayProperty = CastField<FArrayProperty>(Property);
-		if (Index != INDEX_NONE)
+		void* Data = Property->ContainerPtrToValuePtr<void>(Object, Index != INDEX_NONE && !ArrayProperty ? Index : 0);
+		if (Index != INDEX_NONE && ArrayProperty)
 		{
-			// An element in range (Classify made sure): a dynamic array grows to hold it.
-			if (ArrayProperty)
+			FScriptArrayHelper Array(ArrayProperty, Data);
+			if (Index >= Array.Num())
 			{
-				FScriptArrayHelper Array(ArrayProperty, Data);
-				if (Index >= Array.Num())
-				{
-					Array.Resize(Index + 1);
-				}
-				Data = Array.GetRawPtr(Index);
-				ImportAs = ArrayProperty->Inner;
+				Array.Resize(Index + 1);
 			}
-			else
-			{
-				Data = static_cast<uint8*>(Data) + Index * Property->ElementSize;
-			}
+			Data = Array.GetRawPtr(Index);
+			ImportAs = ArrayProperty->Inner;
 		}
 		else if (ArrayProperty && *SkipSpaces(Value) == 0)
 		{

@@ -32,23 +32,6 @@ namespace HeaderTool
 		Entries.push_back({ESeverity::Error, File, Line, Message});
 	}
 
-	void FDiagnostics::AddWarning(const std::string& File, int Line, const std::string& Message)
-	{
-		Entries.push_back({ESeverity::Warning, File, Line, Message});
-	}
-
-	bool FDiagnostics::HasErrors() const
-	{
-		for (const FDiagnostic& Entry : Entries)
-		{
-			if (Entry.Severity == ESeverity::Error)
-			{
-				return true;
-			}
-		}
-		return false;
-	}
-
 	std::string FDiagnostics::FormatAll() const
 	{
 		std::string Result;

@@ -48,10 +48,6 @@ namespace HeaderTool
 	{
 	public:
 		void AddError(const std::string& File, int Line, const std::string& Message);
-		void AddWarning(const std::string& File, int Line, const std::string& Message);
-
-		bool HasErrors() const;
-		const std::vector<FDiagnostic>& GetAll() const { return Entries; }
 		// Every entry formatted, one per line.
 		std::string FormatAll() const;
 

@@ -507,14 +507,7 @@ public:
 	// Removes from the list and runs the destructor; the memory stays until FreeMemory.
 	static void Destroy(UObjectBase* Object);
 	static void FreeMemory(UObjectBase* Object);
-	static void DestroyAndFree(UObjectBase* Object)
-	{
-		Destroy(Object);
-		FreeMemory(Object);
-	}
 
-	static void SetName(UObjectBase* Object, FName NewName) { Object->NamePrivate = NewName; }
-	static void SetOuter(UObjectBase* Object, UObject* NewOuter) { Object->OuterPrivate = NewOuter; }
 	static void SetClass(UObjectBase* Object, UClass* NewClass) { Object->ClassPrivate = NewClass; }
 	static int32 GetIndex(const UObjectBase* Object) { return Object->InternalIndex; }
 };

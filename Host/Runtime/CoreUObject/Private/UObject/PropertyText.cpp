@@ -570,16 +570,6 @@ namespace
 	}
 
 	// ---- structs ----
-	// Element Index of Member inside the struct at Data: ContainerPtrToValuePtr without a call, for
-	// the members of every vector of a level. Index is a valid element (the callers loop to ArrayDim
-	// or parsed it against ArrayDim).
-	template <typename TData>
-	TData* MemberPtr(const FProperty* Member, TData* Data, int32 Index)
-	{
-		using FByte = std::conditional_t<std::is_const<TData>::value, const uint8, uint8>;
-		return reinterpret_cast<FByte*>(Data) + Member->GetOffset_ForInternal() + Index * Member->ElementSize;
-	}
-
 	bool IsAtomic(const UScriptStruct* Struct)
 	{
 		return (Struct->StructFlags & STRUCT_Atomic) != 0;
@@ -627,8 +617,8 @@ namespace
 			}
 			for (int32 Index = 0; Index < Member->ArrayDim; ++Index)
 			{
-				const void* MemberValue = MemberPtr(Member, Value, Index);
-				const void* MemberDefault = MemberPtr(Member, Defaults, Index);
+				const void* MemberValue = Member->ContainerPtrToValuePtr<void>(Value, Index);
+				const void* MemberDefault = Member->ContainerPtrToValuePtr<void>(Defaults, Index);
 				if (MemberValue != MemberDefault && Member->Identical(MemberValue, MemberDefault, uint32(PortFlags)))
 				{
 					continue;
@@ -782,7 +772,7 @@ namespace
 				const TCHAR* ValueStart = Cursor;
 				const int32 UnknownEnumeratorsBefore = FPropertyImportProblems::GetNumUnknownEnumerators();
 				Cursor = Member->ImportText(
-					Cursor, MemberPtr(Member, Data, Index), PortFlags | PPF_Delimited, OwnerObject, ErrorText);
+					Cursor, Member->ContainerPtrToValuePtr<void>(Data, Index), PortFlags | PPF_Delimited, OwnerObject, ErrorText);
 				if (!Cursor && FPropertyImportProblems::GetNumUnknownEnumerators() > UnknownEnumeratorsBefore)
 				{
 					// Reported already; the member keeps its value, like an unknown member.
