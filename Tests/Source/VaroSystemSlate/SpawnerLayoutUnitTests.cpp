@@ -1,6 +1,7 @@
 // The spawner layout on a fake layout builder, for what a real Details panel never produces: a
 // tag-table handle that has become invalid, a container handle with no edited object or a null
-// first address, selector handles that are not valid. The fakes record rows and their visibility;
+// first address, selector handles that are not valid; and a tag list that spells the square tag in
+// other letter case. The fakes record rows and their visibility;
 // every other call into them fails the test.
 #include "CustomSlate/BaseQueueSlate.h"
 #include "InterfaceStubs.h"
@@ -342,6 +343,27 @@ TEST_F(FSpawnerLayoutUnitTest, TheInitialEvaluationReadsOnlyTheFirstEditedObject
 		Instance->CustomizeDetails(Fresh);
 		EXPECT_EQ(VisibilityName(Fresh.Row("Square")->VisibilityAttribute.Get()), std::string("Hidden"));
 	}
+}
+
+TEST_F(FSpawnerLayoutUnitTest, TheTagSpelledInOtherLetterCaseRevealsTheRowAtOpeningAndOnChange)
+{
+	// A project whose tag list spells the tag only this way: the container's tag then carries this
+	// spelling, so the opening's comparison of the text sees the other letter case.
+	UGameplayTagsManager::ResetManager();
+	const FGameplayTag OtherCase = Tag(TEXT("spawn.TYPE.square"));
+	ASSERT_EQ(OtherCase.ToString(), FString(TEXT("spawn.TYPE.square")));
+
+	Container.AddTag(OtherCase);
+	Customize();
+	EXPECT_EQ(Visibility("Square"), "Visible") << "at opening";
+
+	ChangeContainer({});
+	ASSERT_EQ(Visibility("Square"), "Hidden");
+	ChangeContainer({TEXT("spawn.TYPE.square")});
+	EXPECT_EQ(Visibility("Square"), "Visible") << "on a change";
+	EXPECT_EQ(Warnings(), 0);
+
+	UGameplayTagsManager::ResetManager();
 }
 
 TEST_F(FSpawnerLayoutUnitTest, InvalidSelectorHandlesLeaveTheirCachesAtZeroAndBindNothing)
