@@ -337,6 +337,20 @@ TEST_F(VaroEditorLevelFiles, EachEncodingIsReadAndSavedAsItWas)
 	const FEditorRun Odd = RunEditor({"show", Level});
 	EXPECT_EQ(Odd.ExitCode, Exit_Failure);
 	EXPECT_TRUE(Contains(Odd.Err, "found '\\xff\\xfeB'")) << Odd.Err;
+	// A UTF-16 level that lost its last byte is told why it was not read as UTF-16, in either order
+	// of bytes.
+	for (const bool bLittleEndian : {true, false})
+	{
+		SCOPED_TRACE(bLittleEndian);
+		const std::string Whole = ToUtf16(ChineseLevel, bLittleEndian);
+		WriteBytes(Level, Whole.substr(0, Whole.size() - 1));
+		const FEditorRun Cut = RunEditor({"show", Level});
+		EXPECT_EQ(Cut.ExitCode, Exit_Failure);
+		EXPECT_TRUE(Contains(Cut.Err,
+			"Level.t3d starts with a UTF-16 byte-order mark but holds an odd number of bytes ("
+				+ std::to_string(Whole.size() - 1) + "), so it was not read as UTF-16 (was it cut short?)"))
+			<< Cut.Err;
+	}
 }
 
 TEST_F(VaroEditorLevelFiles, CommandsTakeTurnsOnALevel)

@@ -200,6 +200,11 @@ bool FLevelSession::Load(const std::string& Path, EAccess Access)
 	{
 		return ReportTooLarge(Path, std::to_string(TextBytes) + " bytes as text", "");
 	}
+	// A UTF-16 mark before an odd count of bytes is read as UTF-8, so a UTF-16 file cut short by a
+	// byte would only be told that it does not start with 'Begin Map'.
+	const int64 NumBytes = Bytes.Num();
+	const bool bOddAfterUtf16Mark = NumBytes % 2 == 1 && NumBytes >= 2
+		&& ((Bytes[0] == 0xFF && Bytes[1] == 0xFE) || (Bytes[0] == 0xFE && Bytes[1] == 0xFF));
 	Bytes.Empty();
 
 	TArray<FLevelTextMessage> Messages;
@@ -226,6 +231,12 @@ bool FLevelSession::Load(const std::string& Path, EAccess Access)
 		if (Messages.Num() == 0)
 		{
 			ReportError(Context, CommandName, "cannot read the level " + Path);
+		}
+		if (bOddAfterUtf16Mark)
+		{
+			ReportError(Context, CommandName,
+				Path + " starts with a UTF-16 byte-order mark but holds an odd number of bytes (" + std::to_string(NumBytes)
+					+ "), so it was not read as UTF-16 (was it cut short?)");
 		}
 		return false;
 	}
