@@ -2,6 +2,7 @@
 // what it prints, what it saves, and its errors.
 #include "EditorRun.h"
 #include "TemporaryFolder.h"
+#include "TerminalText.h"
 
 #include <gtest/gtest.h>
 
@@ -171,4 +172,30 @@ TEST_F(VaroEditorDetails, ErrorsNameWhatIsWrongPrintNothingAndSaveNothing)
 		}
 		EXPECT_EQ(ReadBytes(Level), Before);
 	}
+}
+
+TEST_F(VaroEditorDetails, TheFilesTextIsDrawnEscapedAndItsJsonIsValidUtf8)
+{
+	// A tag of the file's that holds a byte that is not UTF-8 and a terminal escape.
+	const std::string Odd = "Odd.t3d";
+	WriteBytes(Odd, "Begin Map\n   Begin Level\n      Begin Actor Class=/Script/VaroSystem.SquareSpawn Name=S\n"
+					"         Tags(0)=\"T\x80\x1b[31m\"\n      End Actor\n   End Level\nBegin Surface\nEnd Surface\nEnd Map\n");
+
+	const FEditorRun Text = RunEditor({"details", Odd, "S", "--expand", "Tags"});
+	ASSERT_EQ(Text.ExitCode, Exit_Success) << Text.Err;
+	EXPECT_TRUE(Contains(Text.Out, "      0: T\\x80\\x1b[31m\n")) << Text.Out;
+	EXPECT_FALSE(Contains(Text.Out, "\x1b")) << "no escape reaches the terminal";
+
+	const FEditorRun Json = RunEditor({"details", Odd, "S", "--expand", "Tags", "--json"});
+	ASSERT_EQ(Json.ExitCode, Exit_Success) << Json.Err;
+	EXPECT_TRUE(Contains(Json.Out, "\"displayValue\": \"T\xEF\xBF\xBD\\u001b[31m\"")) << Json.Out;
+	for (size_t Index = 0; Index < Json.Out.size();)
+	{
+		const size_t Length = static_cast<unsigned char>(Json.Out[Index]) < 0x80 ? 1 : GetUtf8SequenceLength(Json.Out, Index);
+		ASSERT_NE(Length, 0u) << "a byte that is not UTF-8 at " << Index;
+		Index += Length;
+	}
+	EXPECT_TRUE(Contains(Json.Err, "varo-editor details: warning: Odd.t3d holds text that is not valid UTF-8; the JSON shows each "
+								   "such byte as U+FFFD\n"))
+		<< Json.Err;
 }

@@ -4,6 +4,7 @@
 #include "EditorSession.h"
 #include "Levels/DetailsPanel.h"
 #include "Levels/LevelSession.h"
+#include "TerminalText.h"
 #include "TextConversion.h"
 
 #include "GameFramework/Actor.h"
@@ -13,6 +14,28 @@
 
 namespace
 {
+	// The panel's JSON with each byte that is not valid UTF-8 (a value from the file, say) written
+	// as U+FFFD, so the document is valid UTF-8; the rest of the text is JSON already.
+	std::string ReplaceInvalidUtf8(const std::string& Text, bool& bOutReplaced)
+	{
+		std::string Out;
+		Out.reserve(Text.size());
+		for (size_t Index = 0; Index < Text.size();)
+		{
+			const size_t Length = static_cast<unsigned char>(Text[Index]) < 0x80 ? 1 : GetUtf8SequenceLength(Text, Index);
+			if (Length == 0)
+			{
+				Out += "\xEF\xBF\xBD";
+				bOutReplaced = true;
+				++Index;
+				continue;
+			}
+			Out.append(Text, Index, Length);
+			Index += Length;
+		}
+		return Out;
+	}
+
 	// One designer action, in command-line order.
 	struct FPanelAction
 	{
@@ -205,6 +228,7 @@ int FDetailsCommand::Run(const std::vector<std::string>& Args, FCommandContext& 
 	const FString TextBefore = FLevelTextWriter::Write(Level.GetDocument());
 
 	std::string Output;
+	bool bReplacedInvalidUtf8 = false;
 	{
 		FDetailsPanel Panel(Selection);
 		for (const FPanelAction& Action : Arguments.Actions)
@@ -233,7 +257,9 @@ int FDetailsCommand::Run(const std::vector<std::string>& Args, FCommandContext& 
 			}
 		}
 		const FDetailsViewDrawing Drawing = Panel.Draw();
-		Output = ToStdString(Arguments.bJson ? Drawing.ToJson() : Drawing.ToText(Arguments.bAll));
+		// Values are the file's text: the drawing is made safe for a terminal, the JSON valid UTF-8.
+		Output = Arguments.bJson ? ReplaceInvalidUtf8(ToStdString(Drawing.ToJson()), bReplacedInvalidUtf8)
+								 : EscapeLinesForTerminal(ToStdString(Drawing.ToText(Arguments.bAll)));
 	}
 
 	// Written only when the actions changed what the file says.
@@ -242,5 +268,10 @@ int FDetailsCommand::Run(const std::vector<std::string>& Args, FCommandContext& 
 		return Exit_Failure;
 	}
 	Context.Out << Output;
+	if (bReplacedInvalidUtf8)
+	{
+		Context.Err << "varo-editor " << GetName() << ": warning: " << EscapeForTerminal(Path)
+					<< " holds text that is not valid UTF-8; the JSON shows each such byte as U+FFFD\n";
+	}
 	return Exit_Success;
 }
