@@ -209,3 +209,34 @@ TEST_F(VaroEditorKeptText, AFileNamingAnObjectBeyondTheEngineLimitIsRefused)
 	WriteBytes(Level, LevelText("      Begin Actor Class=/Script/VaroSystem.SquareSpawn Name=" + std::string(1023, 'a') + "\n      End Actor\n"));
 	EXPECT_EQ(RunEditor({"show", Level}).ExitCode, Exit_Success);
 }
+
+TEST_F(VaroEditorKeptText, ANameTheKeptTextHoldsIsToldApartFromAnActorAndFromNoName)
+{
+	// "Kept" is an actor of an unknown class, "Missing_0" only the name an unresolved reference gives.
+	WriteBytes(Level, LevelText(KeptActors + SpawnerWithKeptLines));
+	const std::string Reason = "the file keeps that name, as text this editor leaves as it is, for an actor of a class it does "
+							   "not know or for an object one of its references names";
+	struct FCase
+	{
+		std::vector<std::string> Args;
+		std::string Message;
+	};
+	const FCase Cases[] = {
+		{{"place", Level, "SquareSpawn", "--name", "Kept"}, "varo-editor place: the name 'Kept' is taken in Kept.t3d: " + Reason + "; choose another\n"},
+		{{"place", Level, "SquareSpawn", "--name", "missing_0"}, "varo-editor place: the name 'missing_0' is taken in Kept.t3d: " + Reason + "; choose another\n"},
+		{{"place", Level, "SquareSpawn", "--name", "S"}, "varo-editor place: an actor named 'S' exists already in Kept.t3d\n"},
+		{{"show", Level, "Kept"}, "varo-editor show: no actor named 'Kept' in Kept.t3d this editor can open: " + Reason + "; its actors: F, S\n"},
+		{{"set", Level, "Missing_0", "Square.SquareX=1"}, "varo-editor set: no actor named 'Missing_0' in Kept.t3d this editor can open: " + Reason + "; its actors: F, S\n"},
+		{{"details", Level, "Kept"}, "no actor named 'Kept' in Kept.t3d this editor can open: " + Reason},
+		{{"show", Level, "Nobody"}, "varo-editor show: no actor named 'Nobody' in Kept.t3d; its actors: F, S\n"},
+	};
+	const std::string Before = ReadBytes(Level);
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Args[0] + " " + Case.Args.back());
+		const FEditorRun Run = RunEditor(Case.Args);
+		EXPECT_EQ(Run.ExitCode, Exit_Failure);
+		EXPECT_NE(Run.Err.find(Case.Message), std::string::npos) << Run.Err;
+		EXPECT_EQ(ReadBytes(Level), Before);
+	}
+}

@@ -131,7 +131,10 @@ int FPlaceCommand::Run(const std::vector<std::string>& Args, FCommandContext& Co
 	}
 	if (Name && Level.GetDocument().IsNameTaken(ToFString(*Name)))
 	{
-		return ReportError(Context, GetName(), "an actor named '" + *Name + "' exists already in " + Path);
+		return ReportError(Context, GetName(),
+			Level.GetDocument().FindActor(ToFString(*Name))
+				? "an actor named '" + *Name + "' exists already in " + Path
+				: "the name '" + *Name + "' is taken in " + Path + ": " + KeptNameReason + "; choose another");
 	}
 
 	FActorSpawnParameters Parameters;

@@ -299,6 +299,10 @@ bool FLevelSession::Save(const std::string& Path)
 	return true;
 }
 
+const char* const KeptNameReason =
+	"the file keeps that name, as text this editor leaves as it is, for an actor of a class it does not know "
+	"or for an object one of its references names";
+
 AActor* FLevelSession::FindActorOrReport(const std::string& Name) const
 {
 	if (AActor* Actor = Document->FindActor(ToFString(Name)))
@@ -311,8 +315,9 @@ AActor* FLevelSession::FindActorOrReport(const std::string& Name) const
 		Names.Add(Actor->GetName());
 	}
 	const std::string Where = LoadedPath.empty() ? std::string("the level") : LoadedPath;
+	const std::string Kept = Document->IsNameTaken(ToFString(Name)) ? std::string(" this editor can open: ") + KeptNameReason : std::string();
 	ReportError(Context, CommandName,
-		"no actor named '" + Name + "' in " + Where
+		"no actor named '" + Name + "' in " + Where + Kept
 			+ (Names.Num() ? "; its actors: " + JoinNames(Names) : std::string("; it has no actors")));
 	return nullptr;
 }

@@ -22,6 +22,9 @@ class AActor;
 class FCommandArguments;
 struct FCommandOption;
 
+// Why a name no actor of the level has is taken all the same: the file's kept text holds it.
+extern const char* const KeptNameReason;
+
 // What a level command needs before it reads a level: the game module and the sample content, so
 // the classes and references the level names resolve.
 bool PrepareLevelWork(FCommandContext& Context, const char* CommandName);
@@ -82,7 +85,8 @@ public:
 	// The reader's warnings of the last Load, as they were printed.
 	const std::vector<std::string>& GetWarnings() const { return Warnings; }
 
-	// The actor named Name; null after reporting an error that lists the level's actors.
+	// The actor named Name; null after reporting an error that lists the level's actors (and says
+	// so when the name is one the file's kept text holds).
 	AActor* FindActorOrReport(const std::string& Name) const;
 
 	// For tests: runs between a command's edit and its save (another program writing the file).
