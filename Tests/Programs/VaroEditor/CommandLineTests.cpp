@@ -27,6 +27,8 @@ TEST(VaroEditorCommandLine, WrongCommandLinesFailWithUsageCodeAndMessage)
 		{"an option without its value", {"place", "A.t3d", "SquareSpawn", "--name"}, "varo-editor place: option --name needs a value"},
 		{"an option twice", {"place", "A.t3d", "SquareSpawn", "--name", "A", "--name", "B"}, "varo-editor place: option --name given twice"},
 		{"place a bad name", {"place", "A.t3d", "SquareSpawn", "--name", "A.B"}, "varo-editor place: 'A.B' is not a valid actor name"},
+		{"place a name that makes None", {"place", "A.t3d", "SquareSpawn", "--name", "none"}, "varo-editor place: 'none' is not a valid actor name"},
+		{"place a bare number", {"place", "A.t3d", "SquareSpawn", "--name", "_4"}, "varo-editor place: '_4' is not a valid actor name"},
 		{"set without assignments", {"set", "A.t3d", "Actor"}, "varo-editor set: expected LEVEL ACTOR PATH=VALUE..."},
 		{"set a word", {"set", "A.t3d", "Actor", "Square"}, "varo-editor set: expected PATH=VALUE, got 'Square'"},
 		{"set an empty path element", {"set", "A.t3d", "Actor", "Square..SquareX=1"}, "varo-editor set: malformed property path"},

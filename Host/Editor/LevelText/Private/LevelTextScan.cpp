@@ -77,7 +77,8 @@ namespace LevelTextScan
 				return false;
 			}
 		}
-		return true;
+		// "_4" is a number without a plain part, which the engine's names make None as well.
+		return Name.Text[0] != TEXT('_') || !FName(Name.Len, Name.Text).IsNone();
 	}
 
 	void FLevelMessages::Add(FLevelTextMessage::ESeverity Severity, int32 LineIndex, int32 Column, const FString& Text)

@@ -41,7 +41,9 @@ namespace
 	// What an object name may not hold (the engine's rule: these end or split paths).
 	bool IsValidActorName(const std::string& Name)
 	{
-		return !Name.empty() && Name != "None" && Name.find_first_of(" \t\r\n\"',/.:|&!~@#(){}[]=;^%$`") == std::string::npos;
+		// "none" and "_4" make None too (letter case aside; a number without a plain part).
+		return !Name.empty() && Name.find_first_of(" \t\r\n\"',/.:|&!~@#(){}[]=;^%$`") == std::string::npos
+			&& !FName(UTF8_TO_TCHAR(Name.c_str())).IsNone();
 	}
 
 	std::string PlaceableNames()
@@ -99,7 +101,7 @@ int FPlaceCommand::Run(const std::vector<std::string>& Args, FCommandContext& Co
 	if (Name && !IsValidActorName(*Name))
 	{
 		return ReportError(Context, GetName(),
-			"'" + *Name + "' is not a valid actor name (no spaces, quotes or any of ,/.:|&!~@#(){}[]=;^%$`)", Exit_Usage);
+			"'" + *Name + "' is not a valid actor name (neither None nor '_' and a number alone, and no spaces, quotes or any of ,/.:|&!~@#(){}[]=;^%$`)", Exit_Usage);
 	}
 	if (Name && ToFString(*Name).Len() >= NAME_SIZE)
 	{
