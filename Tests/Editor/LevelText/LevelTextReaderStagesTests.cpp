@@ -3,8 +3,10 @@
 // To accept an intended change of the model: VARO_UPDATE_GOLDEN=1 ctest -R LevelTextTests (then
 // review the diff).
 #include "LevelText.h"
+#include "GoldenFile.h"
 #include "LevelTextScan.h"
 #include "LevelTextTestSupport.h"
+#include "TemporaryFolder.h"
 
 #include "Components/StaticMeshComponent.h"
 #include "Engine/StaticMeshActor.h"
@@ -13,9 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <random>
 #include <string>
 
@@ -121,49 +120,6 @@ namespace
 	}
 
 	// ---- the document model ----
-	// Bytes as they are (text is UTF-8 here): no decoding on the way in or out.
-	bool ReadText(const FString& Path, FString& OutText)
-	{
-		std::ifstream Stream(TCHAR_TO_UTF8(*Path), std::ios::binary);
-		if (!Stream)
-		{
-			return false;
-		}
-		std::ostringstream Buffer;
-		Buffer << Stream.rdbuf();
-		const std::string Bytes = Buffer.str();
-		OutText = FString(int32(Bytes.size()), Bytes.data());
-		return true;
-	}
-
-	bool WriteText(const FString& Path, const FString& Text)
-	{
-		std::ofstream Stream(TCHAR_TO_UTF8(*Path), std::ios::binary | std::ios::trunc);
-		Stream.write(*Text, std::streamsize(Text.Len()));
-		return static_cast<bool>(Stream);
-	}
-
-	// "line N: golden has '...', reader gives '...'" for the first line that differs.
-	FString FirstDifference(const FString& Expected, const FString& Actual)
-	{
-		const TArray<FString> ExpectedLines = SplitLines(Expected);
-		const TArray<FString> ActualLines = SplitLines(Actual);
-		for (int32 Line = 0;; ++Line)
-		{
-			const bool bHasExpected = Line < ExpectedLines.Num();
-			const bool bHasActual = Line < ActualLines.Num();
-			if (!bHasExpected && !bHasActual)
-			{
-				return TEXT("no difference in the lines");
-			}
-			if (!bHasExpected || !bHasActual || ExpectedLines[Line] != ActualLines[Line])
-			{
-				return FString::Printf(TEXT("line %d: golden has '%s', reader gives '%s'"), Line + 1,
-					bHasExpected ? *ExpectedLines[Line] : TEXT("<end>"), bHasActual ? *ActualLines[Line] : TEXT("<end>"));
-			}
-		}
-	}
-
 	struct FModelCase
 	{
 		const char* Name;	 // golden file Golden/<Name>.json
@@ -192,22 +148,10 @@ namespace
 	TEST_P(FLevelModelGoldenTest, ModelMatchesGoldenFile)
 	{
 		const FModelCase& Case = GetParam();
-		FString Text;
-		ASSERT_TRUE(ReadText(FString(TEXT("Fixtures/")) + UTF8_TO_TCHAR(Case.Fixture), Text)) << "cannot read fixture " << Case.Fixture;
-		const FString Json = FLevelTextReader::DumpModel(Text, UTF8_TO_TCHAR(Case.Fixture));
-
-		const FString GoldenPath = FString(TEXT("Golden/")) + UTF8_TO_TCHAR(Case.Name) + TEXT(".json");
-		const char* Update = std::getenv("VARO_UPDATE_GOLDEN");
-		if (Update != nullptr && std::string(Update) == "1")
-		{
-			ASSERT_TRUE(WriteText(GoldenPath, Json)) << "cannot write " << *GoldenPath;
-			return;
-		}
-		FString Golden;
-		ASSERT_TRUE(ReadText(GoldenPath, Golden)) << *GoldenPath << " is missing. Create it with: VARO_UPDATE_GOLDEN=1 ctest -R LevelTextTests";
-		EXPECT_TRUE(Golden == Json) << *GoldenPath << " differs from the model of " << Case.Fixture << " (" << *FirstDifference(Golden, Json)
-									<< ").\nIf the change is intended, regenerate the golden files with: VARO_UPDATE_GOLDEN=1 ctest -R "
-									   "LevelTextTests\nand review the difference before committing it.";
+		const std::string Fixture = VaroTest::ReadBytes(std::string("Fixtures/") + Case.Fixture);
+		ASSERT_FALSE(Fixture.empty()) << "cannot read fixture " << Case.Fixture;
+		const FString Json = FLevelTextReader::DumpModel(FString(int32(Fixture.size()), Fixture.data()), UTF8_TO_TCHAR(Case.Fixture));
+		VaroTest::ExpectMatchesGoldenFile(std::string(*Json, size_t(Json.Len())), std::string("Golden/") + Case.Name + ".json", "LevelTextTests");
 	}
 
 	INSTANTIATE_TEST_SUITE_P(Fixtures, FLevelModelGoldenTest, testing::ValuesIn(ModelCases),

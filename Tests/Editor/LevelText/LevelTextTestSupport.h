@@ -131,14 +131,6 @@ namespace LevelTextTest
 		return FUObjectArray::Get().GetObjectCount();
 	}
 
-	inline std::filesystem::path MakeTemporaryFolder()
-	{
-		std::string Pattern = (std::filesystem::temp_directory_path() / "level-text-XXXXXX").string();
-		const char* Made = ::mkdtemp(Pattern.data());
-		EXPECT_NE(Made, nullptr);
-		return std::filesystem::path(Pattern);
-	}
-
 	// Values drawn from a seed for every property of an object that a level stores: numbers, bools,
 	// enums, names, strings, tags, structs (member by member), arrays, references to the level's
 	// actors and to assets, class references.

@@ -1,6 +1,7 @@
 // Levels as text: what a save writes, what a load makes of it, and what neither may lose.
 #include "LevelText.h"
 #include "LevelTextTestSupport.h"
+#include "TemporaryFolder.h"
 
 #include "Data/BuildData.h"
 #include "Data/RoleEvent.h"
@@ -346,25 +347,16 @@ namespace
 	class FLevelFileTest : public FLevelTextFixture
 	{
 	protected:
-		void SetUp() override
-		{
-			FLevelTextFixture::SetUp();
-			Folder = MakeTemporaryFolder();
-			Path = FString((Folder / "level.t3d").string().c_str());
-		}
 		void TearDown() override
 		{
 			FFileHelper::SetAtomicSaveFault(FFileHelper::EAtomicSaveStep::None);
-			std::filesystem::remove_all(Folder);
 			FLevelTextFixture::TearDown();
 		}
-		int32 CountFiles() const
-		{
-			return int32(std::distance(std::filesystem::directory_iterator(Folder), std::filesystem::directory_iterator()));
-		}
+		int32 CountFiles() const { return Temporary.CountEntries(); }
 
-		std::filesystem::path Folder;
-		FString Path;
+		VaroTest::FTemporaryFolder Temporary{"level-text"};
+		const std::filesystem::path Folder = Temporary.Get();
+		const FString Path = FString((Folder / "level.t3d").string().c_str());
 	};
 
 	TEST_F(FLevelFileTest, SaveAndLoadThroughAFile)

@@ -1,11 +1,11 @@
 // The model of each fixture header, dumped as JSON, against the committed golden file.
 // To accept an intended change: VARO_UPDATE_GOLDEN=1 ctest -R HeaderTool (then review the diff).
+#include "GoldenFile.h"
 #include "HeaderToolTestUtils.h"
 #include "JsonDump.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -27,29 +27,6 @@ namespace
 		Buffer << Stream.rdbuf();
 		OutText = Buffer.str();
 		return true;
-	}
-
-	// "line N: expected '...', got '...'" for the first line that differs.
-	std::string FirstDifference(const std::string& Expected, const std::string& Actual)
-	{
-		std::istringstream ExpectedLines(Expected);
-		std::istringstream ActualLines(Actual);
-		std::string ExpectedLine;
-		std::string ActualLine;
-		for (int Line = 1;; ++Line)
-		{
-			const bool bHasExpected = static_cast<bool>(std::getline(ExpectedLines, ExpectedLine));
-			const bool bHasActual = static_cast<bool>(std::getline(ActualLines, ActualLine));
-			if (!bHasExpected && !bHasActual)
-			{
-				return "no difference";
-			}
-			if (!bHasExpected || !bHasActual || ExpectedLine != ActualLine)
-			{
-				return "line " + std::to_string(Line) + ": golden has '" + (bHasExpected ? ExpectedLine : "<end>") + "', tool gives '"
-					+ (bHasActual ? ActualLine : "<end>") + "'";
-			}
-		}
 	}
 
 	struct FGoldenCase
@@ -88,22 +65,7 @@ namespace
 		ASSERT_TRUE(ProcessHeaderText(Text, Location, Model, Diagnostics)) << Diagnostics.FormatAll();
 		const std::string Json = DumpModelAsJson(Model);
 
-		const std::string GoldenName = std::string("Golden/") + Case.Name + ".json";
-		const std::string GoldenPath = TestDir + "/" + GoldenName;
-		const char* Update = std::getenv("VARO_UPDATE_GOLDEN");
-		if (Update != nullptr && std::string(Update) == "1")
-		{
-			std::ofstream Stream(GoldenPath, std::ios::binary | std::ios::trunc);
-			Stream << Json;
-			ASSERT_TRUE(static_cast<bool>(Stream)) << "cannot write " << GoldenName;
-			return;
-		}
-		std::string Golden;
-		ASSERT_TRUE(ReadText(GoldenPath, Golden)) << GoldenName << " is missing. Create it with: VARO_UPDATE_GOLDEN=1 ctest -R HeaderTool";
-		EXPECT_TRUE(Golden == Json) << GoldenName << " differs from the model of " << Case.Header << " ("
-									<< FirstDifference(Golden, Json) << ").\n"
-									<< "If the change is intended, regenerate the golden files with: VARO_UPDATE_GOLDEN=1 ctest -R HeaderTool\n"
-									<< "and review the difference before committing it.";
+		VaroTest::ExpectMatchesGoldenFile(Json, TestDir + "/Golden/" + Case.Name + ".json", "HeaderTool");
 	}
 
 	INSTANTIATE_TEST_SUITE_P(Fixtures, FGoldenModelTest, testing::ValuesIn(GoldenCases),

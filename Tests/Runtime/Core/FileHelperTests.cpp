@@ -2,6 +2,7 @@
 #include "CoreTestPrinters.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,35 +22,12 @@ namespace
 	class FileHelperTests : public ::testing::Test
 	{
 	protected:
-		void SetUp() override
-		{
-			const ::testing::TestInfo* Info = ::testing::UnitTest::GetInstance()->current_test_info();
-			Folder = std::filesystem::temp_directory_path() / ("CoreFileHelperTests_" + std::string(Info->name()) + "_" + std::to_string(::getpid()));
-			std::filesystem::remove_all(Folder);
-			std::filesystem::create_directories(Folder);
-		}
-		void TearDown() override { std::filesystem::remove_all(Folder); }
-
 		FString PathOf(const char* Name) const { return FString((Folder / Name).string().c_str()); }
+		std::string ReadBytes(const char* Name) const { return VaroTest::ReadBytes(Folder / Name); }
+		int32 CountEntries() const { return Temporary.CountEntries(); }
 
-		std::string ReadBytes(const char* Name) const
-		{
-			std::ifstream Stream(Folder / Name, std::ios::binary);
-			return std::string(std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>());
-		}
-
-		int32 CountEntries() const
-		{
-			int32 Count = 0;
-			for (const auto& Entry : std::filesystem::directory_iterator(Folder))
-			{
-				(void)Entry;
-				++Count;
-			}
-			return Count;
-		}
-
-		std::filesystem::path Folder;
+		VaroTest::FTemporaryFolder Temporary{"CoreFileHelperTests"};
+		const std::filesystem::path Folder = Temporary.Get();
 	};
 } // namespace
 

@@ -50,7 +50,18 @@ TEST(TemplatesTests, TuplesAndPairs)
 	auto [Key, Value] = Pair;
 	EXPECT_EQ(Key, Pair.Key);
 	EXPECT_EQ(Value, 5);
-	EXPECT_EQ(GetTypeHash(MakeTuple(1, 2)), GetTypeHash(MakeTuple(1, 2)));
+
+	// Tuples key sets and maps: equal ones built apart find each other, members in another order or
+	// another member do not.
+	TSet<TTuple<int32, FString>> Keys;
+	Keys.Add(MakeTuple(1, FString(TEXT("a"))));
+	Keys.Add(MakeTuple(2, FString(TEXT("a"))));
+	Keys.Add(MakeTuple(1, FString(TEXT("b"))));
+	Keys.Add(MakeTuple(1, FString(TEXT("a"))));
+	EXPECT_EQ(Keys.Num(), 3);
+	EXPECT_TRUE(Keys.Contains(MakeTuple(2, FString(TEXT("a")))));
+	EXPECT_FALSE(Keys.Contains(MakeTuple(2, FString(TEXT("b")))));
+	EXPECT_NE(GetTypeHash(MakeTuple(1, 2)), GetTypeHash(MakeTuple(2, 1)));
 }
 
 TEST(TemplatesTests, Optional)

@@ -1,38 +1,17 @@
 // ProcessEvent: native thunks, events nobody implemented, static functions, and a class made at
 // run time whose script bodies override an event and call the parent's body.
 #include "ObjectTestFixture.h"
+#include "ParameterBlock.h"
 #include "TestTypes/ReflectionTestTypes.h"
 
 #include "UObject/Class.h"
-#include "UObject/StructOnScope.h"
 #include "UObject/UnrealType.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-	// A parameter block for Function laid out from its properties, as a script caller builds one.
-	class FParms : public FStructOnScope
-	{
-	public:
-		explicit FParms(UFunction* InFunction)
-			: FStructOnScope(InFunction)
-			, Function(InFunction)
-			, Memory(GetStructMemory())
-		{
-		}
-
-		template <typename T>
-		T& Get(const TCHAR* Name)
-		{
-			FProperty* Property = Function->FindPropertyByName(FName(Name));
-			check(Property);
-			return *Property->ContainerPtrToValuePtr<T>(Memory);
-		}
-
-		UFunction* Function;
-		uint8* Memory;
-	};
+	using FParms = VaroTest::FParameterBlock;
 } // namespace
 
 class CoreUObjectProcessEvent : public FObjectTest

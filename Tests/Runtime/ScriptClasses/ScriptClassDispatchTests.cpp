@@ -1,8 +1,8 @@
 // Which body an event runs on instances of native and script classes: the most derived override,
 // else the native body, else nothing; overrides reach their parameters and their parent's body.
+#include "ParameterBlock.h"
 #include "ScriptClassTestFixture.h"
 
-#include "UObject/StructOnScope.h"
 #include "UObject/UnrealType.h"
 
 namespace
@@ -25,28 +25,7 @@ namespace
 		return AScriptTestActor::StaticClass()->FindFunctionByName(FName(Name));
 	}
 
-	// A parameter block for Function laid out from its properties, as a script caller builds one.
-	class FParms : public FStructOnScope
-	{
-	public:
-		explicit FParms(UFunction* InFunction)
-			: FStructOnScope(InFunction)
-			, Function(InFunction)
-			, Memory(GetStructMemory())
-		{
-		}
-
-		template <typename T>
-		T& Get(const TCHAR* Name)
-		{
-			FProperty* Property = Function->FindPropertyByName(FName(Name));
-			check(Property);
-			return *Property->ContainerPtrToValuePtr<T>(Memory);
-		}
-
-		UFunction* Function;
-		uint8* Memory;
-	};
+	using FParms = VaroTest::FParameterBlock;
 } // namespace
 
 class ScriptClassDispatchTest : public FScriptClassTest

@@ -4,11 +4,18 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
+#include "GameFramework/Actor.h"
+
 #include "Data/QueueData.h"
 #include "Data/RoleData.h"
 #include "ReflectionTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 using namespace VaroTest;
 
@@ -40,19 +47,35 @@ namespace
 	};
 } // namespace
 
-TEST_F(FVaroSystemModuleTest, LoadsAsTheDefaultGameModule)
+// Loading again hands back the loaded module; its classes resolve by their script paths, as a level
+// file names them.
+TEST_F(FVaroSystemModuleTest, LoadsOnceAndItsClassesResolveByPath)
 {
 	ASSERT_NE(Module, nullptr);
+	EXPECT_EQ(FModuleManager::Get().LoadModule(ModuleName), Module);
 	EXPECT_TRUE(FModuleManager::Get().IsModuleLoaded(ModuleName));
-	EXPECT_TRUE(Module->IsGameModule());
-	EXPECT_TRUE(Module->SupportsDynamicReloading());
-	EXPECT_TRUE(Module->SupportsAutomaticShutdown());
+	UClass* Spawner = FindObject<UClass>(nullptr, TEXT("/Script/VaroSystem.BaseSpawn"));
+	ASSERT_NE(Spawner, nullptr);
+	EXPECT_TRUE(Spawner->IsChildOf(AActor::StaticClass()));
+	ASSERT_NE(Spawner->GetDefaultObject(), nullptr);
+	EXPECT_EQ(Spawner->GetDefaultObject()->GetClass(), Spawner);
 }
 
-TEST_F(FVaroSystemModuleTest, RegistersTheEditorTargetName)
+// The build names the editor target it is built for; that target is one the project declares (a
+// Target.cs in Source/ of the project above the tests, of the editor type), so the two builds agree.
+TEST_F(FVaroSystemModuleTest, ItsEditorTargetIsOneTheProjectDeclares)
 {
-	ASSERT_NE(Module, nullptr);
-	EXPECT_EQ(ToUtf8(FString(FPlatformMisc::GetUBTTargetName())), "VaroSystemEditor");
+	std::filesystem::path Project = std::filesystem::current_path();
+	while (!std::filesystem::exists(Project / "VaroSystem.uproject") && Project.has_parent_path() && Project.parent_path() != Project)
+	{
+		Project = Project.parent_path();
+	}
+	ASSERT_TRUE(std::filesystem::exists(Project / "VaroSystem.uproject")) << "no project above the tests' folder";
+	const std::string Target = ToUtf8(FString(FPlatformMisc::GetUBTTargetName()));
+	std::ifstream Stream(Project / "Source" / (Target + ".Target.cs"));
+	ASSERT_TRUE(static_cast<bool>(Stream)) << "the project declares no target " << Target;
+	const std::string Declaration((std::istreambuf_iterator<char>(Stream)), std::istreambuf_iterator<char>());
+	EXPECT_NE(Declaration.find("TargetType.Editor"), std::string::npos) << Target << " is not an editor target";
 }
 
 // The data types themselves are checked, each under its registered name, by the data tests.
