@@ -130,6 +130,15 @@ TEST_F(FileHelperTests, SavingKeepsTheModeAndGoesThroughLinks)
 		++InLinks;
 	}
 	EXPECT_EQ(InLinks, 3); // the temporary files were beside the targets, and are gone
+
+	// Links in a loop reach no file: the save fails with the system's reason and the links stay.
+	std::filesystem::create_symlink("LoopB.txt", Folder / "Links/LoopA.txt");
+	std::filesystem::create_symlink("LoopA.txt", Folder / "Links/LoopB.txt");
+	FString Error;
+	EXPECT_FALSE(FFileHelper::SaveBytesToFileAtomically(reinterpret_cast<const uint8*>("lost"), 4, *PathOf("Links/LoopA.txt"), &Error));
+	EXPECT_TRUE(Error.Contains(TEXT("Too many levels of symbolic links"))) << *Error;
+	EXPECT_TRUE(std::filesystem::is_symlink(Folder / "Links/LoopA.txt"));
+	EXPECT_EQ(std::filesystem::read_symlink(Folder / "Links/LoopA.txt"), std::filesystem::path("LoopB.txt"));
 }
 
 TEST_F(FileHelperTests, LoadingSaysWhyAndNeverWaitsForAWriter)

@@ -414,6 +414,12 @@ bool FFileHelper::SaveBytesToFileAtomically(
 	// A link is saved through: the file it names gets the text (writing in place would do the
 	// same), and the temporary file goes beside that file, so the rename stays on its file system.
 	const std::string Target = ResolveLinks(Filename);
+	// Links that never reach a file (a loop) name nothing to save to: the link stays a link.
+	struct stat TargetLink;
+	if (::lstat(Target.c_str(), &TargetLink) == 0 && S_ISLNK(TargetLink.st_mode))
+	{
+		return SaveFailed(OutError, "saving", Filename, ELOOP);
+	}
 	const std::string Folder = FolderOf(Target);
 	const SIZE_T Slash = Target.find_last_of('/');
 	const std::string Leaf = Slash == std::string::npos ? Target : Target.substr(Slash + 1);
