@@ -180,6 +180,35 @@ TEST_F(FileHelperTests, Utf16NeedsPairsOfBytes)
 	EXPECT_STREQ(*Text, "中");
 }
 
+// Text made in place from a file's bytes is the text BufferToString makes of them, mark, zero bytes
+// and all; a file read as characters holds its bytes.
+TEST_F(FileHelperTests, TextTakenFromTheBytesIsTheTextConvertedFromThem)
+{
+	const std::string Cases[] = {
+		"", "A", "Begin Map\r\nEnd Map\r\n", std::string("\xEF\xBB\xBF", 3), "\xEF\xBB\xBF\xE4\xB8\xAD!", std::string("ab\0cd", 5),
+		std::string("\xEF\xBB\xBF\0x", 5), std::string("\0", 1), "\xFF\xFE" "A", std::string("\xFF\xFE" "A\0", 4), "\xFE\xFF\x4E\x2D",
+		"\xEF\xBB", "\xC3\x28 not UTF-8"};
+	for (const std::string& Bytes : Cases)
+	{
+		SCOPED_TRACE(::testing::PrintToString(Bytes));
+		FString Expected;
+		FFileHelper::BufferToString(Expected, reinterpret_cast<const uint8*>(Bytes.data()), int32(Bytes.size()));
+		std::ofstream(Folder / "Text.t3d", std::ios::binary).write(Bytes.data(), std::streamsize(Bytes.size()));
+		TArray<TCHAR> Chars;
+		FString Reason;
+		ASSERT_TRUE(FFileHelper::LoadFileToCharsWithError(Chars, *PathOf("Text.t3d"), Reason));
+		EXPECT_EQ(std::string(Chars.GetData(), size_t(Chars.Num())), Bytes);
+		FString Taken = TEXT("what was there before");
+		FFileHelper::CharsToString(Taken, MoveTemp(Chars));
+		EXPECT_EQ(Taken.Len(), Expected.Len());
+		EXPECT_TRUE(Taken.Equals(Expected, ESearchCase::CaseSensitive));
+		EXPECT_EQ(Taken.GetCharArray().Num(), Expected.GetCharArray().Num()); // its terminator, or nothing when empty
+		FString Loaded;
+		ASSERT_TRUE(FFileHelper::LoadFileToString(Loaded, *PathOf("Text.t3d")));
+		EXPECT_TRUE(Loaded.Equals(Expected, ESearchCase::CaseSensitive));
+	}
+}
+
 // A file this process may not write is refused, as writing it in place would be, unless asked.
 TEST_F(FileHelperTests, AFileWeMayNotWriteIsReplacedOnlyWhenAsked)
 {

@@ -100,6 +100,25 @@ bool DecodeLevelText(
 	return true;
 }
 
+bool DecodeLevelText(TArray<TCHAR>&& Bytes, int64 MaxBytes, FString& OutText, ELevelEncoding& OutEncoding, int64& OutTextBytes)
+{
+	const uint8* Data = reinterpret_cast<const uint8*>(Bytes.GetData());
+	const int64 NumBytes = Bytes.Num();
+	if (NumBytes % 2 == 0 && (StartsWith(Data, NumBytes, {0xFF, 0xFE}) || StartsWith(Data, NumBytes, {0xFE, 0xFF})))
+	{
+		return DecodeLevelText(Data, NumBytes, MaxBytes, OutText, OutEncoding, OutTextBytes);
+	}
+	const bool bHasBom = StartsWith(Data, NumBytes, {0xEF, 0xBB, 0xBF});
+	OutEncoding = bHasBom ? ELevelEncoding::Utf8WithBom : ELevelEncoding::Utf8;
+	OutTextBytes = NumBytes - (bHasBom ? 3 : 0);
+	if (OutTextBytes > MaxBytes)
+	{
+		return false;
+	}
+	FFileHelper::CharsToString(OutText, MoveTemp(Bytes));
+	return true;
+}
+
 std::string EncodeLevelText(const FString& Text, ELevelEncoding Encoding)
 {
 	const std::string_view Utf8(*Text, SIZE_T(Text.Len()));

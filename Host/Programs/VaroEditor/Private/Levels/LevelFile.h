@@ -28,6 +28,8 @@ void SetMaxLevelBytesForTesting(int64 MaxBytes);
 // bytes) and their text without the mark. False when the text would exceed MaxBytes;
 // OutTextBytes is then how long it would be.
 bool DecodeLevelText(const uint8* Bytes, int64 NumBytes, int64 MaxBytes, FString& OutText, ELevelEncoding& OutEncoding, int64& OutTextBytes);
+// The same over a file's bytes read as characters, whose storage UTF-8 text takes without a copy.
+bool DecodeLevelText(TArray<TCHAR>&& Bytes, int64 MaxBytes, FString& OutText, ELevelEncoding& OutEncoding, int64& OutTextBytes);
 // The file's bytes for Text in Encoding, byte-order mark included.
 std::string EncodeLevelText(const FString& Text, ELevelEncoding Encoding);
 

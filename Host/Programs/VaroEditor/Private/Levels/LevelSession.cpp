@@ -187,24 +187,27 @@ bool FLevelSession::Load(const std::string& Path, EAccess Access)
 	{
 		return ReportTooLarge(Path, std::to_string(Stamp.Size) + " bytes", "");
 	}
-	TArray<uint8> Bytes;
+	// Read as characters: the text of a UTF-8 file is its bytes, taken over rather than copied, so
+	// a load never holds the file twice.
+	TArray<TCHAR> Bytes;
 	FString Reason;
-	if (!FFileHelper::LoadFileToArrayWithError(Bytes, UTF8_TO_TCHAR(Path.c_str()), Reason))
+	if (!FFileHelper::LoadFileToCharsWithError(Bytes, UTF8_TO_TCHAR(Path.c_str()), Reason))
 	{
 		ReportError(Context, CommandName, "cannot read the level " + Path + ": " + ToStdString(Reason));
 		return false;
 	}
-	FString Text;
-	int64 TextBytes = 0;
-	if (!DecodeLevelText(Bytes.GetData(), Bytes.Num(), GetMaxLevelBytes(), Text, Encoding, TextBytes))
-	{
-		return ReportTooLarge(Path, std::to_string(TextBytes) + " bytes as text", "");
-	}
 	// A UTF-16 mark before an odd count of bytes is read as UTF-8, so a UTF-16 file cut short by a
 	// byte would only be told that it does not start with 'Begin Map'.
 	const int64 NumBytes = Bytes.Num();
+	const uint8* Lead = reinterpret_cast<const uint8*>(Bytes.GetData());
 	const bool bOddAfterUtf16Mark = NumBytes % 2 == 1 && NumBytes >= 2
-		&& ((Bytes[0] == 0xFF && Bytes[1] == 0xFE) || (Bytes[0] == 0xFE && Bytes[1] == 0xFF));
+		&& ((Lead[0] == 0xFF && Lead[1] == 0xFE) || (Lead[0] == 0xFE && Lead[1] == 0xFF));
+	FString Text;
+	int64 TextBytes = 0;
+	if (!DecodeLevelText(MoveTemp(Bytes), GetMaxLevelBytes(), Text, Encoding, TextBytes))
+	{
+		return ReportTooLarge(Path, std::to_string(TextBytes) + " bytes as text", "");
+	}
 	Bytes.Empty();
 
 	TArray<FLevelTextMessage> Messages;

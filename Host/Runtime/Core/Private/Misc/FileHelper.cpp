@@ -47,8 +47,12 @@ namespace
 	// The largest file whose bytes fit an array (and a string with its terminator).
 	constexpr int64 MaxLoadBytes = int64(MAX_int32) - 1;
 
-	bool ReadWholeFile(const TCHAR* Filename, TArray<uint8>& OutBytes, FString* OutError)
+	// The whole file read straight into OutBytes (bytes or, TCHAR being a byte, characters), with
+	// room for one more element, so that text can take its terminator without growing.
+	template <typename TByteArray>
+	bool ReadWholeFile(const TCHAR* Filename, TByteArray& OutBytes, FString* OutError)
 	{
+		static_assert(sizeof(OutBytes.GetData()[0]) == 1, "a file is read into bytes");
 		auto Fail = [OutError](const char* Reason) {
 			if (OutError)
 			{
@@ -88,11 +92,27 @@ namespace
 			::close(Fd);
 			return Fail("the file is too large");
 		}
-		OutBytes.Reset(int32(Info.st_size));
-		uint8 Buffer[65536];
+		// The size stated is where reading starts; a file that grows meanwhile is read on in steps.
+		constexpr int64 GrowStep = 65536;
+		OutBytes.Empty(int32(Info.st_size) + 1);
+		int64 Size = 0;
+		int64 Room = int64(Info.st_size) + 1;
+		OutBytes.SetNumUninitialized(int32(Room), false);
 		for (;;)
 		{
-			const ssize_t Read = ::read(Fd, Buffer, sizeof(Buffer));
+			if (Size == Room)
+			{
+				if (Size > MaxLoadBytes)
+				{
+					// The file grew while it was read.
+					::close(Fd);
+					OutBytes.Reset();
+					return Fail("the file is too large");
+				}
+				Room = Size + GrowStep < MaxLoadBytes + 1 ? Size + GrowStep : MaxLoadBytes + 1;
+				OutBytes.SetNumUninitialized(int32(Room), false);
+			}
+			const ssize_t Read = ::read(Fd, OutBytes.GetData() + Size, SIZE_T(Room - Size));
 			if (Read < 0)
 			{
 				if (errno == EINTR)
@@ -101,21 +121,22 @@ namespace
 				}
 				const int Error = errno;
 				::close(Fd);
+				OutBytes.Reset();
 				return Fail(std::strerror(Error));
 			}
 			if (Read == 0)
 			{
 				break;
 			}
-			if (int64(OutBytes.Num()) + Read > MaxLoadBytes)
-			{
-				// The file grew while it was read.
-				::close(Fd);
-				return Fail("the file is too large");
-			}
-			OutBytes.Append(Buffer, int32(Read));
+			Size += Read;
 		}
 		::close(Fd);
+		if (Size > MaxLoadBytes)
+		{
+			OutBytes.Reset();
+			return Fail("the file is too large");
+		}
+		OutBytes.SetNumUninitialized(int32(Size), false);
 		return true;
 	}
 
@@ -208,6 +229,39 @@ bool FFileHelper::LoadFileToArrayWithError(TArray<uint8>& Result, const TCHAR* F
 	return ReadWholeFile(Filename, Result, &OutError);
 }
 
+bool FFileHelper::LoadFileToCharsWithError(TArray<TCHAR>& Result, const TCHAR* Filename, FString& OutError)
+{
+	return ReadWholeFile(Filename, Result, &OutError);
+}
+
+void FFileHelper::CharsToString(FString& Result, TArray<TCHAR>&& Chars)
+{
+	const uint8* Bytes = reinterpret_cast<const uint8*>(Chars.GetData());
+	const int32 Size = Chars.Num();
+	if (Size >= 2 && Size % 2 == 0 && ((Bytes[0] == 0xFF && Bytes[1] == 0xFE) || (Bytes[0] == 0xFE && Bytes[1] == 0xFF)))
+	{
+		BufferToString(Result, Bytes, Size);
+		return;
+	}
+	// UTF-8 is the string's own form: the bytes become its storage, without the mark, up to the
+	// first zero byte (where a string made from them would end too) and with a terminator.
+	const int32 Start = Size >= 3 && Bytes[0] == 0xEF && Bytes[1] == 0xBB && Bytes[2] == 0xBF ? 3 : 0;
+	const void* Zero = std::memchr(Bytes + Start, 0, SIZE_T(Size - Start));
+	const int32 Length = Zero ? int32(static_cast<const uint8*>(Zero) - Bytes) - Start : Size - Start;
+	if (Length == 0)
+	{
+		Result = FString();
+		return;
+	}
+	if (Start > 0)
+	{
+		std::memmove(Chars.GetData(), Chars.GetData() + Start, SIZE_T(Length));
+	}
+	Chars.SetNumUninitialized(Length, false);
+	Chars.Add(TCHAR(0));
+	Result.GetCharArray() = MoveTemp(Chars);
+}
+
 void FFileHelper::BufferToString(FString& Result, const uint8* Buffer, int32 Size)
 {
 	Result.Reset();
@@ -238,12 +292,12 @@ bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename, EHash
 {
 	(void)VerifyFlags;
 	(void)ReadFlags;
-	TArray<uint8> Bytes;
-	if (!ReadWholeFile(Filename, Bytes, nullptr))
+	TArray<TCHAR> Chars;
+	if (!ReadWholeFile(Filename, Chars, nullptr))
 	{
 		return false;
 	}
-	BufferToString(Result, Bytes.GetData(), Bytes.Num());
+	CharsToString(Result, MoveTemp(Chars));
 	return true;
 }
 

@@ -43,11 +43,17 @@ struct CORE_API FFileHelper
 	// LoadFileToArray saying why it failed (host only): the system's reason ("No such file or
 	// directory", "Permission denied", "Is a directory") or what the path is instead of a file.
 	static bool LoadFileToArrayWithError(TArray<uint8>& Result, const TCHAR* Filename, FString& OutError);
+	// The same into characters (host only): TCHAR is a byte here, so CharsToString can make the
+	// text of a UTF-8 file from them without a copy.
+	static bool LoadFileToCharsWithError(TArray<TCHAR>& Result, const TCHAR* Filename, FString& OutError);
 	static bool LoadFileToString(FString& Result, const TCHAR* Filename, EHashOptions VerifyFlags = EHashOptions::None,
 		uint32 ReadFlags = 0);
 	static bool LoadFileToStringArray(TArray<FString>& Result, const TCHAR* Filename);
 	// Converts file bytes to text (BOM handling as described above).
 	static void BufferToString(FString& Result, const uint8* Buffer, int32 Size);
+	// BufferToString over a file's bytes as characters (host only), taking their storage: the text
+	// of UTF-8 bytes (with or without a byte-order mark) is made in place, UTF-16 is converted.
+	static void CharsToString(FString& Result, TArray<TCHAR>&& Chars);
 
 	static bool SaveArrayToFile(const TArray<uint8>& Array, const TCHAR* Filename, IFileManager* FileManager = nullptr,
 		uint32 WriteFlags = 0);
