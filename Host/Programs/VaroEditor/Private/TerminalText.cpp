@@ -66,36 +66,63 @@ namespace
 	}
 } // namespace
 
+namespace
+{
+	// Text escaped onto Out. Runs of printable ASCII (and of line breaks, when they stay) are
+	// copied whole; what is not ASCII is looked at character by character.
+	void AppendEscaped(std::string& Out, std::string_view Text, bool bKeepLineBreaks)
+	{
+		const size_t Size = Text.size();
+		for (size_t Index = 0; Index < Size;)
+		{
+			size_t RunEnd = Index;
+			while (RunEnd < Size)
+			{
+				const unsigned char Byte = static_cast<unsigned char>(Text[RunEnd]);
+				if ((Byte >= 0x20 && Byte < 0x7F) || (Byte == '\n' && bKeepLineBreaks))
+				{
+					++RunEnd;
+					continue;
+				}
+				break;
+			}
+			if (RunEnd > Index)
+			{
+				Out.append(Text.data() + Index, RunEnd - Index);
+				Index = RunEnd;
+				if (Index == Size)
+				{
+					break;
+				}
+			}
+			const unsigned char Byte = static_cast<unsigned char>(Text[Index]);
+			const size_t Length = GetUtf8SequenceLength(Text, Index);
+			if (Length <= 1)
+			{
+				// A control byte, DEL, or a byte that starts no character.
+				AppendEscaped(Out, Byte);
+				++Index;
+			}
+			else if (Length == 2 && Byte == 0xC2 && static_cast<unsigned char>(Text[Index + 1]) < 0xA0)
+			{
+				// U+0080 to U+009F: the C1 controls (CSI among them), escaped as their code point.
+				AppendEscaped(Out, static_cast<unsigned char>(Text[Index + 1]));
+				Index += 2;
+			}
+			else
+			{
+				Out.append(Text.data() + Index, Length);
+				Index += Length;
+			}
+		}
+	}
+} // namespace
+
 std::string EscapeForTerminal(std::string_view Text)
 {
 	std::string Out;
 	Out.reserve(Text.size());
-	for (size_t Index = 0; Index < Text.size();)
-	{
-		const unsigned char Byte = static_cast<unsigned char>(Text[Index]);
-		const size_t Length = GetUtf8SequenceLength(Text, Index);
-		if (Length == 0)
-		{
-			AppendEscaped(Out, Byte);
-			++Index;
-		}
-		else if (Length == 1 && (Byte < 0x20 || Byte == 0x7F))
-		{
-			AppendEscaped(Out, Byte);
-			++Index;
-		}
-		else if (Length == 2 && Byte == 0xC2 && static_cast<unsigned char>(Text[Index + 1]) < 0xA0)
-		{
-			// U+0080 to U+009F: the C1 controls (CSI among them), escaped as their code point.
-			AppendEscaped(Out, static_cast<unsigned char>(Text[Index + 1]));
-			Index += 2;
-		}
-		else
-		{
-			Out.append(Text.substr(Index, Length));
-			Index += Length;
-		}
-	}
+	AppendEscaped(Out, Text, false);
 	return Out;
 }
 
@@ -103,18 +130,13 @@ std::string EscapeLinesForTerminal(std::string_view Text)
 {
 	std::string Out;
 	Out.reserve(Text.size());
-	for (size_t Start = 0; Start < Text.size();)
-	{
-		const size_t End = Text.find('\n', Start);
-		Out += EscapeForTerminal(Text.substr(Start, End == std::string_view::npos ? std::string_view::npos : End - Start));
-		if (End == std::string_view::npos)
-		{
-			break;
-		}
-		Out += '\n';
-		Start = End + 1;
-	}
+	AppendEscaped(Out, Text, true);
 	return Out;
+}
+
+void AppendEscapedLinesForTerminal(std::string& Out, std::string_view Text)
+{
+	AppendEscaped(Out, Text, true);
 }
 
 namespace

@@ -14,6 +14,8 @@ size_t GetUtf8SequenceLength(std::string_view Text, size_t Index);
 std::string EscapeForTerminal(std::string_view Text);
 // The same for lines of output: the line breaks ('\n') stay.
 std::string EscapeLinesForTerminal(std::string_view Text);
+// EscapeLinesForTerminal appended to Out, for output written in one piece.
+void AppendEscapedLinesForTerminal(std::string& Out, std::string_view Text);
 
 // A message of a readable length: a run of text without spaces (found text, mostly) longer than
 // MaxWordBytes keeps its start and end around " ... (N bytes cut) ... ", and so does a message

@@ -105,38 +105,52 @@ namespace
 		return Buffer;
 	}
 
-	std::string EntriesText(const char* Label, const std::vector<std::string>& Entries)
+	void AppendEntries(std::string& Out, const char* Label, const std::vector<std::string>& Entries)
 	{
-		std::string Text = std::string("    ") + Label + " (" + std::to_string(Entries.size()) + ")";
+		Out += "    ";
+		Out += Label;
+		Out += " (";
+		Out += std::to_string(Entries.size());
+		Out += ")";
 		for (size_t Index = 0; Index < Entries.size(); ++Index)
 		{
-			Text += (Index == 0 ? ": " : ", ") + Entries[Index];
+			Out += Index == 0 ? ": " : ", ";
+			Out += Entries[Index];
 		}
-		return Text + "\n";
+		Out += '\n';
 	}
 
-	std::string RenderActorText(const FActorReport& Report)
+	void AppendActorText(std::string& Out, const FActorReport& Report)
 	{
-		std::string Out = Report.Actor.Name + " " + Report.Actor.Class + "\n";
+		Out += Report.Actor.Name;
+		Out += ' ';
+		Out += Report.Actor.Class;
+		Out += '\n';
 		for (const std::string& Line : Report.Actor.Lines)
 		{
-			Out += "  " + Line + "\n";
+			Out += "  ";
+			Out += Line;
+			Out += '\n';
 		}
 		// Component lines read as the paths `set` takes.
 		for (const FObjectReport& Component : Report.Components)
 		{
 			for (const std::string& Line : Component.Lines)
 			{
-				Out += "  " + Component.Name + "." + Line + "\n";
+				Out += "  ";
+				Out += Component.Name;
+				Out += '.';
+				Out += Line;
+				Out += '\n';
 			}
 		}
 		if (Report.bIsSpawner)
 		{
 			const FSpawnerReport& Spawner = Report.Spawner;
 			Out += "  spawner:\n";
-			Out += EntriesText("RuntimeStaticMeshActors", Spawner.StaticMeshActors);
-			Out += EntriesText("RuntimeSkeletalMeshActors", Spawner.SkeletalMeshActors);
-			Out += EntriesText("RuntimeActors", Spawner.Actors);
+			AppendEntries(Out, "RuntimeStaticMeshActors", Spawner.StaticMeshActors);
+			AppendEntries(Out, "RuntimeSkeletalMeshActors", Spawner.SkeletalMeshActors);
+			AppendEntries(Out, "RuntimeActors", Spawner.Actors);
 			Out += "    RuntimeTransforms (" + std::to_string(Spawner.NumTransforms) + ")";
 			if (Spawner.NumTransforms > 0)
 			{
@@ -144,7 +158,6 @@ namespace
 			}
 			Out += "\n";
 		}
-		return Out;
 	}
 
 
@@ -237,15 +250,15 @@ int FShowCommand::Run(const std::vector<std::string>& Args, FCommandContext& Con
 		}
 		Actors = {Actor};
 	}
-	std::vector<FActorReport> Reports;
-	for (const AActor* Actor : Actors)
-	{
-		Reports.push_back(DescribeActor(Document, Actor));
-	}
-
 	const int32 NumKeptBlocks = Document.GetNumKeptActorBlocks();
 	if (Arguments.HasFlag("--json"))
 	{
+		std::vector<FActorReport> Reports;
+		Reports.reserve(size_t(Actors.Num()));
+		for (const AActor* Actor : Actors)
+		{
+			Reports.push_back(DescribeActor(Document, Actor));
+		}
 		FJsonWriter Json;
 		Json.BeginObject();
 		Json.Field("level", Path);
@@ -269,17 +282,30 @@ int FShowCommand::Run(const std::vector<std::string>& Args, FCommandContext& Con
 
 	if (!bOneActor)
 	{
-		Context.Out << EscapeForTerminal(Path) << ": " << Reports.size() << (Reports.size() == 1 ? " actor" : " actors");
+		Context.Out << EscapeForTerminal(Path) << ": " << Actors.Num() << (Actors.Num() == 1 ? " actor" : " actors");
 		if (NumKeptBlocks > 0)
 		{
 			Context.Out << ", and " << NumKeptBlocks << " of classes this editor does not know (kept as text)";
 		}
 		Context.Out << '\n';
 	}
-	// Names and values come from the file: what could steer the terminal is shown escaped.
-	for (const FActorReport& Report : Reports)
+	// Names and values come from the file: what could steer the terminal is shown escaped. The
+	// output goes out in pieces of about a megabyte.
+	constexpr size_t PieceBytes = size_t(1) << 20;
+	std::string Actor;
+	std::string Piece;
+	Piece.reserve(PieceBytes + PieceBytes / 4);
+	for (const AActor* Each : Actors)
 	{
-		Context.Out << EscapeLinesForTerminal(RenderActorText(Report));
+		Actor.clear();
+		AppendActorText(Actor, DescribeActor(Document, Each));
+		AppendEscapedLinesForTerminal(Piece, Actor);
+		if (Piece.size() >= PieceBytes)
+		{
+			Context.Out.write(Piece.data(), std::streamsize(Piece.size()));
+			Piece.clear();
+		}
 	}
+	Context.Out.write(Piece.data(), std::streamsize(Piece.size()));
 	return Exit_Success;
 }
