@@ -149,9 +149,23 @@ bool FLevelTextWriter::WriteFile(const FLevelDocument& Document, const FString& 
 
 TArray<FString> FLevelTextWriter::GetPropertyLines(const FLevelDocument& Document, const UObject* Object)
 {
+	return FLevelPropertyLines(Document).Get(Object);
+}
+
+FLevelPropertyLines::FLevelPropertyLines(const FLevelDocument& InDocument)
+	: Document(InDocument)
+	, Cache(MakeUnique<LevelTextFormat::FFormatCache>())
+{
+}
+
+FLevelPropertyLines::~FLevelPropertyLines() = default;
+
+TArray<FString> FLevelPropertyLines::Get(const UObject* Object)
+{
 	TArray<LevelTextFormat::FObjectLine> Lines;
-	LevelTextFormat::WriteObjectLines(Object, Document.GetKeptText().FindObject(Object), Lines);
+	LevelTextFormat::WriteObjectLines(Object, Document.GetKeptText().FindObject(Object), *Cache, Lines);
 	TArray<FString> Result;
+	Result.Reserve(Lines.Num());
 	for (LevelTextFormat::FObjectLine& Line : Lines)
 	{
 		Result.Add(Line.bAsRead ? Line.Text.TrimStart() : MoveTemp(Line.Text));

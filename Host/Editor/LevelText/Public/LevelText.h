@@ -147,3 +147,26 @@ struct LEVELTEXT_API FLevelTextWriter
 	// in save order, kept lines included.
 	static TArray<FString> GetPropertyLines(const FLevelDocument& Document, const UObject* Object);
 };
+
+namespace LevelTextFormat
+{
+	class FFormatCache;
+}
+
+// FLevelTextWriter::GetPropertyLines for many objects of one document in a row, as a save writes
+// them: what is found out once per class (the properties written, the archetypes) is kept from one
+// object to the next. Lives no longer than the document, with no class made or freed meanwhile.
+class LEVELTEXT_API FLevelPropertyLines
+{
+public:
+	explicit FLevelPropertyLines(const FLevelDocument& InDocument);
+	~FLevelPropertyLines();
+	FLevelPropertyLines(const FLevelPropertyLines&) = delete;
+	FLevelPropertyLines& operator=(const FLevelPropertyLines&) = delete;
+
+	TArray<FString> Get(const UObject* Object);
+
+private:
+	const FLevelDocument& Document;
+	TUniquePtr<LevelTextFormat::FFormatCache> Cache;
+};

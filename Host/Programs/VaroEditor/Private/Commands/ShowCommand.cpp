@@ -43,12 +43,14 @@ namespace
 		FSpawnerReport Spawner;
 	};
 
-	FObjectReport DescribeObject(const FLevelDocument& Document, const UObject* Object)
+	FObjectReport DescribeObject(FLevelPropertyLines& PropertyLines, const UObject* Object)
 	{
 		FObjectReport Report{ToStdString(Object->GetName()), ToStdString(Object->GetClass()->GetPathName()), {}};
-		for (const FString& Line : FLevelTextWriter::GetPropertyLines(Document, Object))
+		const TArray<FString> Lines = PropertyLines.Get(Object);
+		Report.Lines.reserve(size_t(Lines.Num()));
+		for (const FString& Line : Lines)
 		{
-			Report.Lines.push_back(ToStdString(Line));
+			Report.Lines.emplace_back(Line.ToView());
 		}
 		return Report;
 	}
@@ -79,15 +81,15 @@ namespace
 		return Report;
 	}
 
-	FActorReport DescribeActor(const FLevelDocument& Document, const AActor* Actor)
+	FActorReport DescribeActor(FLevelPropertyLines& PropertyLines, const AActor* Actor)
 	{
 		FActorReport Report;
-		Report.Actor = DescribeObject(Document, Actor);
+		Report.Actor = DescribeObject(PropertyLines, Actor);
 		for (const UActorComponent* Component : Actor->GetComponents())
 		{
 			if (Component)
 			{
-				Report.Components.push_back(DescribeObject(Document, Component));
+				Report.Components.push_back(DescribeObject(PropertyLines, Component));
 			}
 		}
 		if (const ABaseSpawn* Spawner = Cast<ABaseSpawn>(Actor))
@@ -251,13 +253,14 @@ int FShowCommand::Run(const std::vector<std::string>& Args, FCommandContext& Con
 		Actors = {Actor};
 	}
 	const int32 NumKeptBlocks = Document.GetNumKeptActorBlocks();
+	FLevelPropertyLines PropertyLines(Document);
 	if (Arguments.HasFlag("--json"))
 	{
 		std::vector<FActorReport> Reports;
 		Reports.reserve(size_t(Actors.Num()));
 		for (const AActor* Actor : Actors)
 		{
-			Reports.push_back(DescribeActor(Document, Actor));
+			Reports.push_back(DescribeActor(PropertyLines, Actor));
 		}
 		FJsonWriter Json;
 		Json.BeginObject();
@@ -298,7 +301,7 @@ int FShowCommand::Run(const std::vector<std::string>& Args, FCommandContext& Con
 	for (const AActor* Each : Actors)
 	{
 		Actor.clear();
-		AppendActorText(Actor, DescribeActor(Document, Each));
+		AppendActorText(Actor, DescribeActor(PropertyLines, Each));
 		AppendEscapedLinesForTerminal(Piece, Actor);
 		if (Piece.size() >= PieceBytes)
 		{
