@@ -273,7 +273,7 @@ namespace
 			Node.bEnabled = Row.bCachedEnabled && !PropertyNode->IsEditConst() && View.IsPropertyEditingEnabled();
 			Node.DisplayValue = PropertyNode->GetDisplayValueText();
 			Node.bExpanded = Row.bForceAutoExpand || View.IsRowExpanded(Node.Path);
-			if (PropertyNode->AsArray())
+			if (PropertyNode->IsDynamicContainer())
 			{
 				int32 Count = 0;
 				const FPropertyAccess::Result Result = PropertyNode->GetElementCount(Count);
@@ -302,7 +302,7 @@ namespace
 				DrawItems(Row.TypeChildren->Items, Node.bAdvanced, Node.Children);
 				return;
 			}
-			if (PropertyNode->AsArray())
+			if (PropertyNode->IsDynamicContainer())
 			{
 				if (!Node.bExpanded)
 				{
@@ -887,7 +887,7 @@ TSharedPtr<FPropertyNode> FDetailLayoutBuilderImpl::FindNode(const FString& Path
 		}
 		if (Index != INDEX_NONE)
 		{
-			if (!Node->AsArray() && !Node->IsStaticArray())
+			if (!Node->IsDynamicContainer() && !Node->IsStaticArray())
 			{
 				return nullptr;
 			}

@@ -184,7 +184,7 @@ void FDetailPropertyRowImpl::Build()
 
 void FDetailPropertyRowImpl::BuildElementRows()
 {
-	if (!Node || !Node->AsArray())
+	if (!Node || !Node->IsDynamicContainer())
 	{
 		return;
 	}

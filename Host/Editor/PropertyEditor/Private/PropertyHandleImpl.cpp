@@ -1,5 +1,6 @@
 #include "PropertyHandleImpl.h"
 
+#include "AssetData.h"
 #include "PropertyWidgets.h"
 #include "SDetailsView.h"
 #include "UObject/Class.h"
@@ -199,6 +200,10 @@ namespace
 	struct TValueAccess<FQuat> : TStructValueAccess<FQuat>
 	{
 	};
+	template <>
+	struct TValueAccess<FVector4> : TStructValueAccess<FVector4>
+	{
+	};
 
 	// Object references: the object must be of the property's class (a class of its meta class).
 	template <>
@@ -355,7 +360,7 @@ int32 FPropertyHandleImpl::GetArrayIndex() const
 
 int32 FPropertyHandleImpl::GetIndexInArray() const
 {
-	return Node && Node->GetKind() == EPropertyNodeKind::ArrayElement ? Node->GetIndex() : INDEX_NONE;
+	return Node && Node->IsContainerElement() ? Node->GetIndex() : INDEX_NONE;
 }
 
 FText FPropertyHandleImpl::GetPropertyDisplayName() const
@@ -475,12 +480,7 @@ FPropertyAccess::Result FPropertyHandleImpl::GetValue(FQuat& OutValue) const { r
 FPropertyAccess::Result FPropertyHandleImpl::GetValue(FRotator& OutValue) const { return GetTypedValue(OutValue); }
 FPropertyAccess::Result FPropertyHandleImpl::GetValue(UObject*& OutValue) const { return GetTypedValue(OutValue); }
 
-FPropertyAccess::Result FPropertyHandleImpl::GetValue(FVector4& OutValue) const
-{
-	// The host reflects no FVector4 property.
-	(void)OutValue;
-	return FPropertyAccess::Fail;
-}
+FPropertyAccess::Result FPropertyHandleImpl::GetValue(FVector4& OutValue) const { return GetTypedValue(OutValue); }
 
 FPropertyAccess::Result FPropertyHandleImpl::GetValue(const UObject*& OutValue) const
 {
@@ -495,14 +495,20 @@ FPropertyAccess::Result FPropertyHandleImpl::GetValue(const UObject*& OutValue) 
 
 FPropertyAccess::Result FPropertyHandleImpl::GetValue(FAssetData& OutValue) const
 {
-	// The host has no asset registry: no property holds asset data.
-	(void)OutValue;
-	return FPropertyAccess::Fail;
+	// An object reference read as the asset data of the object it names (empty data for none).
+	UObject* Value = nullptr;
+	const FPropertyAccess::Result Result = GetTypedValue(Value);
+	if (Result == FPropertyAccess::Success)
+	{
+		OutValue = FAssetData(Value);
+	}
+	return Result;
 }
 
+// The property forms read and write field-path properties (TFieldPath<FProperty>). The host reflects
+// no such property, so no handle is of that type and, as for every other wrong type, they fail.
 FPropertyAccess::Result FPropertyHandleImpl::GetValue(FProperty*& OutValue) const
 {
-	// The host has no field-path properties.
 	(void)OutValue;
 	return FPropertyAccess::Fail;
 }
@@ -533,11 +539,7 @@ FPropertyAccess::Result FPropertyHandleImpl::SetValue(const FQuat& InValue, EPro
 FPropertyAccess::Result FPropertyHandleImpl::SetValue(const FRotator& InValue, EPropertyValueSetFlags::Type) { return SetTypedValue(InValue); }
 FPropertyAccess::Result FPropertyHandleImpl::SetValue(UObject* const& InValue, EPropertyValueSetFlags::Type) { return SetTypedValue(InValue); }
 
-FPropertyAccess::Result FPropertyHandleImpl::SetValue(const FVector4& InValue, EPropertyValueSetFlags::Type)
-{
-	(void)InValue;
-	return FPropertyAccess::Fail;
-}
+FPropertyAccess::Result FPropertyHandleImpl::SetValue(const FVector4& InValue, EPropertyValueSetFlags::Type) { return SetTypedValue(InValue); }
 
 FPropertyAccess::Result FPropertyHandleImpl::SetValue(const UObject* const& InValue, EPropertyValueSetFlags::Type)
 {
@@ -547,8 +549,14 @@ FPropertyAccess::Result FPropertyHandleImpl::SetValue(const UObject* const& InVa
 
 FPropertyAccess::Result FPropertyHandleImpl::SetValue(const FAssetData& InValue, EPropertyValueSetFlags::Type)
 {
-	(void)InValue;
-	return FPropertyAccess::Fail;
+	// An object reference set to the object the data names; data naming nothing in memory fails,
+	// empty data clears the reference.
+	UObject* Asset = InValue.GetAsset();
+	if (InValue.IsValid() && !Asset)
+	{
+		return FPropertyAccess::Fail;
+	}
+	return SetTypedValue(Asset);
 }
 
 FPropertyAccess::Result FPropertyHandleImpl::SetValue(const TCHAR* InValue, EPropertyValueSetFlags::Type Flags)
@@ -843,7 +851,11 @@ TSharedPtr<IPropertyHandle> FPropertyHandleImpl::GetParentHandle() const
 
 TSharedPtr<IPropertyHandle> FPropertyHandleImpl::GetKeyHandle() const
 {
-	return nullptr;
+	if (!Node || !Node->GetKeyNode())
+	{
+		return nullptr;
+	}
+	return Make(Node->GetKeyNode());
 }
 
 FPropertyAccess::Result FPropertyHandleImpl::GetNumChildren(uint32& OutNumChildren) const
@@ -955,12 +967,20 @@ TSharedPtr<IPropertyHandleArray> FPropertyHandleImpl::AsArray()
 
 TSharedPtr<IPropertyHandleSet> FPropertyHandleImpl::AsSet()
 {
-	return nullptr;
+	if (!Node || !Node->AsSet())
+	{
+		return nullptr;
+	}
+	return MakeShared<FPropertyHandleSetImpl>(Node.ToSharedRef());
 }
 
 TSharedPtr<IPropertyHandleMap> FPropertyHandleImpl::AsMap()
 {
-	return nullptr;
+	if (!Node || !Node->AsMap())
+	{
+		return nullptr;
+	}
+	return MakeShared<FPropertyHandleMapImpl>(Node.ToSharedRef());
 }
 
 TSharedRef<SWidget> FPropertyHandleImpl::CreatePropertyNameWidget(const FText& NameOverride, const FText& ToolTipOverride,
@@ -1190,4 +1210,168 @@ void FPropertyHandleArrayImpl::SetOnNumElementsChanged(FSimpleDelegate& InOnNumE
 TSharedRef<IPropertyHandle> FPropertyHandleArrayImpl::GetElement(int32 Index) const
 {
 	return FPropertyHandleImpl::Make(Node->GetChildNode(Index));
+}
+
+// ---- sets and maps ----------------------------------------------------------------------------
+
+namespace
+{
+	// A default-constructed value of a property, in memory of its own.
+	class FDefaultValue
+	{
+	public:
+		explicit FDefaultValue(const FProperty* InProperty)
+			: Property(InProperty)
+			, Memory(FMemory::Malloc(FMath::Max(InProperty->ElementSize, 1), FMath::Max(InProperty->GetMinAlignment(), 8)))
+		{
+			Property->InitializeValue(Memory);
+		}
+		~FDefaultValue()
+		{
+			Property->DestroyValue(Memory);
+			FMemory::Free(Memory);
+		}
+		FDefaultValue(const FDefaultValue&) = delete;
+		FDefaultValue& operator=(const FDefaultValue&) = delete;
+
+		const void* Get() const
+		{
+			return Memory;
+		}
+
+	private:
+		const FProperty* Property;
+		void* Memory;
+	};
+} // namespace
+
+FPropertyHandleHashedContainerImpl::FPropertyHandleHashedContainerImpl(const TSharedRef<FPropertyNode>& InNode)
+	: Node(InNode)
+{
+}
+
+FPropertyAccess::Result FPropertyHandleHashedContainerImpl::EditContainers(int32 Index, EPropertyChangeType::Type ChangeType,
+	TFunctionRef<bool(uint8* Container)> CanEdit, TFunctionRef<void(uint8* Container, int32 SparseIndex)> Edit)
+{
+	if (Node->IsEditConst())
+	{
+		return FPropertyAccess::Fail;
+	}
+	const FProperty* Property = Node->GetProperty();
+	for (int32 ObjectIndex = 0; ObjectIndex < Node->GetNumObjects(); ++ObjectIndex)
+	{
+		uint8* Container = Node->GetValueAddress(ObjectIndex);
+		if (!Container || !CanEdit(Container)
+			|| (Index != INDEX_NONE && FPropertyNode::SparseIndexOf(Property, Container, Index) == INDEX_NONE))
+		{
+			return FPropertyAccess::Fail;
+		}
+	}
+	const FPropertyAccess::Result Result = Node->ApplyEdit([](int32, uint8*) { return true; },
+		[Property, Index, &Edit](int32, uint8* Container) {
+			Edit(Container, Index == INDEX_NONE ? INDEX_NONE : FPropertyNode::SparseIndexOf(Property, Container, Index));
+		},
+		ChangeType, Index);
+	if (Result == FPropertyAccess::Success)
+	{
+		Node->OnNumElementsChanged.Broadcast();
+	}
+	return Result;
+}
+
+FPropertyAccess::Result FPropertyHandleHashedContainerImpl::CountElements(uint32& OutNumElements) const
+{
+	int32 Count = 0;
+	const FPropertyAccess::Result Result = Node->GetElementCount(Count);
+	if (Result == FPropertyAccess::Success)
+	{
+		OutNumElements = static_cast<uint32>(Count);
+	}
+	return Result;
+}
+
+FPropertyAccess::Result FPropertyHandleSetImpl::DeleteAt(int32 Index)
+{
+	if (Index < 0)
+	{
+		return FPropertyAccess::Fail;
+	}
+	FSetProperty* SetProperty = Node->AsSet();
+	return EditContainers(Index, EPropertyChangeType::ArrayRemove, [](uint8*) { return true; },
+		[SetProperty](uint8* Container, int32 Sparse) { FScriptSetHelper(SetProperty, Container).RemoveAt(Sparse); });
+}
+
+bool FPropertyHandleSetImpl::HasDefaultElement()
+{
+	FSetProperty* SetProperty = Node->AsSet();
+	const FDefaultValue Default(SetProperty->ElementProp);
+	for (int32 ObjectIndex = 0; ObjectIndex < Node->GetNumObjects(); ++ObjectIndex)
+	{
+		const uint8* Container = Node->GetValueAddress(ObjectIndex);
+		if (Container && FScriptSetHelper(SetProperty, Container).FindElementIndex(Default.Get()) != INDEX_NONE)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+FPropertyAccess::Result FPropertyHandleSetImpl::AddItem()
+{
+	// A new element is the default value, which a set holds once at most.
+	FSetProperty* SetProperty = Node->AsSet();
+	const FDefaultValue Default(SetProperty->ElementProp);
+	return EditContainers(INDEX_NONE, EPropertyChangeType::ArrayAdd,
+		[SetProperty, &Default](uint8* Container) { return FScriptSetHelper(SetProperty, Container).FindElementIndex(Default.Get()) == INDEX_NONE; },
+		[SetProperty, &Default](uint8* Container, int32) { FScriptSetHelper(SetProperty, Container).AddElement(Default.Get()); });
+}
+
+FPropertyAccess::Result FPropertyHandleSetImpl::Empty()
+{
+	FSetProperty* SetProperty = Node->AsSet();
+	return EditContainers(INDEX_NONE, EPropertyChangeType::ArrayClear, [](uint8*) { return true; },
+		[SetProperty](uint8* Container, int32) { FScriptSetHelper(SetProperty, Container).EmptyElements(); });
+}
+
+bool FPropertyHandleMapImpl::HasDefaultKey()
+{
+	FMapProperty* MapProperty = Node->AsMap();
+	const FDefaultValue Default(MapProperty->KeyProp);
+	for (int32 ObjectIndex = 0; ObjectIndex < Node->GetNumObjects(); ++ObjectIndex)
+	{
+		const uint8* Container = Node->GetValueAddress(ObjectIndex);
+		if (Container && FScriptMapHelper(MapProperty, Container).FindMapIndexWithKey(Default.Get()) != INDEX_NONE)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+FPropertyAccess::Result FPropertyHandleMapImpl::AddItem()
+{
+	// A new pair has the default key (once at most) and the default value.
+	FMapProperty* MapProperty = Node->AsMap();
+	const FDefaultValue Default(MapProperty->KeyProp);
+	return EditContainers(INDEX_NONE, EPropertyChangeType::ArrayAdd,
+		[MapProperty, &Default](uint8* Container) { return FScriptMapHelper(MapProperty, Container).FindMapIndexWithKey(Default.Get()) == INDEX_NONE; },
+		[MapProperty, &Default](uint8* Container, int32) { FScriptMapHelper(MapProperty, Container).FindOrAdd(Default.Get()); });
+}
+
+FPropertyAccess::Result FPropertyHandleMapImpl::Empty()
+{
+	FMapProperty* MapProperty = Node->AsMap();
+	return EditContainers(INDEX_NONE, EPropertyChangeType::ArrayClear, [](uint8*) { return true; },
+		[MapProperty](uint8* Container, int32) { FScriptMapHelper(MapProperty, Container).EmptyValues(); });
+}
+
+FPropertyAccess::Result FPropertyHandleMapImpl::DeleteAt(int32 Index)
+{
+	if (Index < 0)
+	{
+		return FPropertyAccess::Fail;
+	}
+	FMapProperty* MapProperty = Node->AsMap();
+	return EditContainers(Index, EPropertyChangeType::ArrayRemove, [](uint8*) { return true; },
+		[MapProperty](uint8* Container, int32 Sparse) { FScriptMapHelper(MapProperty, Container).RemoveAt(Sparse); });
 }

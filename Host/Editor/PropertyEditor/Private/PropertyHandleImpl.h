@@ -183,3 +183,78 @@ private:
 
 	TSharedRef<FPropertyNode> Node;
 };
+
+// What a set's and a map's handles share: edits of every object's container that fire the
+// container node's delegates. Elements are counted in order, skipping the holes removals leave.
+class FPropertyHandleHashedContainerImpl
+{
+public:
+	explicit FPropertyHandleHashedContainerImpl(const TSharedRef<FPropertyNode>& InNode);
+
+protected:
+	// Fails unless every object's container passes CanEdit and (Index != INDEX_NONE) holds an
+	// element at Index; Edit gets the element's storage index.
+	FPropertyAccess::Result EditContainers(int32 Index, EPropertyChangeType::Type ChangeType, TFunctionRef<bool(uint8* Container)> CanEdit,
+		TFunctionRef<void(uint8* Container, int32 SparseIndex)> Edit);
+	FPropertyAccess::Result CountElements(uint32& OutNumElements) const;
+
+	TSharedRef<FPropertyNode> Node;
+};
+
+// A set property through its handle.
+class FPropertyHandleSetImpl : public IPropertyHandleSet, private FPropertyHandleHashedContainerImpl
+{
+public:
+	explicit FPropertyHandleSetImpl(const TSharedRef<FPropertyNode>& InNode)
+		: FPropertyHandleHashedContainerImpl(InNode)
+	{
+	}
+
+	bool HasDefaultElement() override;
+	FPropertyAccess::Result AddItem() override;
+	FPropertyAccess::Result Empty() override;
+	FPropertyAccess::Result DeleteItem(int32 Index) override
+	{
+		return DeleteAt(Index);
+	}
+	FPropertyAccess::Result GetNumElements(uint32& OutNumElements) override
+	{
+		return CountElements(OutNumElements);
+	}
+	void SetOnNumElementsChanged(FSimpleDelegate& InOnNumElementsChanged) override
+	{
+		Node->OnNumElementsChanged.Add(InOnNumElementsChanged);
+	}
+
+private:
+	FPropertyAccess::Result DeleteAt(int32 Index);
+};
+
+// A map property through its handle.
+class FPropertyHandleMapImpl : public IPropertyHandleMap, private FPropertyHandleHashedContainerImpl
+{
+public:
+	explicit FPropertyHandleMapImpl(const TSharedRef<FPropertyNode>& InNode)
+		: FPropertyHandleHashedContainerImpl(InNode)
+	{
+	}
+
+	bool HasDefaultKey() override;
+	FPropertyAccess::Result AddItem() override;
+	FPropertyAccess::Result Empty() override;
+	FPropertyAccess::Result DeleteItem(int32 Index) override
+	{
+		return DeleteAt(Index);
+	}
+	FPropertyAccess::Result GetNumElements(uint32& OutNumElements) override
+	{
+		return CountElements(OutNumElements);
+	}
+	void SetOnNumElementsChanged(FSimpleDelegate& InOnNumElementsChanged) override
+	{
+		Node->OnNumElementsChanged.Add(InOnNumElementsChanged);
+	}
+
+private:
+	FPropertyAccess::Result DeleteAt(int32 Index);
+};

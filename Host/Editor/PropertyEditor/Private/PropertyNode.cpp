@@ -161,6 +161,11 @@ FText FPropertyNode::GetDisplayName() const
 	{
 		return DisplayNameOverride.GetValue();
 	}
+	// A map's pair is shown by its key.
+	if (KeyNode && KeyNode->CheckSameValues() == FPropertyAccess::Success)
+	{
+		return FText::AsCultureInvariant(KeyNode->GetDisplayValueText());
+	}
 	if (Kind != EPropertyNodeKind::Property)
 	{
 		return FText::AsCultureInvariant(FString::FromInt(Index));
@@ -224,8 +229,77 @@ uint8* FPropertyNode::GetValueAddress(int32 ObjectIndex) const
 		FScriptArrayHelper Array(Parent->AsArray(), ArrayValue);
 		return Array.IsValidIndex(Index) ? Array.GetRawPtr(Index) : nullptr;
 	}
+	case EPropertyNodeKind::SetElement:
+	{
+		uint8* SetValue = Parent->GetValueAddress(ObjectIndex);
+		const int32 Sparse = SetValue ? SparseIndexOf(Parent->AsSet(), SetValue, Index) : INDEX_NONE;
+		return Sparse != INDEX_NONE ? FScriptSetHelper(Parent->AsSet(), SetValue).GetElementPtr(Sparse) : nullptr;
+	}
+	case EPropertyNodeKind::MapValue:
+	case EPropertyNodeKind::MapKey:
+	{
+		uint8* MapValue = Parent->GetValueAddress(ObjectIndex);
+		const int32 Sparse = MapValue ? SparseIndexOf(Parent->AsMap(), MapValue, Index) : INDEX_NONE;
+		if (Sparse == INDEX_NONE)
+		{
+			return nullptr;
+		}
+		FScriptMapHelper Map(Parent->AsMap(), MapValue);
+		return Kind == EPropertyNodeKind::MapKey ? Map.GetKeyPtr(Sparse) : Map.GetValuePtr(Sparse);
+	}
 	}
 	return nullptr;
+}
+
+int32 FPropertyNode::NumContainerElements(const FProperty* Container, const void* Value)
+{
+	if (const FArrayProperty* ArrayProperty = CastField<FArrayProperty>(Container))
+	{
+		return FScriptArrayHelper(ArrayProperty, Value).Num();
+	}
+	if (const FSetProperty* SetProperty = CastField<FSetProperty>(Container))
+	{
+		return FScriptSetHelper(SetProperty, Value).Num();
+	}
+	if (const FMapProperty* MapProperty = CastField<FMapProperty>(Container))
+	{
+		return FScriptMapHelper(MapProperty, Value).Num();
+	}
+	return 0;
+}
+
+int32 FPropertyNode::SparseIndexOf(const FProperty* Container, const void* Value, int32 ElementIndex)
+{
+	if (ElementIndex < 0)
+	{
+		return INDEX_NONE;
+	}
+	int32 MaxIndex = 0;
+	TFunction<bool(int32)> IsValid;
+	if (const FSetProperty* SetProperty = CastField<FSetProperty>(Container))
+	{
+		const FScriptSetHelper Set(SetProperty, Value);
+		MaxIndex = Set.GetMaxIndex();
+		IsValid = [Set](int32 At) { return Set.IsValidIndex(At); };
+	}
+	else if (const FMapProperty* MapProperty = CastField<FMapProperty>(Container))
+	{
+		const FScriptMapHelper Map(MapProperty, Value);
+		MaxIndex = Map.GetMaxIndex();
+		IsValid = [Map](int32 At) { return Map.IsValidIndex(At); };
+	}
+	else
+	{
+		return INDEX_NONE;
+	}
+	for (int32 At = 0, Seen = 0; At < MaxIndex; ++At)
+	{
+		if (IsValid(At) && Seen++ == ElementIndex)
+		{
+			return At;
+		}
+	}
+	return INDEX_NONE;
 }
 
 FStructProperty* FPropertyNode::AsStruct() const
@@ -236,6 +310,16 @@ FStructProperty* FPropertyNode::AsStruct() const
 FArrayProperty* FPropertyNode::AsArray() const
 {
 	return IsStaticArray() ? nullptr : CastField<FArrayProperty>(Property);
+}
+
+FSetProperty* FPropertyNode::AsSet() const
+{
+	return IsStaticArray() ? nullptr : CastField<FSetProperty>(Property);
+}
+
+FMapProperty* FPropertyNode::AsMap() const
+{
+	return IsStaticArray() ? nullptr : CastField<FMapProperty>(Property);
 }
 
 bool FPropertyNode::IsStaticArray() const
@@ -268,15 +352,15 @@ void FPropertyNode::BuildChildren()
 
 int32 FPropertyNode::GetNumChildNodes()
 {
-	if (FArrayProperty* ArrayProperty = AsArray())
+	if (IsDynamicContainer())
 	{
 		// The elements the first object holds; a node per element, kept while the element exists.
 		int32 Count = 0;
 		for (int32 ObjectIndex = 0; ObjectIndex < GetNumObjects(); ++ObjectIndex)
 		{
-			if (uint8* ArrayValue = GetValueAddress(ObjectIndex))
+			if (uint8* ContainerValue = GetValueAddress(ObjectIndex))
 			{
-				Count = FScriptArrayHelper(ArrayProperty, ArrayValue).Num();
+				Count = NumContainerElements(Property, ContainerValue);
 				break;
 			}
 		}
@@ -290,7 +374,22 @@ int32 FPropertyNode::GetNumChildNodes()
 		}
 		while (Children.Num() < Count)
 		{
-			Children.Add(Make(Context, ArrayProperty->Inner, this, EPropertyNodeKind::ArrayElement, Children.Num()));
+			const int32 ElementIndex = Children.Num();
+			if (FArrayProperty* ArrayProperty = AsArray())
+			{
+				Children.Add(Make(Context, ArrayProperty->Inner, this, EPropertyNodeKind::ArrayElement, ElementIndex));
+			}
+			else if (FSetProperty* SetProperty = AsSet())
+			{
+				Children.Add(Make(Context, SetProperty->ElementProp, this, EPropertyNodeKind::SetElement, ElementIndex));
+			}
+			else
+			{
+				FMapProperty* MapProperty = AsMap();
+				TSharedRef<FPropertyNode> Value = Make(Context, MapProperty->ValueProp, this, EPropertyNodeKind::MapValue, ElementIndex);
+				Value->KeyNode = Make(Context, MapProperty->KeyProp, this, EPropertyNodeKind::MapKey, ElementIndex);
+				Children.Add(Value);
+			}
 		}
 		return Count;
 	}
@@ -350,20 +449,19 @@ TArray<FString> FPropertyNode::GetChildNames()
 
 FPropertyAccess::Result FPropertyNode::GetElementCount(int32& OutCount) const
 {
-	FArrayProperty* ArrayProperty = AsArray();
-	if (!ArrayProperty || GetNumObjects() == 0)
+	if (!IsDynamicContainer() || GetNumObjects() == 0)
 	{
 		return FPropertyAccess::Fail;
 	}
 	int32 First = INDEX_NONE;
 	for (int32 ObjectIndex = 0; ObjectIndex < GetNumObjects(); ++ObjectIndex)
 	{
-		uint8* ArrayValue = GetValueAddress(ObjectIndex);
-		if (!ArrayValue)
+		uint8* ContainerValue = GetValueAddress(ObjectIndex);
+		if (!ContainerValue)
 		{
 			return FPropertyAccess::Fail;
 		}
-		const int32 Count = FScriptArrayHelper(ArrayProperty, ArrayValue).Num();
+		const int32 Count = NumContainerElements(Property, ContainerValue);
 		if (First == INDEX_NONE)
 		{
 			First = Count;
@@ -384,10 +482,10 @@ FPropertyAccess::Result FPropertyNode::CheckSameValues() const
 	{
 		return FPropertyAccess::Fail;
 	}
-	// An element of arrays of different lengths has no one value.
+	// An element of containers of different lengths has no one value.
 	for (const FPropertyNode* Node = this; Node->Parent; Node = Node->Parent)
 	{
-		if (Node->Kind == EPropertyNodeKind::ArrayElement && NumObjects > 1)
+		if (Node->IsContainerElement() && NumObjects > 1)
 		{
 			int32 Count = 0;
 			const FPropertyAccess::Result CountResult = Node->Parent->GetElementCount(Count);
@@ -397,7 +495,7 @@ FPropertyAccess::Result FPropertyNode::CheckSameValues() const
 			}
 		}
 	}
-	if (AsArray())
+	if (IsDynamicContainer())
 	{
 		int32 Count = 0;
 		return GetElementCount(Count);
@@ -461,7 +559,7 @@ FPropertyAccess::Result FPropertyNode::GetValueText(FString& OutText, int32 Port
 
 FString FPropertyNode::GetDisplayValueText() const
 {
-	if (AsArray())
+	if (IsDynamicContainer())
 	{
 		int32 Count = 0;
 		const FPropertyAccess::Result Result = GetElementCount(Count);
@@ -469,7 +567,8 @@ FString FPropertyNode::GetDisplayValueText() const
 		{
 			return FString(TEXT("Multiple Values"));
 		}
-		return Result == FPropertyAccess::Success ? FString::Printf(TEXT("%d Array elements"), Count) : FString();
+		const TCHAR* KindName = AsArray() ? TEXT("Array") : AsSet() ? TEXT("Set") : TEXT("Map");
+		return Result == FPropertyAccess::Success ? FString::Printf(TEXT("%d %s elements"), Count, KindName) : FString();
 	}
 	if (IsStaticArray())
 	{
@@ -599,16 +698,62 @@ FPropertyAccess::Result FPropertyNode::ApplyEdit(TFunctionRef<bool(int32 ObjectI
 	TSharedRef<FPropertyNode> KeepAlive = AsShared();
 	TSharedRef<FDetailsViewContext> KeepContext = Context;
 	FDetailsViewChangeScope ChangeScope(Context->View);
+
+	// A set element or map key (or a member of one) is hashed by its container: written in place,
+	// the container is rebuilt from its text afterwards. A value equal to another element's is
+	// refused and every container is put back as it was.
+	const FPropertyNode* Hashed = this;
+	while (Hashed && !Hashed->IsHashedElement())
+	{
+		Hashed = Hashed->Parent;
+	}
+	const FPropertyNode* HashedContainer = Hashed ? Hashed->Parent : nullptr;
+	TArray<FString> Backups;
+	Backups.SetNum(HashedContainer ? NumObjects : 0);
+	bool bDuplicate = false;
+
 	NotifyPreChange();
 	for (int32 ObjectIndex = 0; ObjectIndex < NumObjects; ++ObjectIndex)
 	{
+		uint8* Container = HashedContainer ? HashedContainer->GetValueAddress(ObjectIndex) : nullptr;
+		UObject* Owner = GetObject(ObjectIndex);
+		if (Container)
+		{
+			HashedContainer->Property->ExportTextItem(Backups[ObjectIndex], Container, nullptr, Owner, PPF_Delimited);
+		}
 		if (uint8* Value = GetValueAddress(ObjectIndex))
 		{
 			Write(ObjectIndex, Value);
 		}
+		if (Container)
+		{
+			const int32 CountBefore = NumContainerElements(HashedContainer->Property, Container);
+			FString Rebuilt;
+			HashedContainer->Property->ExportTextItem(Rebuilt, Container, nullptr, Owner, PPF_Delimited);
+			FImportMessages Messages;
+			HashedContainer->Property->ImportText(*Rebuilt, Container, PPF_Delimited, Owner, &Messages);
+			if (NumContainerElements(HashedContainer->Property, Container) != CountBefore)
+			{
+				bDuplicate = true;
+				break;
+			}
+		}
 	}
+	if (bDuplicate)
+	{
+		for (int32 ObjectIndex = 0; ObjectIndex < Backups.Num(); ++ObjectIndex)
+		{
+			uint8* Container = HashedContainer->GetValueAddress(ObjectIndex);
+			if (Container && !Backups[ObjectIndex].IsEmpty())
+			{
+				FImportMessages Messages;
+				HashedContainer->Property->ImportText(*Backups[ObjectIndex], Container, PPF_Delimited, GetObject(ObjectIndex), &Messages);
+			}
+		}
+	}
+	// The objects were told a change is coming: they hear that it ended even when it was undone.
 	NotifyPostChange(ChangeType, ElementIndex);
-	return FPropertyAccess::Success;
+	return bDuplicate ? FPropertyAccess::Fail : FPropertyAccess::Success;
 }
 
 void FPropertyNode::NotifyPreChange()
@@ -686,5 +831,6 @@ void FPropertyNode::Reset()
 	OnResetToDefault.Clear();
 	OnNumElementsChanged.Clear();
 	Children.Empty();
+	KeyNode.Reset();
 	bChildrenBuilt = false;
 }

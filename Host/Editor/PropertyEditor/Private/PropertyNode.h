@@ -34,6 +34,12 @@ enum class EPropertyNodeKind : uint8
 	ArrayElement,
 	// An element of a fixed-size (C array) property.
 	StaticArrayElement,
+	// An element of a set.
+	SetElement,
+	// The value of one pair of a map (the map's children); its key is a node of its own.
+	MapValue,
+	// The key of one pair of a map, reached through the value's node.
+	MapKey,
 };
 
 class FPropertyNode : public TSharedFromThis<FPropertyNode>
@@ -115,7 +121,37 @@ public:
 	// Kinds of value.
 	FStructProperty* AsStruct() const;
 	FArrayProperty* AsArray() const;
+	FSetProperty* AsSet() const;
+	FMapProperty* AsMap() const;
 	bool IsStaticArray() const;
+	// An array, set or map: children follow its element count.
+	bool IsDynamicContainer() const
+	{
+		return AsArray() || AsSet() || AsMap();
+	}
+	// An element of an array, set or map.
+	bool IsContainerElement() const
+	{
+		return Kind == EPropertyNodeKind::ArrayElement || Kind == EPropertyNodeKind::SetElement || Kind == EPropertyNodeKind::MapValue
+			|| Kind == EPropertyNodeKind::MapKey;
+	}
+	// A set element or map key: the value its container hashes.
+	bool IsHashedElement() const
+	{
+		return Kind == EPropertyNodeKind::SetElement || Kind == EPropertyNodeKind::MapKey;
+	}
+
+	// The key of a map value's pair (empty for other nodes).
+	const TSharedPtr<FPropertyNode>& GetKeyNode() const
+	{
+		return KeyNode;
+	}
+
+	// The elements a container value holds (an array, set or map; 0 for anything else).
+	static int32 NumContainerElements(const FProperty* Container, const void* Value);
+	// A set's or map's storage index of its Nth element (INDEX_NONE past the end): their storage
+	// has holes where elements were removed.
+	static int32 SparseIndexOf(const FProperty* Container, const void* Value, int32 ElementIndex);
 
 	// Children: a struct's shown members, an array's elements (as many as the first object holds), a
 	// fixed-size array's elements. Built on first use; an array's follow its length.
@@ -126,7 +162,7 @@ public:
 	// The names of the children, for messages.
 	TArray<FString> GetChildNames();
 
-	// An array's element count: MultipleValues when the objects' counts differ.
+	// A container's element count: MultipleValues when the objects' counts differ.
 	FPropertyAccess::Result GetElementCount(int32& OutCount) const;
 
 	// Whether the objects hold different values (for arrays: different element counts).
@@ -135,7 +171,8 @@ public:
 	// The value in the text import and export syntax.
 	FPropertyAccess::Result GetValueText(FString& OutText, int32 PortFlags) const;
 
-	// What the panel shows: an enumerator's display name, "N Array elements", "Multiple Values".
+	// What the panel shows: an enumerator's display name, "N Array elements" (Set, Map),
+	// "Multiple Values".
 	FString GetDisplayValueText() const;
 
 	// Sets every object's value from text. Nothing is told when no value changes. A value the
@@ -185,5 +222,6 @@ private:
 	bool bAdvanced;
 	FString Path;
 	TArray<TSharedPtr<FPropertyNode>> Children;
+	TSharedPtr<FPropertyNode> KeyNode;
 	bool bChildrenBuilt = false;
 };

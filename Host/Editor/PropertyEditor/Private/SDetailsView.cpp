@@ -515,7 +515,7 @@ TSharedPtr<FPropertyNode> SDetailsView::ResolvePath(const FString& Path, bool bA
 		{
 			continue;
 		}
-		if (!Node->AsArray() && !Node->IsStaticArray())
+		if (!Node->IsDynamicContainer() && !Node->IsStaticArray())
 		{
 			OutError = FString::Printf(TEXT("%s is not an array; write it without an index"), *Where);
 			return nullptr;

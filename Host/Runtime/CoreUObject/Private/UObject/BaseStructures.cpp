@@ -22,6 +22,7 @@
 
 HOST_FORCE_INIT_TRAITS(FVector, true)
 HOST_FORCE_INIT_TRAITS(FVector2D, true)
+HOST_FORCE_INIT_TRAITS(FVector4, true)
 HOST_FORCE_INIT_TRAITS(FRotator, true)
 HOST_FORCE_INIT_TRAITS(FQuat, false)
 HOST_FORCE_INIT_TRAITS(FLinearColor, true)
@@ -71,6 +72,12 @@ namespace
 	const FPropertyParams Vector2DY = HOST_MEMBER(FVector2D, Y);
 	const FPropertyParams* const Vector2DMembers[] = {&Vector2DX, &Vector2DY};
 
+	const FPropertyParams Vector4X = HOST_MEMBER(FVector4, X);
+	const FPropertyParams Vector4Y = HOST_MEMBER(FVector4, Y);
+	const FPropertyParams Vector4Z = HOST_MEMBER(FVector4, Z);
+	const FPropertyParams Vector4W = HOST_MEMBER(FVector4, W);
+	const FPropertyParams* const Vector4Members[] = {&Vector4X, &Vector4Y, &Vector4Z, &Vector4W};
+
 	const FPropertyParams RotatorPitch = HOST_MEMBER(FRotator, Pitch);
 	const FPropertyParams RotatorYaw = HOST_MEMBER(FRotator, Yaw);
 	const FPropertyParams RotatorRoll = HOST_MEMBER(FRotator, Roll);
@@ -114,6 +121,7 @@ namespace
 // One line per type: the C++ type, its registered name, its members.
 HOST_BASE_STRUCTURE(FVector, "Vector", VectorMembers)
 HOST_BASE_STRUCTURE(FVector2D, "Vector2D", Vector2DMembers)
+HOST_BASE_STRUCTURE(FVector4, "Vector4", Vector4Members)
 HOST_BASE_STRUCTURE(FRotator, "Rotator", RotatorMembers)
 HOST_BASE_STRUCTURE(FQuat, "Quat", QuatMembers)
 HOST_BASE_STRUCTURE(FTransform, "Transform", TransformMembers)

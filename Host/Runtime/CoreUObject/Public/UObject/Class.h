@@ -635,6 +635,7 @@ struct TBaseStructure
 
 HOST_DECLARE_BASE_STRUCTURE(FVector)
 HOST_DECLARE_BASE_STRUCTURE(FVector2D)
+HOST_DECLARE_BASE_STRUCTURE(FVector4)
 HOST_DECLARE_BASE_STRUCTURE(FRotator)
 HOST_DECLARE_BASE_STRUCTURE(FQuat)
 HOST_DECLARE_BASE_STRUCTURE(FTransform)
@@ -649,7 +650,7 @@ struct THasBaseStructure
 {
 	enum
 	{
-		Value = std::is_same<T, FVector>::value || std::is_same<T, FVector2D>::value || std::is_same<T, FRotator>::value
+		Value = std::is_same<T, FVector>::value || std::is_same<T, FVector2D>::value || std::is_same<T, FVector4>::value || std::is_same<T, FRotator>::value
 			|| std::is_same<T, FQuat>::value || std::is_same<T, FTransform>::value
 			|| std::is_same<T, FLinearColor>::value || std::is_same<T, FColor>::value
 	};

@@ -145,3 +145,36 @@ public:
 	UPROPERTY(EditAnywhere, Category = "SiblingStuff")
 	int32 SiblingNumber = 0;
 };
+
+/** Sets, maps, bit-field flags and the remaining value types a handle reads. */
+UCLASS()
+class PROPERTYEDITORTESTTYPES_API UDetailTestContainers : public UDetailTestBase
+{
+	GENERATED_BODY()
+
+public:
+	UPROPERTY(EditAnywhere, Category = "Containers")
+	TSet<int32> Ids;
+
+	UPROPERTY(EditAnywhere, Category = "Containers")
+	TMap<FName, int32> Scores;
+
+	UPROPERTY(EditAnywhere, Category = "Containers")
+	TMap<int32, FDetailTestPair> PairsById;
+
+	UPROPERTY(VisibleAnywhere, Category = "Containers")
+	TSet<FName> FixedNames;
+
+	UPROPERTY(EditAnywhere, Category = "Values")
+	FVector4 Plane = FVector4(0.0f, 0.0f, 1.0f, 5.0f);
+
+	UPROPERTY(EditAnywhere, Category = "Values")
+	UDetailTestBase* Linked = nullptr;
+
+	// Two flags in one byte: each row reads and writes its own bit only.
+	UPROPERTY(EditAnywhere, Category = "Flags")
+	uint8 bFirstFlag : 1;
+
+	UPROPERTY(EditAnywhere, Category = "Flags")
+	uint8 bSecondFlag : 1;
+};
