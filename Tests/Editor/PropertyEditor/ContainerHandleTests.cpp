@@ -4,6 +4,8 @@
 #include "DetailsTestFixture.h"
 #include "PropertyEditing.h"
 #include "PropertyHandle.h"
+#include "PropertyRestriction.h"
+#include "UObject/StructOnScope.h"
 
 namespace
 {
@@ -523,4 +525,78 @@ TEST_F(FContainerHandleTest, StructureAndMetadataQueriesAnswerForEveryKindOfNode
 	EXPECT_FALSE(Scores->IsCustomized());
 	Scores->MarkHiddenByCustomization();
 	EXPECT_TRUE(Scores->IsCustomized());
+}
+
+TEST_F(FContainerHandleTest, EnumChoicesFollowRestrictionsAndResetIsOfferedOnlyWhenItWouldChangeSomething)
+{
+	UDetailTestDerived* Object = New<UDetailTestDerived>(TEXT("Choices"));
+	TSharedRef<IDetailsView> View = OpenView(Object);
+	TSharedRef<IPropertyHandle> Mode = Handle(*View, TEXT("Mode"));
+
+	TSharedRef<FPropertyRestriction> NoFlying = MakeShared<FPropertyRestriction>(FText::FromString(TEXT("Nobody flies here")));
+	NoFlying->AddDisabledValue(TEXT("Fly"));
+	TSharedRef<FPropertyRestriction> NoRunning = MakeShared<FPropertyRestriction>(FText::FromString(TEXT("Too fast")));
+	NoRunning->AddHiddenValue(TEXT("Running"));
+	NoRunning->AddDisabledValue(TEXT("Fly"));
+	Mode->AddRestriction(NoFlying);
+	// Another handle of the same row sees the restrictions too.
+	Handle(*View, TEXT("Mode"))->AddRestriction(NoRunning);
+
+	TArray<TSharedPtr<FString>> Choices;
+	TArray<FText> ToolTips;
+	TArray<bool> Restricted;
+	ASSERT_TRUE(Mode->GeneratePossibleValues(Choices, ToolTips, Restricted));
+	TArray<FString> Shown;
+	for (int32 Index = 0; Index < Choices.Num(); ++Index)
+	{
+		Shown.Add(*Choices[Index] + (Restricted[Index] ? TEXT("(disabled)") : TEXT("")));
+	}
+	EXPECT_EQ(FString::Join(Shown, TEXT(",")), TEXT("Walking,Fly(disabled)"));
+	EXPECT_EQ(ToolTips.Num(), Choices.Num());
+
+	struct FCase
+	{
+		const TCHAR* Value;
+		bool bRestricted;
+		const TCHAR* ToolTip;
+	};
+	const FCase Cases[] = {
+		{TEXT("Walking"), false, TEXT("")},
+		{TEXT("Running"), true, TEXT("Too fast")},
+		{TEXT("Fly"), true, TEXT("Nobody flies here\nToo fast")},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(TCHAR_TO_UTF8(Case.Value));
+		EXPECT_EQ(Mode->IsRestricted(Case.Value), Case.bRestricted);
+		FText ToolTip = FText::FromString(TEXT("untouched"));
+		EXPECT_EQ(Mode->GenerateRestrictionToolTip(Case.Value, ToolTip), Case.bRestricted);
+		EXPECT_EQ(ToolTip.ToString(), Case.bRestricted ? Case.ToolTip : TEXT("untouched"));
+	}
+
+	// Only enumerated values have choices.
+	Choices.Empty();
+	EXPECT_FALSE(Handle(*View, TEXT("Label"))->GeneratePossibleValues(Choices, ToolTips, Restricted));
+	EXPECT_EQ(Choices.Num(), 0);
+
+	// Reset is offered for a changed, editable value only.
+	EXPECT_FALSE(Mode->CanResetToDefault());
+	Object->Mode = EDetailTestMode::Run;
+	EXPECT_TRUE(Mode->CanResetToDefault());
+	EXPECT_FALSE(Handle(*View, TEXT("ReadOnlyNumber"))->CanResetToDefault());
+	Object->ReadOnlyNumber = 70;
+	EXPECT_FALSE(Handle(*View, TEXT("ReadOnlyNumber"))->CanResetToDefault());
+	Mode->ResetToDefault();
+	EXPECT_EQ(Object->Mode, EDetailTestMode::Walk);
+	EXPECT_FALSE(Mode->CanResetToDefault());
+
+	// What the host has no source for answers nothing, and changes nothing.
+	EXPECT_EQ(Handle(*View, TEXT("Target"))->SetObjectValueFromSelection(), FPropertyAccess::Fail);
+	EXPECT_EQ(Object->Target, nullptr);
+	EXPECT_FALSE(Mode->HasDocumentation());
+	EXPECT_TRUE(Mode->GetDocumentationLink().IsEmpty());
+	EXPECT_EQ(Mode->AddChildStructure(MakeShared<FStructOnScope>(FDetailTestPair::StaticStruct())).Num(), 0);
+	Mode->SetInstanceMetaData(TEXT("Marker"), TEXT("on"));
+	ASSERT_NE(Mode->GetInstanceMetaDataMap(), nullptr);
+	EXPECT_EQ(Mode->GetInstanceMetaDataMap()->FindRef(TEXT("Marker")), TEXT("on"));
 }

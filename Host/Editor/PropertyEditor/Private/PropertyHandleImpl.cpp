@@ -1,7 +1,9 @@
 #include "PropertyHandleImpl.h"
 
 #include "AssetData.h"
+#include "PropertyRestriction.h"
 #include "PropertyWidgets.h"
+#include "UObject/StructOnScope.h"
 #include "SDetailsView.h"
 #include "UObject/Class.h"
 #include "UObject/Object.h"
@@ -458,6 +460,27 @@ const FString* FPropertyHandleImpl::GetInstanceMetaData(const FName& Key) const
 	return Node ? Node->InstanceMetaData.Find(Key) : nullptr;
 }
 
+const TMap<FName, FString>* FPropertyHandleImpl::GetInstanceMetaDataMap() const
+{
+	return Node ? &Node->InstanceMetaData : nullptr;
+}
+
+// The editor has no documentation pages to link rows to.
+bool FPropertyHandleImpl::HasDocumentation()
+{
+	return false;
+}
+
+FString FPropertyHandleImpl::GetDocumentationLink()
+{
+	return FString();
+}
+
+FString FPropertyHandleImpl::GetDocumentationExcerptName()
+{
+	return FString();
+}
+
 // ---- typed values ----------------------------------------------------------------------------
 
 FPropertyAccess::Result FPropertyHandleImpl::GetValue(float& OutValue) const { return GetTypedValue(OutValue); }
@@ -668,6 +691,60 @@ FPropertyAccess::Result FPropertyHandleImpl::SetPerObjectValues(const TArray<FSt
 		}
 	}
 	return FPropertyAccess::Success;
+}
+
+FPropertyAccess::Result FPropertyHandleImpl::SetObjectValueFromSelection()
+{
+	// There is no content browser, so nothing is ever selected in it.
+	return FPropertyAccess::Fail;
+}
+
+bool FPropertyHandleImpl::GeneratePossibleValues(TArray<TSharedPtr<FString>>& OutOptionStrings, TArray<FText>& OutToolTips,
+	TArray<bool>& OutRestrictedItems)
+{
+	if (!Node)
+	{
+		return false;
+	}
+	const FProperty* Property = Node->GetProperty();
+	const UEnum* Enum = nullptr;
+	if (const FEnumProperty* EnumProperty = CastField<FEnumProperty>(Property))
+	{
+		Enum = EnumProperty->GetEnum();
+	}
+	else if (const FByteProperty* ByteProperty = CastField<FByteProperty>(Property))
+	{
+		Enum = ByteProperty->Enum;
+	}
+	if (!Enum)
+	{
+		return false;
+	}
+	// Every enumerator the panel offers: not hidden, not the _MAX the header tool adds.
+	const int32 NumChoices = Enum->ContainsExistingMax() ? Enum->NumEnums() - 1 : Enum->NumEnums();
+	for (int32 Index = 0; Index < NumChoices; ++Index)
+	{
+		if (Enum->HasMetaData(TEXT("Hidden"), Index))
+		{
+			continue;
+		}
+		const FString Choice = Enum->GetDisplayNameTextByIndex(Index).ToString();
+		TArray<FText> Reasons;
+		const bool bDisabled = IsRestricted(Choice, Reasons);
+		bool bHidden = false;
+		for (const TSharedRef<const FPropertyRestriction>& Restriction : Node->Restrictions)
+		{
+			bHidden = bHidden || Restriction->IsValueHidden(Choice);
+		}
+		if (bHidden)
+		{
+			continue;
+		}
+		OutOptionStrings.Add(MakeShared<FString>(Choice));
+		OutToolTips.Add(Enum->GetToolTipTextByIndex(Index));
+		OutRestrictedItems.Add(bDisabled);
+	}
+	return true;
 }
 
 FPropertyAccess::Result FPropertyHandleImpl::GetPerObjectValues(TArray<FString>& OutPerObjectValues) const
@@ -956,6 +1033,20 @@ void FPropertyHandleImpl::EnumerateConstRawData(const FEnumerateConstRawDataFunc
 	}
 }
 
+void FPropertyHandleImpl::RequestRebuildChildren()
+{
+	// Nothing to do: container elements follow the values on every read, and a struct's members are
+	// the same for the node's whole life.
+}
+
+TArray<TSharedPtr<IPropertyHandle>> FPropertyHandleImpl::AddChildStructure(TSharedRef<FStructOnScope> ChildStructure)
+{
+	// Nodes here find their values in the edited objects; a struct held elsewhere gets none, so no
+	// handles are made for it.
+	(void)ChildStructure;
+	return TArray<TSharedPtr<IPropertyHandle>>();
+}
+
 TSharedPtr<IPropertyHandleArray> FPropertyHandleImpl::AsArray()
 {
 	if (!Node || !Node->AsArray())
@@ -1048,6 +1139,11 @@ bool FPropertyHandleImpl::DiffersFromDefault() const
 	return false;
 }
 
+bool FPropertyHandleImpl::CanResetToDefault() const
+{
+	return Node && !IsEditConst() && DiffersFromDefault();
+}
+
 FText FPropertyHandleImpl::GetResetToDefaultLabel() const
 {
 	return FText::GetEmpty();
@@ -1087,6 +1183,63 @@ bool FPropertyHandleImpl::IsResetToDefaultCustomized() const
 bool FPropertyHandleImpl::IsSamePropertyNode(TSharedPtr<IPropertyHandle> OtherHandle) const
 {
 	return OtherHandle && Node && NodeOf(*OtherHandle) == Node;
+}
+
+void FPropertyHandleImpl::AddRestriction(TSharedRef<const FPropertyRestriction> Restriction)
+{
+	if (Node)
+	{
+		Node->Restrictions.Add(Restriction);
+	}
+}
+
+bool FPropertyHandleImpl::IsRestricted(const FString& Value) const
+{
+	TArray<FText> Reasons;
+	return IsRestricted(Value, Reasons);
+}
+
+bool FPropertyHandleImpl::IsRestricted(const FString& Value, TArray<FText>& OutReasons) const
+{
+	if (!Node)
+	{
+		return false;
+	}
+	bool bRestricted = false;
+	for (const TSharedRef<const FPropertyRestriction>& Restriction : Node->Restrictions)
+	{
+		if (Restriction->IsValueHidden(Value) || Restriction->IsValueDisabled(Value))
+		{
+			OutReasons.Add(Restriction->GetReason());
+			bRestricted = true;
+		}
+	}
+	return bRestricted;
+}
+
+bool FPropertyHandleImpl::GenerateRestrictionToolTip(const FString& Value, FText& OutTooltip) const
+{
+	TArray<FText> Reasons;
+	if (!IsRestricted(Value, Reasons))
+	{
+		return false;
+	}
+	TArray<FString> Lines;
+	for (const FText& Reason : Reasons)
+	{
+		Lines.Add(Reason.ToString());
+	}
+	OutTooltip = FText::FromString(FString::Join(Lines, TEXT("\n")));
+	return true;
+}
+
+void FPropertyHandleImpl::SetIgnoreValidation(bool bInIgnore)
+{
+	// Kept for the widgets; values set here are checked by the property's import either way.
+	if (Node)
+	{
+		Node->bIgnoreValidation = bInIgnore;
+	}
 }
 
 // ---- arrays -----------------------------------------------------------------------------------

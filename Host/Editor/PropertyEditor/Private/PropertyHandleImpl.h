@@ -47,6 +47,10 @@ public:
 	UClass* GetClassMetaData(const FName& Key) const override;
 	void SetInstanceMetaData(const FName& Key, const FString& Value) override;
 	const FString* GetInstanceMetaData(const FName& Key) const override;
+	const TMap<FName, FString>* GetInstanceMetaDataMap() const override;
+	bool HasDocumentation() override;
+	FString GetDocumentationLink() override;
+	FString GetDocumentationExcerptName() override;
 
 	FPropertyAccess::Result GetValue(float& OutValue) const override;
 	FPropertyAccess::Result GetValue(double& OutValue) const override;
@@ -105,6 +109,8 @@ public:
 	FPropertyAccess::Result GetValueAsFormattedText(FText& OutValue) const override;
 	FPropertyAccess::Result GetValueAsDisplayText(FText& OutValue) const override;
 	FPropertyAccess::Result SetValueFromFormattedString(const FString& InValue, EPropertyValueSetFlags::Type Flags = EPropertyValueSetFlags::DefaultFlags) override;
+	FPropertyAccess::Result SetObjectValueFromSelection() override;
+	bool GeneratePossibleValues(TArray<TSharedPtr<FString>>& OutOptionStrings, TArray<FText>& OutToolTips, TArray<bool>& OutRestrictedItems) override;
 	FPropertyAccess::Result SetPerObjectValues(const TArray<FString>& PerObjectValues, EPropertyValueSetFlags::Type Flags = EPropertyValueSetFlags::DefaultFlags) override;
 	FPropertyAccess::Result GetPerObjectValues(TArray<FString>& OutPerObjectValues) const override;
 	FPropertyAccess::Result SetPerObjectValue(const int32 ObjectIndex, const FString& ObjectValue, EPropertyValueSetFlags::Type Flags = EPropertyValueSetFlags::DefaultFlags) override;
@@ -132,6 +138,8 @@ public:
 	void AccessRawData(TArray<const void*>& RawData) const override;
 	void EnumerateRawData(const FEnumerateRawDataFuncRef& InRawDataCallback) override;
 	void EnumerateConstRawData(const FEnumerateConstRawDataFuncRef& InRawDataCallback) const override;
+	void RequestRebuildChildren() override;
+	TArray<TSharedPtr<IPropertyHandle>> AddChildStructure(TSharedRef<FStructOnScope> ChildStructure) override;
 	TSharedPtr<IPropertyHandleArray> AsArray() override;
 	TSharedPtr<IPropertyHandleSet> AsSet() override;
 	TSharedPtr<IPropertyHandleMap> AsMap() override;
@@ -141,6 +149,7 @@ public:
 	TSharedRef<SWidget> CreatePropertyValueWidget(bool bDisplayDefaultPropertyButtons = true) const override;
 	void ResetToDefault() override;
 	bool DiffersFromDefault() const override;
+	bool CanResetToDefault() const override;
 	FText GetResetToDefaultLabel() const override;
 	void MarkHiddenByCustomization() override;
 	void MarkResetToDefaultCustomized(bool bCustomized = true) override;
@@ -148,6 +157,11 @@ public:
 	bool IsCustomized() const override;
 	bool IsResetToDefaultCustomized() const override;
 	bool IsSamePropertyNode(TSharedPtr<IPropertyHandle> OtherHandle) const override;
+	void AddRestriction(TSharedRef<const FPropertyRestriction> Restriction) override;
+	bool IsRestricted(const FString& Value) const override;
+	bool IsRestricted(const FString& Value, TArray<FText>& OutReasons) const override;
+	bool GenerateRestrictionToolTip(const FString& Value, FText& OutTooltip) const override;
+	void SetIgnoreValidation(bool bInIgnore) override;
 
 private:
 	template <typename ValueType>

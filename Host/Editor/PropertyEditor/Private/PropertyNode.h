@@ -7,6 +7,7 @@
 #include "CoreMinimal.h"
 #include "Misc/Optional.h"
 #include "PropertyEditorModule.h"
+#include "PropertyRestriction.h"
 #include "Templates/Function.h"
 #include "UObject/UnrealType.h"
 #include "UObject/WeakObjectPtrTemplates.h"
@@ -207,6 +208,8 @@ public:
 	TOptional<FText> DisplayNameOverride;
 	TOptional<FText> ToolTipOverride;
 	TMap<FName, FString> InstanceMetaData;
+	TArray<TSharedRef<const FPropertyRestriction>> Restrictions;
+	bool bIgnoreValidation = false;
 
 private:
 	void BuildChildren();

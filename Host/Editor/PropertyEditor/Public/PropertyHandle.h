@@ -10,6 +10,8 @@
 #include "UObject/UnrealType.h"
 #include "Widgets/SWidget.h"
 
+class FPropertyRestriction;
+class FStructOnScope;
 class IPropertyHandleArray;
 class IPropertyHandleMap;
 class IPropertyHandleSet;
@@ -86,6 +88,12 @@ public:
 	virtual UClass* GetClassMetaData(const FName& Key) const = 0;
 	virtual void SetInstanceMetaData(const FName& Key, const FString& Value) = 0;
 	virtual const FString* GetInstanceMetaData(const FName& Key) const = 0;
+	virtual const TMap<FName, FString>* GetInstanceMetaDataMap() const = 0;
+
+	// Documentation pages the editor links a property's row to (none in this editor).
+	virtual bool HasDocumentation() = 0;
+	virtual FString GetDocumentationLink() = 0;
+	virtual FString GetDocumentationExcerptName() = 0;
 
 	// Values by type. A handle of another type answers Fail; MultipleValues leaves OutValue as it was.
 	// The uint8 forms serve byte and enum properties alike.
@@ -153,6 +161,14 @@ public:
 	// Sets the value of every object from text in the import syntax.
 	virtual FPropertyAccess::Result SetValueFromFormattedString(const FString& InValue, EPropertyValueSetFlags::Type Flags = EPropertyValueSetFlags::DefaultFlags) = 0;
 
+	// An object reference set to the asset selected in the content browser.
+	virtual FPropertyAccess::Result SetObjectValueFromSelection() = 0;
+
+	// The choices of an enumerated value: each one's text, tool tip and whether a restriction
+	// disables it. False when the property has no such choices.
+	virtual bool GeneratePossibleValues(TArray<TSharedPtr<FString>>& OutOptionStrings, TArray<FText>& OutToolTips,
+		TArray<bool>& OutRestrictedItems) = 0;
+
 	// One text per edited object, in selection order.
 	virtual FPropertyAccess::Result SetPerObjectValues(const TArray<FString>& PerObjectValues, EPropertyValueSetFlags::Type Flags = EPropertyValueSetFlags::DefaultFlags) = 0;
 	virtual FPropertyAccess::Result GetPerObjectValues(TArray<FString>& OutPerObjectValues) const = 0;
@@ -194,6 +210,13 @@ public:
 	virtual void EnumerateRawData(const FEnumerateRawDataFuncRef& InRawDataCallback) = 0;
 	virtual void EnumerateConstRawData(const FEnumerateConstRawDataFuncRef& InRawDataCallback) const = 0;
 
+	// Builds the children again (a customization changed what they are).
+	virtual void RequestRebuildChildren() = 0;
+
+	// Shows the members of a struct held outside the edited objects as children of this row; their
+	// handles are returned.
+	virtual TArray<TSharedPtr<IPropertyHandle>> AddChildStructure(TSharedRef<FStructOnScope> ChildStructure) = 0;
+
 	// Container views; empty when the property is not of that kind.
 	virtual TSharedPtr<IPropertyHandleArray> AsArray() = 0;
 	virtual TSharedPtr<IPropertyHandleSet> AsSet() = 0;
@@ -207,6 +230,8 @@ public:
 
 	virtual void ResetToDefault() = 0;
 	virtual bool DiffersFromDefault() const = 0;
+	// Whether the reset-to-default button would do anything.
+	virtual bool CanResetToDefault() const = 0;
 	virtual FText GetResetToDefaultLabel() const = 0;
 
 	// Marks the property as placed by a customization, so its default row is not built.
@@ -217,6 +242,16 @@ public:
 	virtual bool IsResetToDefaultCustomized() const = 0;
 
 	virtual bool IsSamePropertyNode(TSharedPtr<IPropertyHandle> OtherHandle) const = 0;
+
+	// Values the property may not take here. Every handle of the same row shares them.
+	virtual void AddRestriction(TSharedRef<const FPropertyRestriction> Restriction) = 0;
+	virtual bool IsRestricted(const FString& Value) const = 0;
+	virtual bool IsRestricted(const FString& Value, TArray<FText>& OutReasons) const = 0;
+	// The reasons a value is restricted, one per line; false when it is not.
+	virtual bool GenerateRestrictionToolTip(const FString& Value, FText& OutTooltip) const = 0;
+
+	// Skips the checks a value widget makes before it sets a value.
+	virtual void SetIgnoreValidation(bool bInIgnore) = 0;
 };
 
 // An array property seen through a handle.
