@@ -96,10 +96,11 @@ public:
 	FDetailPropertyRowImpl(const FDetailPlacement& InPlacement, const TSharedPtr<FPropertyNode>& InNode);
 
 	// Builds what the row holds: its struct's type layout, its members, its fixed-size array's
-	// elements. An array's elements are built by BuildElementRows when the row is open.
+	// elements. An array's, set's or map's elements are built by BuildElementRows when the row is
+	// open.
 	void Build();
 
-	// Makes the rows of an array's elements (the current ones).
+	// Makes the rows of a container's elements (the current ones).
 	void BuildElementRows();
 
 	void Evaluate();

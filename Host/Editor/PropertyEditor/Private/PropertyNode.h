@@ -1,5 +1,5 @@
 // FPropertyNode: one property of the selection as the Details view holds it: a top-level property of
-// the selected objects, a member of a struct, or an element of an array. It finds the value in each
+// the selected objects, a member of a struct, or an element of an array, set or map. It finds the value in each
 // selected object, reads and writes it as text, and keeps the change delegates that the handles of
 // the property share.
 #pragma once
@@ -154,8 +154,9 @@ public:
 	// has holes where elements were removed.
 	static int32 SparseIndexOf(const FProperty* Container, const void* Value, int32 ElementIndex);
 
-	// Children: a struct's shown members, an array's elements (as many as the first object holds), a
-	// fixed-size array's elements. Built on first use; an array's follow its length.
+	// Children: a struct's shown members, a container's elements (as many as the first object holds;
+	// a map's are its values), a fixed-size array's elements. Built on first use; a container's follow
+	// its length.
 	int32 GetNumChildNodes();
 	TSharedPtr<FPropertyNode> GetChildNode(int32 ChildIndex);
 	// A struct member by name, searching nested structs too when bRecurse.

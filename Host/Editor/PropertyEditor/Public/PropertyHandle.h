@@ -194,7 +194,8 @@ public:
 	// A member of a struct by name (searching nested structs when bRecurse); empty when there is none
 	// or when this handle is a container.
 	virtual TSharedPtr<IPropertyHandle> GetChildHandle(FName ChildName, bool bRecurse = true) const = 0;
-	// A child by index: a struct's shown member, or an element of an array.
+	// A child by index: a struct's shown member, an element of an array or set, a map's value (its
+	// key through GetKeyHandle).
 	virtual TSharedPtr<IPropertyHandle> GetChildHandle(uint32 Index) const = 0;
 	virtual TSharedPtr<IPropertyHandle> GetParentHandle() const = 0;
 	virtual TSharedPtr<IPropertyHandle> GetKeyHandle() const = 0;
