@@ -129,6 +129,11 @@ TEST(StringTests, EditingInPlace)
 	Self.Append(*Self);
 	Self += *Self + 1;
 	EXPECT_STREQ(*Self, "ababbab");
+	Self += Self; // the whole string, as a string: its storage moves as it grows
+	EXPECT_STREQ(*Self, "ababbabababbab");
+	FString Empty;
+	Empty += Empty;
+	EXPECT_TRUE(Empty.GetCharArray().IsEmpty());
 
 	EXPECT_STREQ(*(FString(TEXT("Game")) / TEXT("Maps") / FString(TEXT("/Level"))), "Game/Maps/Level");
 	EXPECT_STREQ(*(TEXT("a") + FString(TEXT("b")) + TEXT("c")), "abc");

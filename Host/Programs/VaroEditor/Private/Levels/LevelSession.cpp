@@ -286,8 +286,15 @@ bool FLevelSession::Save(const std::string& Path)
 	{
 		return ReportTooLarge(Path, std::to_string(TextBytes) + " bytes", "; nothing saved");
 	}
-	const std::string Bytes = EncodeLevelText(Text, Encoding);
-	Text.Empty();
+	// UTF-8 without a mark is the text's own form: its bytes are saved as they are, not copied.
+	std::string Encoded;
+	std::string_view Bytes(*Text, SIZE_T(Text.Len()));
+	if (Encoding != ELevelEncoding::Utf8)
+	{
+		Encoded = EncodeLevelText(Text, Encoding);
+		Text.Empty();
+		Bytes = Encoded;
+	}
 	if (int64(Bytes.size()) > GetMaxLevelBytes())
 	{
 		return ReportTooLarge(Path, std::to_string(Bytes.size()) + " bytes", "; nothing saved");

@@ -227,6 +227,20 @@ FString& FString::AppendChars(const TCHAR* Str, int32 Count)
 	return *this;
 }
 
+FString& FString::AppendCharsWithoutZero(const TCHAR* Str, int32 Count)
+{
+	if (Count == 0 || (Data.Num() && Str >= Data.GetData() && Str < Data.GetData() + Data.Num()))
+	{
+		// Nothing, or this string's own text, which growing may move: the careful way.
+		return AppendChars(Str, Count);
+	}
+	const int32 OldLen = Len();
+	Data.SetNumUninitialized(OldLen + Count + 1, false);
+	FMemory::Memcpy(Data.GetData() + OldLen, Str, SIZE_T(Count));
+	Data.GetData()[OldLen + Count] = 0;
+	return *this;
+}
+
 FString& FString::Appendf(const TCHAR* Fmt, ...)
 {
 	va_list Args;

@@ -90,7 +90,7 @@ public:
 	FString& AppendChars(const TCHAR* Str, int32 Count);
 	FString& Append(const TCHAR* Text, int32 Count) { return AppendChars(Text, Count); }
 	FString& Append(const TCHAR* Text) { return AppendChars(Text, Text ? FCString::Strlen(Text) : 0); }
-	FString& Append(const FString& Text) { return AppendChars(*Text, Text.Len()); }
+	FString& Append(const FString& Text) { return AppendCharsWithoutZero(*Text, Text.Len()); }
 	FString& Appendf(const TCHAR* Fmt, ...) UE_PRINTF_FORMAT(2, 3);
 
 	FString& operator+=(const TCHAR* Str) { return Append(Str); }
@@ -295,6 +295,9 @@ private:
 
 	template <typename T>
 	static FString LexToStringForJoin(const T& Value);
+
+	// AppendChars of characters known to hold no zero (another string's): nothing to look for.
+	FString& AppendCharsWithoutZero(const TCHAR* Str, int32 Count);
 
 	DataType Data;
 };
