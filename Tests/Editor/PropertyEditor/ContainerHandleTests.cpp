@@ -2,6 +2,7 @@
 // rows in the panel, and the handle's structure and metadata queries.
 #include "AssetData.h"
 #include "DetailsTestFixture.h"
+#include "IDetailPropertyRow.h"
 #include "PropertyEditing.h"
 #include "PropertyHandle.h"
 #include "PropertyRestriction.h"
@@ -586,7 +587,15 @@ TEST_F(FContainerHandleTest, EnumChoicesFollowRestrictionsAndResetIsOfferedOnlyW
 	EXPECT_FALSE(Handle(*View, TEXT("ReadOnlyNumber"))->CanResetToDefault());
 	Object->ReadOnlyNumber = 70;
 	EXPECT_FALSE(Handle(*View, TEXT("ReadOnlyNumber"))->CanResetToDefault());
-	Mode->ResetToDefault();
+	// A row's own reset runs instead of the default one, with the handle it was asked through.
+	TSharedPtr<IPropertyHandle> ResetThrough;
+	Mode->ExecuteCustomResetToDefault(FResetToDefaultOverride::Create(
+		FResetToDefaultHandler::CreateLambda([&ResetThrough](TSharedPtr<IPropertyHandle> Handle) { ResetThrough = Handle; })));
+	EXPECT_TRUE(Mode->IsSamePropertyNode(ResetThrough));
+	EXPECT_EQ(Object->Mode, EDetailTestMode::Run);
+	Mode->ExecuteCustomResetToDefault(FResetToDefaultOverride::Hide());
+	EXPECT_EQ(Object->Mode, EDetailTestMode::Run);
+	Mode->ExecuteCustomResetToDefault(FResetToDefaultOverride());
 	EXPECT_EQ(Object->Mode, EDetailTestMode::Walk);
 	EXPECT_FALSE(Mode->CanResetToDefault());
 

@@ -1,6 +1,7 @@
 #include "PropertyHandleImpl.h"
 
 #include "AssetData.h"
+#include "IDetailPropertyRow.h"
 #include "PropertyRestriction.h"
 #include "PropertyWidgets.h"
 #include "UObject/StructOnScope.h"
@@ -1142,6 +1143,20 @@ bool FPropertyHandleImpl::DiffersFromDefault() const
 bool FPropertyHandleImpl::CanResetToDefault() const
 {
 	return Node && !IsEditConst() && DiffersFromDefault();
+}
+
+void FPropertyHandleImpl::ExecuteCustomResetToDefault(const FResetToDefaultOverride& OnCustomResetToDefault)
+{
+	if (!Node || OnCustomResetToDefault.bForceHide)
+	{
+		return;
+	}
+	if (!OnCustomResetToDefault.OnResetToDefaultClickedDelegate.IsBound())
+	{
+		ResetToDefault();
+		return;
+	}
+	OnCustomResetToDefault.OnResetToDefaultClickedDelegate.Execute(AsShared());
 }
 
 FText FPropertyHandleImpl::GetResetToDefaultLabel() const

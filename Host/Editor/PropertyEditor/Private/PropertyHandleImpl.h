@@ -150,6 +150,7 @@ public:
 	void ResetToDefault() override;
 	bool DiffersFromDefault() const override;
 	bool CanResetToDefault() const override;
+	void ExecuteCustomResetToDefault(const FResetToDefaultOverride& OnCustomResetToDefault) override;
 	FText GetResetToDefaultLabel() const override;
 	void MarkHiddenByCustomization() override;
 	void MarkResetToDefaultCustomized(bool bCustomized = true) override;

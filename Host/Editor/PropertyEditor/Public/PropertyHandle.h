@@ -11,6 +11,7 @@
 #include "Widgets/SWidget.h"
 
 class FPropertyRestriction;
+class FResetToDefaultOverride;
 class FStructOnScope;
 class IPropertyHandleArray;
 class IPropertyHandleMap;
@@ -233,6 +234,9 @@ public:
 	virtual bool DiffersFromDefault() const = 0;
 	// Whether the reset-to-default button would do anything.
 	virtual bool CanResetToDefault() const = 0;
+	// What a row's overridden reset button does: the override's handler with this handle (a plain
+	// reset when it has none).
+	virtual void ExecuteCustomResetToDefault(const FResetToDefaultOverride& OnCustomResetToDefault) = 0;
 	virtual FText GetResetToDefaultLabel() const = 0;
 
 	// Marks the property as placed by a customization, so its default row is not built.
