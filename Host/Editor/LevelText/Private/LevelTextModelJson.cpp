@@ -126,6 +126,23 @@ namespace LevelTextModel
 				}
 			}
 
+			// A nested block kept as it is.
+			void Block(const FBodyItem& Item)
+			{
+				Out += FString::Printf(
+					TEXT("{\"kind\": \"block\", \"line\": %d, \"end\": %d, \"blockKind\": "), LineNumber(Item.First), LineNumber(Item.Last));
+				AppendString(Out, Lines.KindOf(Item.First));
+				Out += TEXT("}");
+			}
+
+			// A line kept as it is.
+			void TextLine(int32 LineIndex)
+			{
+				Out += FString::Printf(TEXT("{\"kind\": \"line\", \"line\": %d, \"text\": "), LineNumber(LineIndex));
+				AppendString(Out, Lines.Content(LineIndex), Lines.ContentLen(LineIndex));
+				Out += TEXT("}");
+			}
+
 			void LevelItem(const FBodyItem& Item)
 			{
 				switch (Item.Kind)
@@ -141,15 +158,10 @@ namespace LevelTextModel
 					break;
 				}
 				case EItemKind::Block:
-					Out += FString::Printf(TEXT("{\"kind\": \"block\", \"line\": %d, \"end\": %d, \"blockKind\": "), LineNumber(Item.First),
-						LineNumber(Item.Last));
-					AppendString(Out, Lines.KindOf(Item.First));
-					Out += TEXT("}");
+					Block(Item);
 					break;
 				case EItemKind::Line:
-					Out += FString::Printf(TEXT("{\"kind\": \"line\", \"line\": %d, \"text\": "), LineNumber(Item.First));
-					AppendString(Out, Lines.Content(Item.First), Lines.ContentLen(Item.First));
-					Out += TEXT("}");
+					TextLine(Item.First);
 					break;
 				}
 			}
@@ -191,9 +203,7 @@ namespace LevelTextModel
 						Lines.ColumnOf(LineIndex, Content + Syntax.ValueOffset));
 					break;
 				case FPropertyLineSyntax::EKind::Other:
-					Out += FString::Printf(TEXT("{\"kind\": \"line\", \"line\": %d, \"text\": "), LineNumber(LineIndex));
-					AppendString(Out, Content, Lines.ContentLen(LineIndex));
-					Out += TEXT("}");
+					TextLine(LineIndex);
 					break;
 				}
 			}
@@ -206,10 +216,7 @@ namespace LevelTextModel
 					Line(Item.First);
 					break;
 				case EItemKind::Block:
-					Out += FString::Printf(TEXT("{\"kind\": \"block\", \"line\": %d, \"end\": %d, \"blockKind\": "), LineNumber(Item.First),
-						LineNumber(Item.Last));
-					AppendString(Out, Lines.KindOf(Item.First));
-					Out += TEXT("}");
+					Block(Item);
 					break;
 				case EItemKind::Child:
 				{
