@@ -6,6 +6,8 @@
 
 #include "Misc/FileHelper.h"
 
+#include <cstring>
+
 using namespace LevelTextRead;
 
 TUniquePtr<FLevelDocument> FLevelTextReader::Read(const FString& Text, const FString& FileName, TArray<FLevelTextMessage>& OutMessages)
@@ -37,17 +39,26 @@ TUniquePtr<FLevelDocument> FLevelTextReader::Read(const FString& Text, const FSt
 
 TUniquePtr<FLevelDocument> FLevelTextReader::ReadFile(const FString& Path, TArray<FLevelTextMessage>& OutMessages)
 {
-	TArray<uint8> Bytes;
+	TArray<TCHAR> Chars;
 	FString Reason;
-	if (!FFileHelper::LoadFileToArrayWithError(Bytes, *Path, Reason))
+	if (!FFileHelper::LoadFileToCharsWithError(Chars, *Path, Reason))
 	{
 		FLevelTextMessage& Message = OutMessages.AddDefaulted_GetRef();
 		Message.File = Path;
 		Message.Text = TEXT("cannot read the file: ") + Reason;
 		return nullptr;
 	}
-	// The bytes as they are: a level is UTF-8, and the reader sees a BOM itself.
-	const FString Text(Bytes.Num(), reinterpret_cast<const TCHAR*>(Bytes.GetData()));
+	// The bytes as they are (a level is UTF-8, and the reader sees a BOM itself), up to a zero byte
+	// as a string made from them would be, and taken over rather than copied.
+	const void* Zero = std::memchr(Chars.GetData(), 0, SIZE_T(Chars.Num()));
+	const int32 Length = Zero ? int32(static_cast<const TCHAR*>(Zero) - Chars.GetData()) : Chars.Num();
+	FString Text;
+	if (Length > 0)
+	{
+		Chars.SetNumUninitialized(Length, false);
+		Chars.Add(TCHAR(0));
+		Text.GetCharArray() = MoveTemp(Chars);
+	}
 	return Read(Text, Path, OutMessages);
 }
 
