@@ -190,6 +190,12 @@ bool FLevelSession::Load(const std::string& Path, EAccess Access)
 	// Read as characters: the text of a UTF-8 file is its bytes, taken over rather than copied, so
 	// a load never holds the file twice.
 	TArray<TCHAR> Bytes;
+	if (Access == EAccess::Edit && Stamp.bExists)
+	{
+		// A quarter more room than the file, for the text the save writes into the same storage
+		// (room never written costs no memory).
+		Bytes.Reserve(int32(FMath::Min<int64>(Stamp.Size + Stamp.Size / 4 + 1, MAX_int32)));
+	}
 	FString Reason;
 	if (!FFileHelper::LoadFileToCharsWithError(Bytes, UTF8_TO_TCHAR(Path.c_str()), Reason))
 	{
@@ -213,6 +219,12 @@ bool FLevelSession::Load(const std::string& Path, EAccess Access)
 	TArray<FLevelTextMessage> Messages;
 	Warnings.clear();
 	Document = FLevelTextReader::Read(Text, ToFString(Path), Messages);
+	if (Access == EAccess::Edit)
+	{
+		SaveStorage = MoveTemp(Text);
+		SaveStorage.Reset();
+	}
+	Text.Empty();
 	// The reader finds some things in a second pass; the user reads them top to bottom.
 	Messages.StableSort([](const FLevelTextMessage& A, const FLevelTextMessage& B) {
 		return A.Line != B.Line ? A.Line < B.Line : A.Column < B.Column;
@@ -280,7 +292,7 @@ bool FLevelSession::Save(const std::string& Path)
 		ReportError(Context, CommandName, Path + " is read-only; nothing saved (--force saves it all the same)");
 		return false;
 	}
-	FString Text;
+	FString Text = MoveTemp(SaveStorage);
 	int64 TextBytes = 0;
 	if (!FLevelTextWriter::Write(*Document, GetMaxLevelBytes(), Text, &TextBytes))
 	{

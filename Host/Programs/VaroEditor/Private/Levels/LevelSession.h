@@ -102,6 +102,9 @@ private:
 	std::string LoadedPath;
 	FLevelFileStamp LoadedStamp;
 	ELevelEncoding Encoding = ELevelEncoding::Utf8;
+	// For an edit, the storage the file's text was read into, empty, kept for the save to write
+	// into: its pages are the process's already, so the save does not fault in a new text's worth.
+	FString SaveStorage;
 	double WaitSeconds = DefaultWaitSeconds;
 	std::string ProjectOption;
 	bool bHasProjectOption = false;

@@ -94,7 +94,7 @@ namespace
 		}
 		// The size stated is where reading starts; a file that grows meanwhile is read on in steps.
 		constexpr int64 GrowStep = 65536;
-		OutBytes.Empty(int32(Info.st_size) + 1);
+		OutBytes.Reset(int32(Info.st_size) + 1); // room the array has already is used
 		int64 Size = 0;
 		int64 Room = int64(Info.st_size) + 1;
 		OutBytes.SetNumUninitialized(int32(Room), false);
