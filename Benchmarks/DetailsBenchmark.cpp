@@ -6,7 +6,7 @@
 //  - one Draw() of an open panel, every visibility and enabled attribute evaluated, per row drawn
 //    (ns_per_row);
 //  - the heap allocations made by evaluating the attributes alone (allocs_per_eval, target 0),
-//    counted by a replaced global operator new (and malloc, which the host's containers use).
+//    counted by the replaced malloc of Common/AllocationCounter.
 #include "CoreMinimal.h"
 #include "Engine/World.h"
 #include "IDetailsView.h"
@@ -16,111 +16,20 @@
 #include "UObject/HostCodeGen.h"
 #include "UObject/UObjectGlobals.h"
 
+#include "Common/AllocationCounter.h"
+#include "Common/EditorStart.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <new>
 
-extern "C" void* __libc_malloc(size_t Size);
-extern "C" void* __libc_calloc(size_t Count, size_t Size);
-extern "C" void* __libc_realloc(void* Pointer, size_t Size);
-extern "C" void __libc_free(void* Pointer);
+using VaroBenchmark::FClock;
+using VaroBenchmark::SecondsSince;
+using VaroBenchmark::StartEditor;
 
 namespace
 {
-	std::atomic<int64_t> Allocations{0};
-
-	void* CountedAllocation(size_t Size)
-	{
-		Allocations.fetch_add(1, std::memory_order_relaxed);
-		if (void* Memory = __libc_malloc(Size ? Size : 1))
-		{
-			return Memory;
-		}
-		throw std::bad_alloc();
-	}
-} // namespace
-
-// Every allocation counts once: operator new goes to the C library's own allocator, not through
-// the counted malloc below.
-void* operator new(size_t Size)
-{
-	return CountedAllocation(Size);
-}
-void* operator new[](size_t Size)
-{
-	return CountedAllocation(Size);
-}
-void* operator new(size_t Size, const std::nothrow_t&) noexcept
-{
-	Allocations.fetch_add(1, std::memory_order_relaxed);
-	return __libc_malloc(Size ? Size : 1);
-}
-void* operator new[](size_t Size, const std::nothrow_t&) noexcept
-{
-	Allocations.fetch_add(1, std::memory_order_relaxed);
-	return __libc_malloc(Size ? Size : 1);
-}
-void operator delete(void* Pointer) noexcept
-{
-	__libc_free(Pointer);
-}
-void operator delete[](void* Pointer) noexcept
-{
-	__libc_free(Pointer);
-}
-void operator delete(void* Pointer, size_t) noexcept
-{
-	__libc_free(Pointer);
-}
-void operator delete[](void* Pointer, size_t) noexcept
-{
-	__libc_free(Pointer);
-}
-
-extern "C" void* malloc(size_t Size)
-{
-	Allocations.fetch_add(1, std::memory_order_relaxed);
-	return __libc_malloc(Size);
-}
-
-extern "C" void* calloc(size_t Count, size_t Size)
-{
-	Allocations.fetch_add(1, std::memory_order_relaxed);
-	return __libc_calloc(Count, Size);
-}
-
-extern "C" void* realloc(void* Pointer, size_t Size)
-{
-	Allocations.fetch_add(1, std::memory_order_relaxed);
-	return __libc_realloc(Pointer, Size);
-}
-
-namespace
-{
-	using FClock = std::chrono::steady_clock;
-
-	double SecondsSince(FClock::time_point Start)
-	{
-		return std::chrono::duration<double>(FClock::now() - Start).count();
-	}
-
-	// The game module, the editor module (which loads the property editor) and a world, once.
-	UWorld* StartEditor()
-	{
-		static UWorld* World = nullptr;
-		if (!World)
-		{
-			ProcessNewlyLoadedUObjects();
-			FModuleManager::Get().LoadModuleChecked(TEXT("VaroSystem"));
-			FModuleManager::Get().LoadModuleChecked(TEXT("VaroSystemSlate"));
-			World = UWorld::CreateWorld(EWorldType::Editor, false);
-		}
-		return World;
-	}
-
 	ABaseSpawn* SpawnerWithTransforms(UWorld* World, int32 Count, float Y)
 	{
 		ABaseSpawn* Spawner = World->SpawnActor<ABaseSpawn>(ABaseSpawn::StaticClass(), FTransform(FVector(0.f, Y, 0.f)));
@@ -225,13 +134,13 @@ namespace
 		View->EvaluateAttributes();
 
 		int64_t Evaluations = 0;
-		const int64_t Before = Allocations.load();
+		const int64_t Before = GetAllocationCount();
 		for (auto _ : State)
 		{
 			View->EvaluateAttributes();
 			++Evaluations;
 		}
-		State.counters["allocs_per_eval"] = double(Allocations.load() - Before) / double(Evaluations);
+		State.counters["allocs_per_eval"] = double(GetAllocationCount() - Before) / double(Evaluations);
 		State.counters["evaluations_per_s"] = benchmark::Counter(double(Evaluations), benchmark::Counter::kIsRate);
 		Spawner->Destroy();
 	}

@@ -15,64 +15,20 @@
 #include "UObject/HostCodeGen.h"
 #include "UObject/UObjectGlobals.h"
 
+#include "Common/AllocationCounter.h"
+#include "Common/EditorStart.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 
-// Every heap allocation of the process goes through malloc, calloc or realloc (operator new and
-// the host's FMemory call malloc): count them.
-extern "C" void* __libc_malloc(size_t Size);
-extern "C" void* __libc_calloc(size_t Count, size_t Size);
-extern "C" void* __libc_realloc(void* Pointer, size_t Size);
+using VaroBenchmark::FClock;
+using VaroBenchmark::SecondsSince;
+using VaroBenchmark::StartEditor;
 
 namespace
 {
-	std::atomic<int64_t> Allocations{0};
-}
-
-extern "C" void* malloc(size_t Size)
-{
-	Allocations.fetch_add(1, std::memory_order_relaxed);
-	return __libc_malloc(Size);
-}
-
-extern "C" void* calloc(size_t Count, size_t Size)
-{
-	Allocations.fetch_add(1, std::memory_order_relaxed);
-	return __libc_calloc(Count, Size);
-}
-
-extern "C" void* realloc(void* Pointer, size_t Size)
-{
-	Allocations.fetch_add(1, std::memory_order_relaxed);
-	return __libc_realloc(Pointer, Size);
-}
-
-namespace
-{
-	using FClock = std::chrono::steady_clock;
-
-	double SecondsSince(FClock::time_point Start)
-	{
-		return std::chrono::duration<double>(FClock::now() - Start).count();
-	}
-
-	// The game module, the editor module (which loads the property editor) and a world, once.
-	UWorld* StartEditor()
-	{
-		static UWorld* World = nullptr;
-		if (!World)
-		{
-			ProcessNewlyLoadedUObjects();
-			FModuleManager::Get().LoadModuleChecked(TEXT("VaroSystem"));
-			FModuleManager::Get().LoadModuleChecked(TEXT("VaroSystemSlate"));
-			World = UWorld::CreateWorld(EWorldType::Editor, false);
-		}
-		return World;
-	}
-
 	TSharedRef<IDetailsView> OpenView(UObject* Object)
 	{
 		TSharedRef<IDetailsView> View =
@@ -164,13 +120,13 @@ namespace
 		// Every attribute of the spawner's panel is evaluated; eleven of them read a switch.
 		constexpr int64_t SwitchRowsPerEvaluation = 11;
 		int64_t Evaluations = 0;
-		const int64_t AllocationsBefore = Allocations.load();
+		const int64_t AllocationsBefore = GetAllocationCount();
 		for (auto _ : State)
 		{
 			View->EvaluateAttributes();
 			++Evaluations;
 		}
-		const int64_t Allocated = Allocations.load() - AllocationsBefore;
+		const int64_t Allocated = GetAllocationCount() - AllocationsBefore;
 		State.counters["allocs_per_eval"] = double(Allocated) / double(Evaluations * SwitchRowsPerEvaluation);
 		State.counters["evaluations_per_s"] = benchmark::Counter(double(Evaluations), benchmark::Counter::kIsRate);
 		Spawner->Destroy();
