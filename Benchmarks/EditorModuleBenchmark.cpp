@@ -12,7 +12,7 @@
 #include "PropertyEditorModule.h"
 #include "PropertyHandle.h"
 #include "Queue/BaseSpawn.h"
-#include "UObject/HostCodeGen.h"
+#include "Host/CodeGen.h"
 #include "UObject/UObjectGlobals.h"
 
 #include "Common/AllocationCounter.h"

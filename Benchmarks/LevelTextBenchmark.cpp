@@ -17,13 +17,13 @@
 // (our read / the world-building peer's), spawn_share (creating the level's actors alone, named,
 // deferred and finished with no value read, over our whole read) and peak_rss_over_file (the
 // highest resident size while our read runs, above the size before it, over the text's size).
-#include "LevelText.h"
+#include "Host/LevelText.h"
 
-#include "Engine/InMemoryAssets.h"
+#include "Host/InMemoryAssets.h"
 #include "Misc/FileHelper.h"
 #include "Engine/StaticMesh.h"
 #include "Engine/World.h"
-#include "UObject/HostCodeGen.h"
+#include "Host/CodeGen.h"
 #include "Queue/BaseSpawn.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"

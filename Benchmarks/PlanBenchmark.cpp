@@ -11,7 +11,7 @@
 #include "Engine/StaticMeshActor.h"
 #include "Engine/World.h"
 #include "Queue/BaseSpawn.h"
-#include "UObject/HostCodeGen.h"
+#include "Host/CodeGen.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <benchmark/benchmark.h>

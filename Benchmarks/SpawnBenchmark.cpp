@@ -19,7 +19,7 @@
 #include "Engine/StaticMeshActor.h"
 #include "Engine/World.h"
 #include "Queue/BaseSpawn.h"
-#include "UObject/HostCodeGen.h"
+#include "Host/CodeGen.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <benchmark/benchmark.h>

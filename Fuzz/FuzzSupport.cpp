@@ -1,11 +1,11 @@
 #include "FuzzSupport.h"
 
-#include "LevelText.h"
+#include "Host/LevelText.h"
 
 #include "GameplayTagsManager.h"
 #include "Misc/FileHelper.h"
 #include "Misc/OutputDeviceRedirector.h"
-#include "UObject/HostCodeGen.h"
+#include "Host/CodeGen.h"
 #include "UObject/Object.h"
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"

@@ -1,6 +1,6 @@
 #include "LevelEdits.h"
 
-#include "LevelText.h"
+#include "Host/LevelText.h"
 
 #include "Levels/PlaceableClasses.h"
 #include "Levels/PropertyAssignment.h"

@@ -3,7 +3,7 @@
 // the same on a second look, and its brackets and quotes balance.
 #include "FuzzSupport.h"
 
-#include "LevelText.h"
+#include "Host/LevelText.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 #include "FuzzSupport.h"
 #include "SampleLevels.h"
 
-#include "LevelText.h"
+#include "Host/LevelText.h"
 
 #include "GameFramework/Actor.h"
 

@@ -3,7 +3,7 @@
 #include "FuzzSupport.h"
 #include "SampleLevels.h"
 
-#include "LevelText.h"
+#include "Host/LevelText.h"
 
 #include "UObject/UObjectGlobals.h"
 

@@ -1,8 +1,8 @@
 #include "SampleLevels.h"
 
-#include "LevelText.h"
+#include "Host/LevelText.h"
 
-#include "Engine/InMemoryAssets.h"
+#include "Host/InMemoryAssets.h"
 #include "Engine/SkeletalMesh.h"
 #include "Engine/StaticMesh.h"
 #include "Engine/StaticMeshActor.h"

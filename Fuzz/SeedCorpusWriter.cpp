@@ -8,10 +8,10 @@
 #include "ValueTargets.h"
 #include "FuzzSupport.h"
 
-#include "LevelText.h"
+#include "Host/LevelText.h"
 
 #include "Data/BuildData.h"
-#include "Engine/InMemoryAssets.h"
+#include "Host/InMemoryAssets.h"
 #include "Engine/StaticMesh.h"
 #include "Engine/StaticMeshActor.h"
 #include "Engine/World.h"

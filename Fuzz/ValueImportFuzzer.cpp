@@ -5,7 +5,7 @@
 #include "FuzzSupport.h"
 #include "ValueTargets.h"
 
-#include "Engine/InMemoryAssets.h"
+#include "Host/InMemoryAssets.h"
 #include "Engine/StaticMesh.h"
 #include "Engine/World.h"
 #include "Misc/OutputDevice.h"

@@ -5,7 +5,7 @@
 #include "CoreMinimal.h"
 #include "Engine/World.h"
 #include "Modules/ModuleManager.h"
-#include "UObject/HostCodeGen.h"
+#include "Host/CodeGen.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <chrono>

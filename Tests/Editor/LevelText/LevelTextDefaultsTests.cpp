@@ -1,7 +1,7 @@
 // Levels as text against a class whose defaults are not zero or empty: which lines a save writes for
 // a filled default array, how a load applies "Name=" and element lines over such defaults, indexes
 // past a fixed-size array, classes that cannot be placed, and renamed objects under kept headers.
-#include "LevelText.h"
+#include "Host/LevelText.h"
 #include "LevelTextDefaultsTypes.h"
 #include "LevelTextTestSupport.h"
 

@@ -1,7 +1,7 @@
 // Levels read from text the writer would not write itself, then edited: what the document holds for
 // the kept text while it is open (names, edits told by PostEditChangeProperty, components a kept
 // block stands for) and how the reader resolves the names that text uses.
-#include "LevelText.h"
+#include "Host/LevelText.h"
 #include "LevelTextTestSupport.h"
 
 #include "Queue/BaseSpawn.h"

@@ -2,7 +2,7 @@
 // they are spaced, and the document model of fixture texts against golden files.
 // To accept an intended change of the model: VARO_UPDATE_GOLDEN=1 ctest -R LevelTextTests (then
 // review the diff).
-#include "LevelText.h"
+#include "Host/LevelText.h"
 #include "GoldenFile.h"
 #include "LevelTextScan.h"
 #include "LevelTextTestSupport.h"

@@ -2,15 +2,15 @@
 // flipped in turn (XOR 0x20 swaps the case of letters and turns spaces into control characters,
 // XOR 0xFF makes bytes that are not UTF-8). Every read gives either a document that saves again or
 // an error anchored in the text, never a crash, and leaves no object of the attempt alive.
-#include "LevelText.h"
+#include "Host/LevelText.h"
 
-#include "Engine/InMemoryAssets.h"
+#include "Host/InMemoryAssets.h"
 #include "Engine/StaticMesh.h"
 #include "Engine/World.h"
 #include "Misc/FileHelper.h"
-#include "Misc/OutputDeviceCapture.h"
+#include "Host/OutputDeviceCapture.h"
 #include "Queue/SquareSpawn.h"
-#include "UObject/HostCodeGen.h"
+#include "Host/CodeGen.h"
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
 

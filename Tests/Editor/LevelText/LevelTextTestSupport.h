@@ -2,17 +2,17 @@
 // document, levels built from lines, and values drawn at random for every reflected property kind.
 #pragma once
 
-#include "LevelText.h"
+#include "Host/LevelText.h"
 
 #include "Queue/BaseSpawn.h"
 
 #include "CoreMinimal.h"
-#include "Engine/InMemoryAssets.h"
+#include "Host/InMemoryAssets.h"
 #include "Engine/StaticMesh.h"
 #include "Engine/World.h"
 #include "GameplayTagsManager.h"
 #include "UObject/Class.h"
-#include "UObject/HostCodeGen.h"
+#include "Host/CodeGen.h"
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"

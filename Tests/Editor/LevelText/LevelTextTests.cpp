@@ -1,5 +1,5 @@
 // Levels as text: what a save writes, what a load makes of it, and what neither may lose.
-#include "LevelText.h"
+#include "Host/LevelText.h"
 #include "LevelTextTestSupport.h"
 #include "TemporaryFolder.h"
 
@@ -9,15 +9,15 @@
 #include "Queue/SquareSpawn.h"
 
 #include "Components/StaticMeshComponent.h"
-#include "Engine/InMemoryAssets.h"
+#include "Host/InMemoryAssets.h"
 #include "Engine/Level.h"
-#include "Engine/ScriptClassBuilder.h"
+#include "Host/ScriptClassBuilder.h"
 #include "Engine/StaticMesh.h"
 #include "Engine/StaticMeshActor.h"
 #include "Engine/World.h"
 #include "GameplayTagsManager.h"
 #include "Misc/FileHelper.h"
-#include "Misc/OutputDeviceCapture.h"
+#include "Host/OutputDeviceCapture.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
 

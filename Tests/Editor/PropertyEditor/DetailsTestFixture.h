@@ -7,11 +7,11 @@
 #include "DetailTestTypes.h"
 #include "Host/DetailsViewDrawing.h"
 #include "IDetailsView.h"
-#include "Misc/OutputDeviceCapture.h"
+#include "Host/OutputDeviceCapture.h"
 #include "Modules/ModuleManager.h"
 #include "PropertyEditorModule.h"
 #include "UObject/Class.h"
-#include "UObject/HostCodeGen.h"
+#include "Host/CodeGen.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 

@@ -3,7 +3,7 @@
 #include "CompileCheckTypes.h"
 
 #include "UObject/Class.h"
-#include "UObject/HostCodeGen.h"
+#include "Host/CodeGen.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"

@@ -1,7 +1,7 @@
 #include "EditorRun.h"
 #include "TemporaryFolder.h"
 
-#include "LevelText.h"
+#include "Host/LevelText.h"
 
 #include <gtest/gtest.h>
 

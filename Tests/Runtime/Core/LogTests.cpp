@@ -1,6 +1,6 @@
 #include "CoreMinimal.h"
 #include "CoreTestPrinters.h"
-#include "Misc/OutputDeviceCapture.h"
+#include "Host/OutputDeviceCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "CoreGlobals.h"
 #include "HAL/PlatformMisc.h"
-#include "Misc/OutputDeviceCapture.h"
+#include "Host/OutputDeviceCapture.h"
 #include "TestModules/CoreServicesTestModuleInterface.h"
 
 #include <gtest/gtest.h>

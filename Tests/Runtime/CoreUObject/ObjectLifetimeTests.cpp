@@ -3,7 +3,7 @@
 #include "ObjectTestFixture.h"
 #include "TestTypes/ReflectionTestTypes.h"
 
-#include "Misc/OutputDeviceCapture.h"
+#include "Host/OutputDeviceCapture.h"
 #include "Templates/Casts.h"
 #include "UObject/Class.h"
 #include "UObject/UObjectArray.h"

@@ -9,12 +9,12 @@
 #include "ObjectTestFixture.h"
 #include "TestTypes/ReflectionTestTypes.h"
 
-#include "Misc/OutputDeviceCapture.h"
+#include "Host/OutputDeviceCapture.h"
 #include "Templates/SubclassOf.h"
 #include "UObject/Class.h"
-#include "UObject/HostPropertyFactory.h"
-#include "UObject/ObjectReferenceResolver.h"
-#include "UObject/PropertyImportProblems.h"
+#include "Host/PropertyFactory.h"
+#include "Host/ObjectReferenceResolver.h"
+#include "Host/PropertyImportProblems.h"
 #include "UObject/UnrealType.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "TestTypes/ReflectionTestTypes.h"
 
 #include "UObject/Class.h"
-#include "UObject/HostCodeGen.h"
+#include "Host/CodeGen.h"
 #include "UObject/UnrealType.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "GameplayTagsTestFixture.h"
 
 #include "Misc/Paths.h"
-#include "UObject/HostCodeGen.h"
+#include "Host/CodeGen.h"
 
 namespace GameplayTagsTest
 {

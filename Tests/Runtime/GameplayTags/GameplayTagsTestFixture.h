@@ -4,7 +4,7 @@
 
 #include "GameplayTagContainer.h"
 #include "GameplayTagsManager.h"
-#include "Misc/OutputDeviceCapture.h"
+#include "Host/OutputDeviceCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 
 #include "CoreMinimal.h"
 #include "Engine/BlueprintGeneratedClass.h"
-#include "Engine/ScriptClassBuilder.h"
-#include "Misc/OutputDeviceCapture.h"
+#include "Host/ScriptClassBuilder.h"
+#include "Host/OutputDeviceCapture.h"
 #include "ScriptTestActor.h"
-#include "UObject/HostCodeGen.h"
+#include "Host/CodeGen.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 

@@ -1,6 +1,6 @@
 #include "ReflectionTestSupport.h"
 
-#include "UObject/HostCodeGen.h"
+#include "Host/CodeGen.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 

@@ -8,7 +8,7 @@
 #include "Queue/SquareSpawn.h"
 
 #include "IDetailsView.h"
-#include "Misc/OutputDeviceCapture.h"
+#include "Host/OutputDeviceCapture.h"
 #include "PropertyHandle.h"
 
 using namespace VaroSlateTest;

@@ -3,14 +3,14 @@
 #include "Data/BuildData.h"
 #include "Queue/BaseSpawn.h"
 
-#include "Engine/ScriptClassBuilder.h"
+#include "Host/ScriptClassBuilder.h"
 #include "Engine/Level.h"
 #include "Engine/World.h"
 #include "GameplayTagsManager.h"
 #include "IDetailsView.h"
 #include "Modules/ModuleManager.h"
 #include "PropertyEditorModule.h"
-#include "UObject/HostCodeGen.h"
+#include "Host/CodeGen.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <dlfcn.h>

@@ -8,8 +8,8 @@
 
 #include "GameplayTagContainer.h"
 #include "GameplayTagsManager.h"
-#include "Misc/OutputDeviceCapture.h"
-#include "UObject/HostCodeGen.h"
+#include "Host/OutputDeviceCapture.h"
+#include "Host/CodeGen.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <gtest/gtest.h>

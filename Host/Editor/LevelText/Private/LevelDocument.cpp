@@ -1,4 +1,4 @@
-#include "LevelText.h"
+#include "Host/LevelText.h"
 
 #include "LevelKeptText.h"
 #include "LevelTextFormat.h"

@@ -1,12 +1,12 @@
 #include "LevelTextImport.h"
 
-#include "LevelText.h"
+#include "Host/LevelText.h"
 
 #include "Engine/Level.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "UObject/Class.h"
-#include "UObject/ObjectReferenceResolver.h"
+#include "Host/ObjectReferenceResolver.h"
 #include "UObject/UObjectGlobals.h"
 
 namespace LevelTextRead

@@ -4,7 +4,7 @@
 
 #include "Misc/OutputDevice.h"
 #include "UObject/Class.h"
-#include "UObject/PropertyImportProblems.h"
+#include "Host/PropertyImportProblems.h"
 #include "UObject/PropertyPortFlags.h"
 #include "UObject/UnrealType.h"
 

@@ -1,6 +1,6 @@
 // The reader as its stages: lines and blocks, the document model, the import into a new world, the
 // keep pass, and the names the world holds for the file.
-#include "LevelText.h"
+#include "Host/LevelText.h"
 
 #include "LevelTextKeep.h"
 

@@ -6,7 +6,7 @@
 #include "Engine/Level.h"
 #include "GameFramework/Actor.h"
 #include "UObject/Class.h"
-#include "UObject/ObjectReferenceResolver.h"
+#include "Host/ObjectReferenceResolver.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "LevelText.h"
+#include "Host/LevelText.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -1,6 +1,6 @@
 // The level writer: the frame as read (or the standard one), the actors in the level's order with the
 // blocks kept from the file in their places.
-#include "LevelText.h"
+#include "Host/LevelText.h"
 
 #include "LevelKeptText.h"
 #include "LevelTextFormat.h"

@@ -1,5 +1,5 @@
 // Writes <Base>.generated.h and <Base>.gen.cpp for one resolved header model. The shape of both
-// files is the contract with the object system (UObject/HostCodeGen.h, UObject/ObjectMacros.h).
+// files is the contract with the object system (Host/CodeGen.h, UObject/ObjectMacros.h).
 #pragma once
 
 #include "Model.h"

@@ -8,7 +8,7 @@
 #include "TextConversion.h"
 
 #include "GameFramework/Actor.h"
-#include "LevelText.h"
+#include "Host/LevelText.h"
 
 #include <ostream>
 

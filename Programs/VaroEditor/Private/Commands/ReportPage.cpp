@@ -1,6 +1,6 @@
 #include "Commands/ReportPage.h"
 
-#include "LevelText.h"
+#include "Host/LevelText.h"
 #include "TextConversion.h"
 
 #include "Animation/SkeletalMeshActor.h"

@@ -11,7 +11,7 @@
 
 #include "Command.h"
 #include "CoreMinimal.h"
-#include "LevelText.h"
+#include "Host/LevelText.h"
 #include "Levels/LevelFile.h"
 
 #include <functional>

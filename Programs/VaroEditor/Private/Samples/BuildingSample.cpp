@@ -1,7 +1,7 @@
 #include "Samples/BuildingSample.h"
 
 #include "Data/BuildData.h"
-#include "Engine/ScriptClassBuilder.h"
+#include "Host/ScriptClassBuilder.h"
 #include "GameFramework/Actor.h"
 
 const TCHAR* const BuildingSamplePackagePath = TEXT("/Game/Blueprints/BP_Building");

@@ -2,7 +2,7 @@
 
 #include "Samples/Formations.h"
 
-#include "Engine/ScriptClassBuilder.h"
+#include "Host/ScriptClassBuilder.h"
 #include "Queue/SquareSpawn.h"
 #include "UObject/UnrealType.h"
 

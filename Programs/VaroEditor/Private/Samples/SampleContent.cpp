@@ -3,7 +3,7 @@
 #include "Samples/BuildingSample.h"
 #include "Samples/SampleBlueprints.h"
 
-#include "Engine/InMemoryAssets.h"
+#include "Host/InMemoryAssets.h"
 #include "Engine/SkeletalMesh.h"
 #include "GameplayTagsManager.h"
 

@@ -10,7 +10,7 @@
 #include "GameFramework/Pawn.h"
 #include "Kismet/GameplayStatics.h"
 #include "Kismet/KismetSystemLibrary.h"
-#include "Misc/OutputDeviceCapture.h"
+#include "Host/OutputDeviceCapture.h"
 
 // A world context object leads to the world it is in: the world itself, its level, an actor, a component.
 TEST_F(FEngineTest, WorldContextObjectsLeadToTheirWorld)

@@ -6,7 +6,7 @@
 #include "Engine/StaticMeshActor.h"
 #include "Engine/World.h"
 #include "EngineUtils.h"
-#include "Misc/OutputDeviceCapture.h"
+#include "Host/OutputDeviceCapture.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
 // Destroy ends play, calls Destroyed once, leaves the level and kills actor and components;

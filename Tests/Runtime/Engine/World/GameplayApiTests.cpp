@@ -9,7 +9,7 @@
 #include "Engine/EngineTypes.h"
 #include "Components/StaticMeshComponent.h"
 #include "Engine/StaticMeshActor.h"
-#include "Misc/OutputDeviceCapture.h"
+#include "Host/OutputDeviceCapture.h"
 #include "Templates/Function.h"
 
 namespace

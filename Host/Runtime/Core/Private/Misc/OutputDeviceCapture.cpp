@@ -1,4 +1,4 @@
-#include "Misc/OutputDeviceCapture.h"
+#include "Host/OutputDeviceCapture.h"
 
 #include "Misc/OutputDeviceRedirector.h"
 

@@ -3,7 +3,7 @@
 #include "UObject/Stack.h"
 
 #include "Templates/Casts.h"
-#include "UObject/HostCodeGen.h"
+#include "Host/CodeGen.h"
 #include "UObject/UnrealType.h"
 
 #include <unordered_map>

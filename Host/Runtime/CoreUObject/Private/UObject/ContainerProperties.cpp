@@ -5,7 +5,7 @@
 #include "Logging/LogMacros.h"
 #include "Misc/OutputDevice.h"
 #include "UObject/Class.h"
-#include "UObject/HostCodeGen.h"
+#include "Host/CodeGen.h"
 
 #include "PropertyTextSyntax.h"
 

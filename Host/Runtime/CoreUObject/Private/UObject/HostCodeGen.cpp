@@ -1,8 +1,8 @@
-#include "UObject/HostCodeGen.h"
+#include "Host/CodeGen.h"
 
 #include "Modules/ModuleManager.h"
 #include "UObject/Class.h"
-#include "UObject/HostPropertyFactory.h"
+#include "Host/PropertyFactory.h"
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 

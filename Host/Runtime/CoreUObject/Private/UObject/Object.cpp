@@ -1,5 +1,5 @@
 #include "UObject/Object.h"
-#include "UObject/HostCodeGen.h"
+#include "Host/CodeGen.h"
 
 #include "UObject/Class.h"
 #include "UObject/ObjectInitializerStack.h"

@@ -1,4 +1,4 @@
-#include "UObject/ObjectReferenceResolver.h"
+#include "Host/ObjectReferenceResolver.h"
 
 #include "UObject/Class.h"
 #include "UObject/Object.h"

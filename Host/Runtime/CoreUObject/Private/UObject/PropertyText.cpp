@@ -24,8 +24,8 @@
 
 #include "Misc/OutputDevice.h"
 #include "UObject/Class.h"
-#include "UObject/ObjectReferenceResolver.h"
-#include "UObject/PropertyImportProblems.h"
+#include "Host/ObjectReferenceResolver.h"
+#include "Host/PropertyImportProblems.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 

@@ -2,7 +2,7 @@
 
 #include "Templates/Casts.h"
 #include "UObject/Class.h"
-#include "UObject/HostCodeGen.h"
+#include "Host/CodeGen.h"
 #include "UObject/Object.h"
 #include "UObject/ObjectInitializerStack.h"
 #include "UObject/ObjectInternals.h"

@@ -1,7 +1,7 @@
 #include "Engine/BlueprintGeneratedClass.h"
 
 #include "Templates/Casts.h"
-#include "UObject/HostCodeGen.h"
+#include "Host/CodeGen.h"
 
 UClass* UBlueprintGeneratedClass::GetPrivateStaticClass()
 {

@@ -1,4 +1,4 @@
-#include "Engine/InMemoryAssets.h"
+#include "Host/InMemoryAssets.h"
 
 #include "UObject/Class.h"
 #include "UObject/Package.h"

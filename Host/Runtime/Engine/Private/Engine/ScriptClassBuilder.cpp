@@ -1,4 +1,4 @@
-#include "Engine/ScriptClassBuilder.h"
+#include "Host/ScriptClassBuilder.h"
 
 #include "Components/SceneComponent.h"
 

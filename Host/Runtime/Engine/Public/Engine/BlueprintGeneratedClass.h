@@ -1,6 +1,6 @@
 // UBlueprintGeneratedClass: the class of a script class (the host's stand-in for a compiled
 // Blueprint). Its instances are classes made at run time by FScriptClassBuilder
-// (Engine/ScriptClassBuilder.h); text export names them BlueprintGeneratedClass'"/Game/Dir/BP_X.BP_X_C"'.
+// (Host/ScriptClassBuilder.h); text export names them BlueprintGeneratedClass'"/Game/Dir/BP_X.BP_X_C"'.
 // Their behaviour lives in their functions: overrides of the parent's Blueprint events, the
 // construction script among them (an override of AActor::UserConstructionScript).
 #pragma once

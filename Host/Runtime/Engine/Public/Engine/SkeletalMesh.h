@@ -7,7 +7,7 @@
 
 /**
  * A mesh asset bound to a skeleton. The host keeps no geometry or bones: a skeletal mesh is a
- * named asset that skeletal mesh components refer to (see Engine/InMemoryAssets.h).
+ * named asset that skeletal mesh components refer to (see Host/InMemoryAssets.h).
  */
 UCLASS(HideCategories = Object, BlueprintType)
 class ENGINE_API USkeletalMesh : public UStreamableRenderAsset

@@ -7,7 +7,7 @@
 
 /**
  * A mesh asset that does not deform. The host keeps no geometry: a static mesh is a named asset
- * ("/Game/Meshes/Cube.Cube") that components refer to (see Engine/InMemoryAssets.h).
+ * ("/Game/Meshes/Cube.Cube") that components refer to (see Host/InMemoryAssets.h).
  */
 UCLASS(HideCategories = Object, BlueprintType, config = Engine)
 class ENGINE_API UStaticMesh : public UStreamableRenderAsset

@@ -6,7 +6,7 @@
 #include "CoreMinimal.h"
 #include "Templates/SubclassOf.h"
 #include "UObject/Class.h"
-#include "UObject/HostCodeGen.h"
+#include "Host/CodeGen.h"
 #include "UObject/UnrealType.h"
 
 #include <type_traits>

@@ -20,7 +20,7 @@
 #include "Templates/Casts.h"
 #include "Templates/Function.h"
 #include "Templates/SubclassOf.h"
-#include "UObject/HostPropertyFactory.h"
+#include "Host/PropertyFactory.h"
 #include "UObject/UnrealType.h"
 
 #include <type_traits>
