@@ -34,103 +34,12 @@ namespace HeaderTool
 			return Names;
 		}
 
-		const TFlagName<uint64_t> PropertyFlagTable[] = {
-			{Flags::CPF_Edit, "Edit"},
-			{Flags::CPF_ConstParm, "ConstParm"},
-			{Flags::CPF_BlueprintVisible, "BlueprintVisible"},
-			{Flags::CPF_ExportObject, "ExportObject"},
-			{Flags::CPF_BlueprintReadOnly, "BlueprintReadOnly"},
-			{Flags::CPF_Net, "Net"},
-			{Flags::CPF_EditFixedSize, "EditFixedSize"},
-			{Flags::CPF_Parm, "Parm"},
-			{Flags::CPF_OutParm, "OutParm"},
-			{Flags::CPF_ReturnParm, "ReturnParm"},
-			{Flags::CPF_DisableEditOnTemplate, "DisableEditOnTemplate"},
-			{Flags::CPF_Transient, "Transient"},
-			{Flags::CPF_Config, "Config"},
-			{Flags::CPF_DisableEditOnInstance, "DisableEditOnInstance"},
-			{Flags::CPF_EditConst, "EditConst"},
-			{Flags::CPF_GlobalConfig, "GlobalConfig"},
-			{Flags::CPF_InstancedReference, "InstancedReference"},
-			{Flags::CPF_DuplicateTransient, "DuplicateTransient"},
-			{Flags::CPF_SaveGame, "SaveGame"},
-			{Flags::CPF_NoClear, "NoClear"},
-			{Flags::CPF_ReferenceParm, "ReferenceParm"},
-			{Flags::CPF_BlueprintAssignable, "BlueprintAssignable"},
-			{Flags::CPF_RepSkip, "RepSkip"},
-			{Flags::CPF_RepNotify, "RepNotify"},
-			{Flags::CPF_Interp, "Interp"},
-			{Flags::CPF_NonTransactional, "NonTransactional"},
-			{Flags::CPF_AssetRegistrySearchable, "AssetRegistrySearchable"},
-			{Flags::CPF_SimpleDisplay, "SimpleDisplay"},
-			{Flags::CPF_AdvancedDisplay, "AdvancedDisplay"},
-			{Flags::CPF_Protected, "Protected"},
-			{Flags::CPF_BlueprintCallable, "BlueprintCallable"},
-			{Flags::CPF_BlueprintAuthorityOnly, "BlueprintAuthorityOnly"},
-			{Flags::CPF_TextExportTransient, "TextExportTransient"},
-			{Flags::CPF_NonPIEDuplicateTransient, "NonPIEDuplicateTransient"},
-			{Flags::CPF_ExposeOnSpawn, "ExposeOnSpawn"},
-			{Flags::CPF_PersistentInstance, "PersistentInstance"},
-			{Flags::CPF_NativeAccessSpecifierPublic, "NativeAccessSpecifierPublic"},
-			{Flags::CPF_NativeAccessSpecifierProtected, "NativeAccessSpecifierProtected"},
-			{Flags::CPF_NativeAccessSpecifierPrivate, "NativeAccessSpecifierPrivate"},
-			{Flags::CPF_SkipSerialization, "SkipSerialization"},
-		};
-
-		const TFlagName<uint32_t> FunctionFlagTable[] = {
-			{Flags::FUNC_Final, "Final"},
-			{Flags::FUNC_BlueprintAuthorityOnly, "BlueprintAuthorityOnly"},
-			{Flags::FUNC_BlueprintCosmetic, "BlueprintCosmetic"},
-			{Flags::FUNC_Exec, "Exec"},
-			{Flags::FUNC_Native, "Native"},
-			{Flags::FUNC_Event, "Event"},
-			{Flags::FUNC_Static, "Static"},
-			{Flags::FUNC_MulticastDelegate, "MulticastDelegate"},
-			{Flags::FUNC_Public, "Public"},
-			{Flags::FUNC_Private, "Private"},
-			{Flags::FUNC_Protected, "Protected"},
-			{Flags::FUNC_Delegate, "Delegate"},
-			{Flags::FUNC_BlueprintCallable, "BlueprintCallable"},
-			{Flags::FUNC_BlueprintEvent, "BlueprintEvent"},
-			{Flags::FUNC_BlueprintPure, "BlueprintPure"},
-			{Flags::FUNC_Const, "Const"},
-		};
-
-		const TFlagName<uint32_t> ClassFlagTable[] = {
-			{Flags::CLASS_Abstract, "Abstract"},
-			{Flags::CLASS_DefaultConfig, "DefaultConfig"},
-			{Flags::CLASS_Config, "Config"},
-			{Flags::CLASS_Transient, "Transient"},
-			{Flags::CLASS_MatchedSerializers, "MatchedSerializers"},
-			{Flags::CLASS_ProjectUserConfig, "ProjectUserConfig"},
-			{Flags::CLASS_Native, "Native"},
-			{Flags::CLASS_NoExport, "NoExport"},
-			{Flags::CLASS_NotPlaceable, "NotPlaceable"},
-			{Flags::CLASS_PerObjectConfig, "PerObjectConfig"},
-			{Flags::CLASS_EditInlineNew, "EditInlineNew"},
-			{Flags::CLASS_CollapseCategories, "CollapseCategories"},
-			{Flags::CLASS_Interface, "Interface"},
-			{Flags::CLASS_CustomConstructor, "CustomConstructor"},
-			{Flags::CLASS_Const, "Const"},
-			{Flags::CLASS_MinimalAPI, "MinimalAPI"},
-			{Flags::CLASS_RequiredAPI, "RequiredAPI"},
-			{Flags::CLASS_DefaultToInstanced, "DefaultToInstanced"},
-			{Flags::CLASS_HasInstancedReference, "HasInstancedReference"},
-			{Flags::CLASS_Hidden, "Hidden"},
-			{Flags::CLASS_Deprecated, "Deprecated"},
-			{Flags::CLASS_HideDropDown, "HideDropDown"},
-			{Flags::CLASS_GlobalUserConfig, "GlobalUserConfig"},
-			{Flags::CLASS_Intrinsic, "Intrinsic"},
-			{Flags::CLASS_ConfigDoNotCheckDefaults, "ConfigDoNotCheckDefaults"},
-		};
-
-		const TFlagName<uint32_t> StructFlagTable[] = {
-			{Flags::STRUCT_Native, "Native"},
-			{Flags::STRUCT_NoExport, "NoExport"},
-			{Flags::STRUCT_Atomic, "Atomic"},
-			{Flags::STRUCT_Immutable, "Immutable"},
-			{Flags::STRUCT_RequiredAPI, "RequiredAPI"},
-		};
+#define HOST_TOOL_FLAG_NAME(Name, Value) {Value, #Name},
+		const TFlagName<uint64_t> PropertyFlagTable[] = {HOST_PROPERTY_FLAGS(HOST_TOOL_FLAG_NAME)};
+		const TFlagName<uint32_t> FunctionFlagTable[] = {HOST_FUNCTION_FLAGS(HOST_TOOL_FLAG_NAME)};
+		const TFlagName<uint32_t> ClassFlagTable[] = {HOST_CLASS_FLAGS(HOST_TOOL_FLAG_NAME)};
+		const TFlagName<uint32_t> StructFlagTable[] = {HOST_STRUCT_FLAGS(HOST_TOOL_FLAG_NAME)};
+#undef HOST_TOOL_FLAG_NAME
 
 		char ToLowerAscii(char C)
 		{

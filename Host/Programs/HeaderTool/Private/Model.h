@@ -9,97 +9,30 @@
 #include <utility>
 #include <vector>
 
+#include "Host/ObjectFlagValues.h"
 #include "Tokenizer.h"
 
 namespace HeaderTool
 {
-	// Flag values of the object system (same numbers as UObject/ObjectMacros.h and UObject/Script.h,
-	// which the tool cannot include: it is built with the standard library only).
+	// Flag values of the object system, from the one list the host's enums are made from.
 	namespace Flags
 	{
-		constexpr uint64_t CPF_Edit = 0x0000000000000001ull;
-		constexpr uint64_t CPF_ConstParm = 0x0000000000000002ull;
-		constexpr uint64_t CPF_BlueprintVisible = 0x0000000000000004ull;
-		constexpr uint64_t CPF_ExportObject = 0x0000000000000008ull;
-		constexpr uint64_t CPF_BlueprintReadOnly = 0x0000000000000010ull;
-		constexpr uint64_t CPF_Net = 0x0000000000000020ull;
-		constexpr uint64_t CPF_EditFixedSize = 0x0000000000000040ull;
-		constexpr uint64_t CPF_Parm = 0x0000000000000080ull;
-		constexpr uint64_t CPF_OutParm = 0x0000000000000100ull;
-		constexpr uint64_t CPF_ReturnParm = 0x0000000000000400ull;
-		constexpr uint64_t CPF_DisableEditOnTemplate = 0x0000000000000800ull;
-		constexpr uint64_t CPF_Transient = 0x0000000000002000ull;
-		constexpr uint64_t CPF_Config = 0x0000000000004000ull;
-		constexpr uint64_t CPF_DisableEditOnInstance = 0x0000000000010000ull;
-		constexpr uint64_t CPF_EditConst = 0x0000000000020000ull;
-		constexpr uint64_t CPF_GlobalConfig = 0x0000000000040000ull;
-		constexpr uint64_t CPF_InstancedReference = 0x0000000000080000ull;
-		constexpr uint64_t CPF_DuplicateTransient = 0x0000000000200000ull;
-		constexpr uint64_t CPF_SaveGame = 0x0000000001000000ull;
-		constexpr uint64_t CPF_NoClear = 0x0000000002000000ull;
-		constexpr uint64_t CPF_ReferenceParm = 0x0000000008000000ull;
-		constexpr uint64_t CPF_BlueprintAssignable = 0x0000000010000000ull;
-		constexpr uint64_t CPF_RepSkip = 0x0000000080000000ull;
-		constexpr uint64_t CPF_RepNotify = 0x0000000100000000ull;
-		constexpr uint64_t CPF_Interp = 0x0000000200000000ull;
-		constexpr uint64_t CPF_NonTransactional = 0x0000000400000000ull;
-		constexpr uint64_t CPF_AssetRegistrySearchable = 0x0000010000000000ull;
-		constexpr uint64_t CPF_SimpleDisplay = 0x0000020000000000ull;
-		constexpr uint64_t CPF_AdvancedDisplay = 0x0000040000000000ull;
-		constexpr uint64_t CPF_Protected = 0x0000080000000000ull;
-		constexpr uint64_t CPF_BlueprintCallable = 0x0000100000000000ull;
-		constexpr uint64_t CPF_BlueprintAuthorityOnly = 0x0000200000000000ull;
-		constexpr uint64_t CPF_TextExportTransient = 0x0000400000000000ull;
-		constexpr uint64_t CPF_NonPIEDuplicateTransient = 0x0000800000000000ull;
-		constexpr uint64_t CPF_ExposeOnSpawn = 0x0001000000000000ull;
-		constexpr uint64_t CPF_PersistentInstance = 0x0002000000000000ull;
-		constexpr uint64_t CPF_NativeAccessSpecifierPublic = 0x0010000000000000ull;
-		constexpr uint64_t CPF_NativeAccessSpecifierProtected = 0x0020000000000000ull;
-		constexpr uint64_t CPF_NativeAccessSpecifierPrivate = 0x0040000000000000ull;
-		constexpr uint64_t CPF_SkipSerialization = 0x0080000000000000ull;
-
-		constexpr uint32_t FUNC_Final = 0x00000001u;
-		constexpr uint32_t FUNC_BlueprintAuthorityOnly = 0x00000004u;
-		constexpr uint32_t FUNC_BlueprintCosmetic = 0x00000008u;
-		constexpr uint32_t FUNC_Exec = 0x00000200u;
-		constexpr uint32_t FUNC_Native = 0x00000400u;
-		constexpr uint32_t FUNC_Event = 0x00000800u;
-		constexpr uint32_t FUNC_Static = 0x00002000u;
-		constexpr uint32_t FUNC_MulticastDelegate = 0x00010000u;
-		constexpr uint32_t FUNC_Delegate = 0x00100000u;
-		constexpr uint32_t FUNC_Public = 0x00020000u;
-		constexpr uint32_t FUNC_Private = 0x00040000u;
-		constexpr uint32_t FUNC_Protected = 0x00080000u;
-		constexpr uint32_t FUNC_BlueprintCallable = 0x04000000u;
-		constexpr uint32_t FUNC_BlueprintEvent = 0x08000000u;
-		constexpr uint32_t FUNC_BlueprintPure = 0x10000000u;
-		constexpr uint32_t FUNC_Const = 0x40000000u;
-
-		constexpr uint32_t CLASS_Abstract = 0x00000001u;
-		constexpr uint32_t CLASS_DefaultConfig = 0x00000002u;
-		constexpr uint32_t CLASS_Config = 0x00000004u;
-		constexpr uint32_t CLASS_Transient = 0x00000008u;
-		constexpr uint32_t CLASS_MatchedSerializers = 0x00000020u;
-		constexpr uint32_t CLASS_ProjectUserConfig = 0x00000040u;
-		constexpr uint32_t CLASS_Native = 0x00000080u;
-		constexpr uint32_t CLASS_NoExport = 0x00000100u;
-		constexpr uint32_t CLASS_NotPlaceable = 0x00000200u;
-		constexpr uint32_t CLASS_PerObjectConfig = 0x00000400u;
-		constexpr uint32_t CLASS_EditInlineNew = 0x00001000u;
-		constexpr uint32_t CLASS_CollapseCategories = 0x00002000u;
-		constexpr uint32_t CLASS_Interface = 0x00004000u;
-		constexpr uint32_t CLASS_CustomConstructor = 0x00008000u;
-		constexpr uint32_t CLASS_Const = 0x00010000u;
-		constexpr uint32_t CLASS_MinimalAPI = 0x00080000u;
-		constexpr uint32_t CLASS_RequiredAPI = 0x00100000u;
-		constexpr uint32_t CLASS_DefaultToInstanced = 0x00200000u;
-		constexpr uint32_t CLASS_HasInstancedReference = 0x00800000u;
-		constexpr uint32_t CLASS_Hidden = 0x01000000u;
-		constexpr uint32_t CLASS_Deprecated = 0x02000000u;
-		constexpr uint32_t CLASS_HideDropDown = 0x04000000u;
-		constexpr uint32_t CLASS_GlobalUserConfig = 0x08000000u;
-		constexpr uint32_t CLASS_Intrinsic = 0x10000000u;
-		constexpr uint32_t CLASS_ConfigDoNotCheckDefaults = 0x40000000u;
+#define HOST_TOOL_FLAG64(Prefix, Name, Value) constexpr uint64_t Prefix##Name = Value;
+#define HOST_TOOL_FLAG32(Prefix, Name, Value) constexpr uint32_t Prefix##Name = Value;
+#define HOST_TOOL_CPF(Name, Value) HOST_TOOL_FLAG64(CPF_, Name, Value)
+#define HOST_TOOL_FUNC(Name, Value) HOST_TOOL_FLAG32(FUNC_, Name, Value)
+#define HOST_TOOL_CLASS(Name, Value) HOST_TOOL_FLAG32(CLASS_, Name, Value)
+#define HOST_TOOL_STRUCT(Name, Value) HOST_TOOL_FLAG32(STRUCT_, Name, Value)
+		HOST_PROPERTY_FLAGS(HOST_TOOL_CPF)
+		HOST_FUNCTION_FLAGS(HOST_TOOL_FUNC)
+		HOST_CLASS_FLAGS(HOST_TOOL_CLASS)
+		HOST_STRUCT_FLAGS(HOST_TOOL_STRUCT)
+#undef HOST_TOOL_CPF
+#undef HOST_TOOL_FUNC
+#undef HOST_TOOL_CLASS
+#undef HOST_TOOL_STRUCT
+#undef HOST_TOOL_FLAG64
+#undef HOST_TOOL_FLAG32
 
 		// The class flags generated code carries (CLASS_SaveInCompiledInClasses).
 		constexpr uint32_t CLASS_SaveInCompiledInClasses = CLASS_Abstract | CLASS_DefaultConfig
@@ -108,12 +41,6 @@ namespace HeaderTool
 			| CLASS_CollapseCategories | CLASS_Interface | CLASS_DefaultToInstanced | CLASS_HasInstancedReference
 			| CLASS_Hidden | CLASS_Deprecated | CLASS_HideDropDown | CLASS_Intrinsic | CLASS_Const
 			| CLASS_MinimalAPI | CLASS_RequiredAPI | CLASS_MatchedSerializers | CLASS_NoExport;
-
-		constexpr uint32_t STRUCT_Native = 0x00000001u;
-		constexpr uint32_t STRUCT_NoExport = 0x00000008u;
-		constexpr uint32_t STRUCT_Atomic = 0x00000010u;
-		constexpr uint32_t STRUCT_Immutable = 0x00000020u;
-		constexpr uint32_t STRUCT_RequiredAPI = 0x00000200u;
 
 		// Names of the set bits, lowest first, without the prefix ("Edit", "BlueprintVisible").
 		std::vector<std::string> PropertyFlagNames(uint64_t Value);

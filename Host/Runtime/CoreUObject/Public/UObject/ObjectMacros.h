@@ -2,6 +2,8 @@
 // the header tool's generated code expands inside every reflected type.
 #pragma once
 
+#include "Host/ObjectFlagValues.h"
+
 #include "CoreMinimal.h"
 
 #include <type_traits>
@@ -111,37 +113,9 @@ constexpr inline EObjectFlags& operator&=(EObjectFlags& A, EObjectFlags B) { ret
 enum EClassFlags : uint32
 {
 	CLASS_None = 0x00000000u,
-	CLASS_Abstract = 0x00000001u,
-	CLASS_DefaultConfig = 0x00000002u,
-	CLASS_Config = 0x00000004u,
-	CLASS_Transient = 0x00000008u,
-	CLASS_MatchedSerializers = 0x00000020u,
-	CLASS_ProjectUserConfig = 0x00000040u,
-	CLASS_Native = 0x00000080u,
-	CLASS_NoExport = 0x00000100u,
-	CLASS_NotPlaceable = 0x00000200u,
-	CLASS_PerObjectConfig = 0x00000400u,
-	CLASS_ReplicationDataIsSetUp = 0x00000800u,
-	CLASS_EditInlineNew = 0x00001000u,
-	CLASS_CollapseCategories = 0x00002000u,
-	CLASS_Interface = 0x00004000u,
-	CLASS_CustomConstructor = 0x00008000u,
-	CLASS_Const = 0x00010000u,
-	CLASS_LayoutChanging = 0x00020000u,
-	CLASS_CompiledFromBlueprint = 0x00040000u,
-	CLASS_MinimalAPI = 0x00080000u,
-	CLASS_RequiredAPI = 0x00100000u,
-	CLASS_DefaultToInstanced = 0x00200000u,
-	CLASS_TokenStreamAssembled = 0x00400000u,
-	CLASS_HasInstancedReference = 0x00800000u,
-	CLASS_Hidden = 0x01000000u,
-	CLASS_Deprecated = 0x02000000u,
-	CLASS_HideDropDown = 0x04000000u,
-	CLASS_GlobalUserConfig = 0x08000000u,
-	CLASS_Intrinsic = 0x10000000u,
-	CLASS_Constructed = 0x20000000u,
-	CLASS_ConfigDoNotCheckDefaults = 0x40000000u,
-	CLASS_NewerVersionExists = 0x80000000u,
+#define HOST_CLASS_FLAG(Name, Value) CLASS_##Name = Value,
+	HOST_CLASS_FLAGS(HOST_CLASS_FLAG)
+#undef HOST_CLASS_FLAG
 };
 constexpr inline EClassFlags operator|(EClassFlags A, EClassFlags B) { return EClassFlags(uint32(A) | uint32(B)); }
 constexpr inline EClassFlags operator&(EClassFlags A, EClassFlags B) { return EClassFlags(uint32(A) & uint32(B)); }
@@ -179,55 +153,9 @@ constexpr inline EClassCastFlags& operator|=(EClassCastFlags& A, EClassCastFlags
 enum EPropertyFlags : uint64
 {
 	CPF_None = 0,
-	CPF_Edit = 0x0000000000000001ull,
-	CPF_ConstParm = 0x0000000000000002ull,
-	CPF_BlueprintVisible = 0x0000000000000004ull,
-	CPF_ExportObject = 0x0000000000000008ull,
-	CPF_BlueprintReadOnly = 0x0000000000000010ull,
-	CPF_Net = 0x0000000000000020ull,
-	CPF_EditFixedSize = 0x0000000000000040ull,
-	CPF_Parm = 0x0000000000000080ull,
-	CPF_OutParm = 0x0000000000000100ull,
-	CPF_ZeroConstructor = 0x0000000000000200ull,
-	CPF_ReturnParm = 0x0000000000000400ull,
-	CPF_DisableEditOnTemplate = 0x0000000000000800ull,
-	CPF_Transient = 0x0000000000002000ull,
-	CPF_Config = 0x0000000000004000ull,
-	CPF_DisableEditOnInstance = 0x0000000000010000ull,
-	CPF_EditConst = 0x0000000000020000ull,
-	CPF_GlobalConfig = 0x0000000000040000ull,
-	CPF_InstancedReference = 0x0000000000080000ull,
-	CPF_DuplicateTransient = 0x0000000000200000ull,
-	CPF_SaveGame = 0x0000000001000000ull,
-	CPF_NoClear = 0x0000000002000000ull,
-	CPF_ReferenceParm = 0x0000000008000000ull,
-	CPF_BlueprintAssignable = 0x0000000010000000ull,
-	CPF_Deprecated = 0x0000000020000000ull,
-	CPF_IsPlainOldData = 0x0000000040000000ull,
-	CPF_RepSkip = 0x0000000080000000ull,
-	CPF_RepNotify = 0x0000000100000000ull,
-	CPF_Interp = 0x0000000200000000ull,
-	CPF_NonTransactional = 0x0000000400000000ull,
-	CPF_EditorOnly = 0x0000000800000000ull,
-	CPF_NoDestructor = 0x0000001000000000ull,
-	CPF_AutoWeak = 0x0000004000000000ull,
-	CPF_ContainsInstancedReference = 0x0000008000000000ull,
-	CPF_AssetRegistrySearchable = 0x0000010000000000ull,
-	CPF_SimpleDisplay = 0x0000020000000000ull,
-	CPF_AdvancedDisplay = 0x0000040000000000ull,
-	CPF_Protected = 0x0000080000000000ull,
-	CPF_BlueprintCallable = 0x0000100000000000ull,
-	CPF_BlueprintAuthorityOnly = 0x0000200000000000ull,
-	CPF_TextExportTransient = 0x0000400000000000ull,
-	CPF_NonPIEDuplicateTransient = 0x0000800000000000ull,
-	CPF_ExposeOnSpawn = 0x0001000000000000ull,
-	CPF_PersistentInstance = 0x0002000000000000ull,
-	CPF_UObjectWrapper = 0x0004000000000000ull,
-	CPF_HasGetValueTypeHash = 0x0008000000000000ull,
-	CPF_NativeAccessSpecifierPublic = 0x0010000000000000ull,
-	CPF_NativeAccessSpecifierProtected = 0x0020000000000000ull,
-	CPF_NativeAccessSpecifierPrivate = 0x0040000000000000ull,
-	CPF_SkipSerialization = 0x0080000000000000ull,
+#define HOST_PROPERTY_FLAG(Name, Value) CPF_##Name = Value,
+	HOST_PROPERTY_FLAGS(HOST_PROPERTY_FLAG)
+#undef HOST_PROPERTY_FLAG
 };
 constexpr inline EPropertyFlags operator|(EPropertyFlags A, EPropertyFlags B) { return EPropertyFlags(uint64(A) | uint64(B)); }
 constexpr inline EPropertyFlags operator&(EPropertyFlags A, EPropertyFlags B) { return EPropertyFlags(uint64(A) & uint64(B)); }
@@ -246,28 +174,9 @@ constexpr inline EPropertyFlags& operator&=(EPropertyFlags& A, EPropertyFlags B)
 enum EStructFlags : uint32
 {
 	STRUCT_NoFlags = 0x00000000,
-	STRUCT_Native = 0x00000001,
-	STRUCT_IdenticalNative = 0x00000002,
-	STRUCT_HasInstancedReference = 0x00000004,
-	STRUCT_NoExport = 0x00000008,
-	STRUCT_Atomic = 0x00000010,
-	STRUCT_Immutable = 0x00000020,
-	STRUCT_AddStructReferencedObjects = 0x00000040,
-	STRUCT_RequiredAPI = 0x00000200,
-	STRUCT_NetSerializeNative = 0x00000400,
-	STRUCT_SerializeNative = 0x00000800,
-	STRUCT_CopyNative = 0x00001000,
-	STRUCT_IsPlainOldData = 0x00002000,
-	STRUCT_NoDestructor = 0x00004000,
-	STRUCT_ZeroConstructor = 0x00008000,
-	STRUCT_ExportTextItemNative = 0x00010000,
-	STRUCT_ImportTextItemNative = 0x00020000,
-	STRUCT_PostSerializeNative = 0x00040000,
-	STRUCT_SerializeFromMismatchedTag = 0x00080000,
-	STRUCT_NetDeltaSerializeNative = 0x00100000,
-	STRUCT_PostScriptConstruct = 0x00200000,
-	STRUCT_NetSharedSerialization = 0x00400000,
-	STRUCT_Trashed = 0x00800000,
+#define HOST_STRUCT_FLAG(Name, Value) STRUCT_##Name = Value,
+	HOST_STRUCT_FLAGS(HOST_STRUCT_FLAG)
+#undef HOST_STRUCT_FLAG
 };
 constexpr inline EStructFlags operator|(EStructFlags A, EStructFlags B) { return EStructFlags(uint32(A) | uint32(B)); }
 constexpr inline EStructFlags operator&(EStructFlags A, EStructFlags B) { return EStructFlags(uint32(A) & uint32(B)); }
