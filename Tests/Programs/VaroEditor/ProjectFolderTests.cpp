@@ -59,6 +59,8 @@ namespace
 		{"set", {"Squad", "Square.SquareX=3"}},
 		{"call", {"Squad", "ClearDebugLine"}},
 		{"details", {"Squad"}},
+		{"plan", {"--out", "Picture.svg"}},
+		{"report", {"--out", "Page.html"}},
 	};
 
 	std::vector<std::string> CommandLine(const FCommandRow& Row, const std::string& Level, std::vector<std::string> Extra)

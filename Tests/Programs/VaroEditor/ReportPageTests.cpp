@@ -213,7 +213,7 @@ TEST_F(VaroEditorReport, MistakesAreReportedAndNothingIsWritten)
 		{"empty --out", {"report", "Small.t3d", "--out="}, Exit_Usage, "--out needs a file name"},
 		{"unknown option", {"report", "Small.t3d", "--actor", "Squad"}, Exit_Usage, "unknown option '--actor'"},
 		{"missing level", {"report", "Missing.t3d"}, Exit_Failure, "Missing.t3d"},
-		{"missing project", {"report", "Small.t3d", "--project", "NoSuchFolder"}, Exit_Failure, "--project NoSuchFolder is not a folder"},
+		{"missing project", {"report", "Small.t3d", "--project", "NoSuchFolder"}, Exit_Usage, "--project NoSuchFolder is not a folder"},
 		{"over the level itself", {"report", "Small.t3d", "--out", "Small.t3d"}, Exit_Failure,
 			"will not write over the level Small.t3d itself"},
 	};

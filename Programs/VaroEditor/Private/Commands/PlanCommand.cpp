@@ -32,7 +32,7 @@ bool SaveCommandOutput(FCommandContext& Context, const char* CommandName, const 
 
 const char* FPlanCommand::GetHelp() const
 {
-	return "usage: varo-editor plan LEVEL [--out FILE.svg] [--actor NAME]...\n"
+	return "usage: varo-editor plan LEVEL [--out FILE.svg] [--actor NAME]... [--project DIR]\n"
 		   "\n"
 		   "Draws the level file LEVEL from above as an SVG 1.1 picture, as the editor's top view\n"
 		   "shows it: X to the right, Y down, lengths in cm, a grid and a scale bar. Spawners are\n"
@@ -42,17 +42,18 @@ const char* FPlanCommand::GetHelp() const
 		   "their spawner stands on (within 1 cm) are hollow marks; other actors are grey dots. The\n"
 		   "view fits what is drawn. The same level gives the same bytes. The file is not changed.\n"
 		   "\n"
-		   "  --out FILE.svg   write the picture there (folders made) instead of to standard output\n"
-		   "  --actor NAME     draw only this actor (a spawner with its previews and slots); again\n"
-		   "                   for more\n";
+		   "  --out FILE.svg  write the picture there (folders made) instead of to standard output\n"
+		   "  --actor NAME    draw only this actor (a spawner with its previews and slots); again\n"
+		   "                  for more\n" LEVEL_READ_OPTIONS_HELP;
 }
 
 int FPlanCommand::Run(const std::vector<std::string>& Args, FCommandContext& Context)
 {
 	FCommandArguments Arguments;
 	std::string Error;
-	if (!Arguments.Parse(Args, {{"--out", true}, {"--actor", true, true}}, Error)
-		|| !Arguments.CheckPositionalCount(1, 1, "LEVEL", Error))
+	FLevelSession Level(Context, GetName());
+	if (!Arguments.Parse(Args, WithLevelReadOptions({{"--out", true}, {"--actor", true, true}}), Error)
+		|| !Arguments.CheckPositionalCount(1, 1, "LEVEL", Error) || !Level.TakeOptions(Arguments, Error))
 	{
 		return ReportError(Context, GetName(), Error, Exit_Usage);
 	}
@@ -67,7 +68,6 @@ int FPlanCommand::Run(const std::vector<std::string>& Args, FCommandContext& Con
 		return Exit_Failure;
 	}
 
-	FLevelSession Level(Context, GetName());
 	if (!Level.Load(Path, FLevelSession::EAccess::Read))
 	{
 		return Exit_Failure;

@@ -6,7 +6,6 @@
 #include "EditorSession.h"
 #include "Levels/DetailsPanel.h"
 #include "Levels/LevelSession.h"
-#include "Levels/ProjectFolder.h"
 
 #include "GameFramework/Actor.h"
 
@@ -56,18 +55,17 @@ const char* FReportCommand::GetHelp() const
 		   "advanced rows folded, rows that do not apply left out) and a table of its units. The\n"
 		   "page needs no network and no other file. The level is not changed.\n"
 		   "\n"
-		   "  --out FILE.html   where to write the page (folders made; default: beside LEVEL, with\n"
-		   "                    the extension .html)\n"
-		   "  --project DIR     the project whose gameplay tags the panels' rules read (default:\n"
-		   "                    the nearest folder at or above LEVEL with a .uproject, else the\n"
-		   "                    working directory)\n";
+		   "  --out FILE.html where to write the page (folders made; default: beside LEVEL, with the\n"
+		   "                  extension .html)\n" LEVEL_READ_OPTIONS_HELP;
 }
 
 int FReportCommand::Run(const std::vector<std::string>& Args, FCommandContext& Context)
 {
 	FCommandArguments Arguments;
 	std::string Error;
-	if (!Arguments.Parse(Args, {{"--out", true}, {"--project", true}}, Error) || !Arguments.CheckPositionalCount(1, 1, "LEVEL", Error))
+	FLevelSession Level(Context, GetName());
+	if (!Arguments.Parse(Args, WithLevelReadOptions({{"--out", true}}), Error) || !Arguments.CheckPositionalCount(1, 1, "LEVEL", Error)
+		|| !Level.TakeOptions(Arguments, Error))
 	{
 		return ReportError(Context, GetName(), Error, Exit_Usage);
 	}
@@ -78,13 +76,11 @@ int FReportCommand::Run(const std::vector<std::string>& Args, FCommandContext& C
 		return ReportError(Context, GetName(), "--out needs a file name", Exit_Usage);
 	}
 	const std::string OutPath = OutOption ? *OutOption : GetReportPathBeside(Path);
-	if (!PrepareLevelWork(Context, GetName())
-		|| !UseProjectFolder(Context, GetName(), Path, Arguments.FindValue("--project")))
+	if (!PrepareLevelWork(Context, GetName()))
 	{
 		return Exit_Failure;
 	}
 
-	FLevelSession Level(Context, GetName());
 	if (!Level.Load(Path, FLevelSession::EAccess::Read))
 	{
 		return Exit_Failure;
