@@ -7,6 +7,7 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
+#include "ObjectFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -31,19 +32,19 @@ namespace
 		EXPECT_EQ(Class->GetMetaData(TEXT("ToolTip")), TEXT("正方形阵列"));
 		EXPECT_EQ(Class->GetMetaData(TEXT("IncludePath")), TEXT("CompileCheckTypes.h"));
 		EXPECT_EQ(Class->GetConfigName(), FName(TEXT("Varo")));
-		EXPECT_TRUE(Class->HasAllClassFlags(CLASS_Native | CLASS_Config | CLASS_RequiredAPI));
+		EXPECT_TRUE(VaroTest::HasAllFlags(Class, CLASS_Native | CLASS_Config | CLASS_RequiredAPI));
 
 		FProperty* Private = Class->FindPropertyByName(TEXT("PrivateScale"));
 		ASSERT_NE(Private, nullptr);
-		EXPECT_TRUE((Private->GetPropertyFlags() & CPF_NativeAccessSpecifierPrivate) != 0);
+		EXPECT_TRUE(VaroTest::HasAllFlags(Private, CPF_NativeAccessSpecifierPrivate));
 		EXPECT_EQ(Private->GetMetaData(TEXT("Category")), TEXT("CompileCheckObject"));
 
 		UFunction* Record = Class->FindFunctionByName(TEXT("Record"));
 		ASSERT_NE(Record, nullptr);
-		EXPECT_TRUE(Record->HasAllFunctionFlags(FUNC_Native | FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable));
+		EXPECT_TRUE(VaroTest::HasAllFlags(Record, FUNC_Native | FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable));
 		UFunction* Recorded = Class->FindFunctionByName(TEXT("Recorded"));
 		ASSERT_NE(Recorded, nullptr);
-		EXPECT_FALSE(Recorded->HasAnyFunctionFlags(FUNC_Native));
+		EXPECT_TRUE(VaroTest::HasNoFlags(Recorded, FUNC_Native));
 		UFunction* Clear = Class->FindFunctionByName(TEXT("ClearHistory"));
 		ASSERT_NE(Clear, nullptr);
 		EXPECT_EQ(Clear->GetMetaData(TEXT("CallInEditor")), TEXT("true"));
@@ -182,7 +183,7 @@ namespace
 		ASSERT_NE(Other, nullptr);
 		EXPECT_EQ(Child->GetOffset_ForInternal() + Child->GetByteOffset(), Other->GetOffset_ForInternal() + Other->GetByteOffset());
 		EXPECT_NE(Child->GetByteMask(), Other->GetByteMask());
-		EXPECT_FALSE(Child->HasAnyPropertyFlags(CPF_IsPlainOldData));
+		EXPECT_TRUE(VaroTest::HasNoFlags(Child, CPF_IsPlainOldData));
 
 		UCompileCheckPlainChild* Object = NewObject<UCompileCheckPlainChild>();
 		Other->SetPropertyValue_InContainer(Object, true);
@@ -258,17 +259,17 @@ namespace
 		FMulticastDelegateProperty* OnScore = FindFProperty<FMulticastDelegateProperty>(Class, TEXT("OnScoreChanged"));
 		ASSERT_NE(OnScore, nullptr);
 		EXPECT_TRUE(OnScore->IsA<FMulticastInlineDelegateProperty>());
-		EXPECT_TRUE(OnScore->HasAnyPropertyFlags(CPF_BlueprintAssignable));
+		EXPECT_TRUE(VaroTest::HasAnyFlags(OnScore, CPF_BlueprintAssignable));
 		EXPECT_EQ(OnScore->GetCPPType(), TEXT("FCompileCheckScoreChanged"));
 		ASSERT_NE(OnScore->SignatureFunction, nullptr);
 		EXPECT_EQ(OnScore->SignatureFunction->GetName(), TEXT("CompileCheckScoreChanged__DelegateSignature"));
-		EXPECT_TRUE(OnScore->SignatureFunction->HasAllFunctionFlags(FUNC_Delegate | FUNC_MulticastDelegate));
+		EXPECT_TRUE(VaroTest::HasAllFlags(OnScore->SignatureFunction, FUNC_Delegate | FUNC_MulticastDelegate));
 		EXPECT_EQ(OnScore->SignatureFunction->GetMetaData(TEXT("ToolTip")), TEXT("Sent when the score changes."));
 		EXPECT_EQ(OnScore->SignatureFunction->ParmsSize, sizeof(FCompileCheckScoreChanged::FHostParms));
 		FDelegateProperty* Doubler = FindFProperty<FDelegateProperty>(Class, TEXT("Doubler"));
 		ASSERT_NE(Doubler, nullptr);
 		ASSERT_NE(Doubler->SignatureFunction, nullptr);
-		EXPECT_FALSE(Doubler->SignatureFunction->HasAnyFunctionFlags(FUNC_MulticastDelegate));
+		EXPECT_TRUE(VaroTest::HasNoFlags(Doubler->SignatureFunction, FUNC_MulticastDelegate));
 
 		UCompileCheckBroadcaster* Listener = NewObject<UCompileCheckBroadcaster>(GetTransientPackage(), UCompileCheckBroadcaster::StaticClass(), FName(TEXT("DelegateTextListener")));
 		UCompileCheckBroadcaster* Sender = NewObject<UCompileCheckBroadcaster>(GetTransientPackage(), UCompileCheckBroadcaster::StaticClass(), FName(TEXT("DelegateTextSender")));

@@ -1,5 +1,6 @@
 // What the parser reads from declarations and what the specifier stage computes from it.
 #include "Emitter.h"
+#include "FlagNames.h"
 #include "HeaderToolTestUtils.h"
 #include "Specifiers.h"
 
@@ -56,7 +57,7 @@ namespace
 	{
 		const FClassModel Class = ParseClass(std::string(GetParam().Declaration) + "\n");
 		ASSERT_EQ(Class.Properties.size(), 1u);
-		EXPECT_EQ(Class.Properties[0].Flags, GetParam().Flags);
+		EXPECT_EQ(VaroTest::PropertyFlags(Class.Properties[0].Flags), VaroTest::PropertyFlags(GetParam().Flags));
 	}
 
 	INSTANTIATE_TEST_SUITE_P(Table, FPropertyFlagTest, testing::ValuesIn(PropertyFlagCases),
@@ -96,7 +97,7 @@ namespace
 	{
 		const FClassModel Class = ParseClass(std::string(GetParam().Declaration) + "\n");
 		ASSERT_EQ(Class.Functions.size(), 1u);
-		EXPECT_EQ(Class.Functions[0].Flags, GetParam().Flags);
+		EXPECT_EQ(VaroTest::FunctionFlags(Class.Functions[0].Flags), VaroTest::FunctionFlags(GetParam().Flags));
 	}
 
 	INSTANTIATE_TEST_SUITE_P(Table, FFunctionFlagTest, testing::ValuesIn(FunctionFlagCases),
@@ -136,7 +137,7 @@ namespace
 			SCOPED_TRACE(Expected[Index].Name);
 			EXPECT_EQ(Param.Name, Expected[Index].Name);
 			EXPECT_EQ(Param.StorageType, Expected[Index].Storage);
-			EXPECT_EQ(Param.Flags, Expected[Index].Flags);
+			EXPECT_EQ(VaroTest::PropertyFlags(Param.Flags), VaroTest::PropertyFlags(Expected[Index].Flags));
 			EXPECT_EQ(Meta(Param.MetaData, "NativeConst"), Expected[Index].NativeConst);
 			EXPECT_EQ(Param.ReferencedClass, Expected[Index].ReferencedClass);
 		}
@@ -144,7 +145,7 @@ namespace
 		ASSERT_TRUE(Function->ReturnValue.has_value());
 		EXPECT_EQ(Function->ReturnValue->Name, "ReturnValue");
 		EXPECT_EQ(Function->ReturnValue->StorageType, "FVector");
-		EXPECT_EQ(Function->ReturnValue->Flags, 0x0010000000000580ull);
+		EXPECT_EQ(VaroTest::PropertyFlags(Function->ReturnValue->Flags), VaroTest::PropertyFlags(0x0010000000000580ull));
 	}
 
 	TEST(Parameters, DefaultArgumentsBecomeCppDefaultMetadata)
@@ -261,7 +262,7 @@ namespace
 		EXPECT_EQ(Class.ConfigName, "Varo");
 		EXPECT_EQ(Class.Line, 4);
 		EXPECT_EQ(Class.EndLine, 5);
-		EXPECT_EQ(Class.GetCompiledInFlags(), 0x001000ADu); // Abstract | Config | Transient | MatchedSerializers | Native | RequiredAPI
+		EXPECT_EQ(VaroTest::ClassFlags(Class.GetCompiledInFlags()), VaroTest::ClassFlags(0x001000ADu));
 		EXPECT_EQ(Meta(Class.MetaData, "IsBlueprintBase"), "true");
 		EXPECT_EQ(Meta(Class.MetaData, "BlueprintType"), "true");
 		EXPECT_EQ(Meta(Class.MetaData, "ClassGroupNames"), "Custom Other");
@@ -362,17 +363,19 @@ namespace
 		const FDelegateModel& Hit = Model.Delegates[0];
 		EXPECT_TRUE(Hit.bIsMulticast);
 		EXPECT_EQ(Hit.Signature.Name, "OnHit__DelegateSignature");
-		EXPECT_EQ(Hit.Signature.Flags, Flags::FUNC_Public | Flags::FUNC_Delegate | Flags::FUNC_MulticastDelegate);
+		EXPECT_EQ(VaroTest::FunctionFlags(Hit.Signature.Flags),
+			VaroTest::FunctionFlags(Flags::FUNC_Public | Flags::FUNC_Delegate | Flags::FUNC_MulticastDelegate));
 		EXPECT_EQ(Meta(Hit.Signature.MetaData, "ToolTip"), "Hit.");
 		ASSERT_EQ(Hit.Signature.Params.size(), 2u);
 		EXPECT_EQ(Hit.Signature.Params[0].ReferencedClass, "AActor");
 		EXPECT_EQ(Hit.Signature.Params[1].StorageType, "FVector");
-		EXPECT_EQ(Hit.Signature.Params[1].Flags & (Flags::CPF_OutParm | Flags::CPF_ConstParm), Flags::CPF_OutParm | Flags::CPF_ConstParm);
+		EXPECT_TRUE(VaroTest::HasAllFlags(
+			VaroTest::PropertyFlags(Hit.Signature.Params[1].Flags), VaroTest::PropertyFlags(Flags::CPF_OutParm | Flags::CPF_ConstParm)));
 		const FDelegateModel& Can = Model.Delegates[1];
 		EXPECT_FALSE(Can.bIsMulticast);
 		ASSERT_TRUE(Can.Signature.ReturnValue.has_value());
 		EXPECT_EQ(Can.Signature.ReturnValue->TypeText, "bool");
-		EXPECT_TRUE((Can.Signature.Params.at(0).Flags & Flags::CPF_ReferenceParm) != 0);
+		EXPECT_TRUE(VaroTest::HasAllFlags(VaroTest::PropertyFlags(Can.Signature.Params.at(0).Flags), VaroTest::PropertyFlags(Flags::CPF_ReferenceParm)));
 		EXPECT_TRUE(Model.Delegates[2].Signature.Params.empty());
 
 		const FGeneratedFiles Files = EmitGeneratedFiles(Model);
@@ -395,7 +398,7 @@ namespace
 		EXPECT_EQ(Usable.InterfaceName, "IUsable");
 		EXPECT_EQ(Usable.InterfaceApiMacro, "TESTMODULE_API");
 		EXPECT_EQ(Usable.InterfaceGeneratedBodyLine, 12);
-		EXPECT_EQ(Usable.OwnFlags & (Flags::CLASS_Interface | Flags::CLASS_Abstract), Flags::CLASS_Interface | Flags::CLASS_Abstract);
+		EXPECT_TRUE(VaroTest::HasAllFlags(VaroTest::ClassFlags(Usable.OwnFlags), VaroTest::ClassFlags(Flags::CLASS_Interface | Flags::CLASS_Abstract)));
 		EXPECT_EQ(Model.Classes[1].SuperName, "UObject");
 
 		const FGeneratedFiles Files = EmitGeneratedFiles(Model);

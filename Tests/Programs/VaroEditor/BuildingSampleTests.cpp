@@ -8,6 +8,7 @@
 #include "Host/CodeGen.h"
 #include "UObject/UnrealType.h"
 #include "UObject/UObjectGlobals.h"
+#include "ObjectFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,8 @@ TEST(BuildingSample, IsAnActorBlueprintWithAnEditableBuildDataVariable)
 	const FStructProperty* BuildData = FindFProperty<FStructProperty>(Class, TEXT("BuildData"));
 	ASSERT_NE(BuildData, nullptr);
 	EXPECT_EQ(BuildData->Struct, FBuildDataCpp::StaticStruct());
-	EXPECT_TRUE(BuildData->HasAnyPropertyFlags(CPF_Edit));
-	EXPECT_FALSE(BuildData->HasAnyPropertyFlags(CPF_DisableEditOnInstance | CPF_EditConst));
+	EXPECT_TRUE(VaroTest::HasAnyFlags(BuildData, CPF_Edit));
+	EXPECT_TRUE(VaroTest::HasNoFlags(BuildData, CPF_DisableEditOnInstance | CPF_EditConst));
 	EXPECT_EQ(BuildData->GetMetaData(TEXT("Category")), FString(TEXT("Default")));
 
 	UWorld* World = UWorld::CreateWorld(EWorldType::Editor, false);

@@ -4,6 +4,7 @@
 #include "ParameterBlock.h"
 #include "TestTypes/ReflectionTestTypes.h"
 
+#include "ObjectFlags.h"
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
 
@@ -154,9 +155,9 @@ TEST_F(CoreUObjectScriptOverride, RunTimeClassLaysOutAndInitialisesItsProperties
 	EXPECT_GE(Note->GetOffset_ForInternal(), Parent->GetPropertiesSize());
 	EXPECT_GE(ScriptClass->GetPropertiesSize(), Note->GetOffset_ForInternal() + Note->GetSize());
 	EXPECT_TRUE(ScriptClass->IsChildOf(Parent));
-	EXPECT_TRUE(ScriptClass->HasAnyClassFlags(CLASS_Config)) << "inherited";
+	EXPECT_TRUE(VaroTest::HasAnyFlags(ScriptClass, CLASS_Config)) << "inherited";
 	EXPECT_STREQ(*ScriptClass->ClassConfigName.ToString(), TEXT("Varo"));
-	EXPECT_FALSE(ScriptClass->HasAnyClassFlags(CLASS_Native));
+	EXPECT_TRUE(VaroTest::HasNoFlags(ScriptClass, CLASS_Native));
 	EXPECT_STREQ(*ScriptClass->GetDefaultObject()->GetPathName(), *(Package->GetName() + TEXT(".Default__TestScript_C")));
 
 	UObject* Object = NewObject<UObject>(Package, ScriptClass);

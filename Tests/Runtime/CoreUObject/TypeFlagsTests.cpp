@@ -6,6 +6,7 @@
 #include "UObject/Class.h"
 #include "Host/CodeGen.h"
 #include "UObject/UnrealType.h"
+#include "ObjectFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -72,10 +73,8 @@ TEST(CoreUObjectTypeFlags, PropertyFlagsAreDerivedFromTypes)
 			ASSERT_NE(Array, nullptr);
 			Property = Array->Inner;
 		}
-		EXPECT_TRUE(Property->HasAllPropertyFlags(Row.Required))
-			<< std::hex << "missing 0x" << (Row.Required & ~uint64(Property->PropertyFlags));
-		EXPECT_FALSE(Property->HasAnyPropertyFlags(Row.Forbidden))
-			<< std::hex << "unexpected 0x" << (Row.Forbidden & uint64(Property->PropertyFlags));
+		EXPECT_TRUE(VaroTest::HasAllFlags(VaroTest::FlagsOf(Property), VaroTest::PropertyFlags(Row.Required)));
+		EXPECT_TRUE(VaroTest::HasNoFlags(VaroTest::FlagsOf(Property), VaroTest::PropertyFlags(Row.Forbidden)));
 	}
 }
 
@@ -112,8 +111,8 @@ TEST(CoreUObjectTypeFlags, StructFlags)
 	for (const FRow& Row : Rows)
 	{
 		SCOPED_TRACE(Row.Label);
-		EXPECT_EQ(uint32(Row.Struct->StructFlags) & Row.Required, Row.Required);
-		EXPECT_EQ(uint32(Row.Struct->StructFlags) & Row.Forbidden, 0u);
+		EXPECT_TRUE(VaroTest::HasAllFlags(VaroTest::FlagsOf(Row.Struct), VaroTest::StructFlags(Row.Required)));
+		EXPECT_TRUE(VaroTest::HasNoFlags(VaroTest::FlagsOf(Row.Struct), VaroTest::StructFlags(Row.Forbidden)));
 	}
 }
 
@@ -143,8 +142,8 @@ TEST(CoreUObjectTypeFlags, ClassFlagsAndConfigNames)
 	for (const FRow& Row : Rows)
 	{
 		SCOPED_TRACE(Row.Label);
-		EXPECT_EQ(uint32(Row.Class->ClassFlags) & Row.Required, Row.Required);
-		EXPECT_EQ(uint32(Row.Class->ClassFlags) & Row.Forbidden, 0u);
+		EXPECT_TRUE(VaroTest::HasAllFlags(VaroTest::FlagsOf(Row.Class), VaroTest::ClassFlags(Row.Required)));
+		EXPECT_TRUE(VaroTest::HasNoFlags(VaroTest::FlagsOf(Row.Class), VaroTest::ClassFlags(Row.Forbidden)));
 		if (Row.ConfigName)
 		{
 			EXPECT_STREQ(*Row.Class->ClassConfigName.ToString(), Row.ConfigName);
@@ -180,8 +179,8 @@ TEST(CoreUObjectTypeFlags, FunctionFlagsAndLayout)
 		SCOPED_TRACE(Row.Name);
 		UFunction* Function = UTestBaseObject::StaticClass()->FindFunctionByName(FName(Row.Name));
 		ASSERT_NE(Function, nullptr);
-		EXPECT_TRUE(Function->HasAllFunctionFlags(EFunctionFlags(Row.Required)));
-		EXPECT_FALSE(Function->HasAnyFunctionFlags(EFunctionFlags(Row.Forbidden)));
+		EXPECT_TRUE(VaroTest::HasAllFlags(Function, EFunctionFlags(Row.Required)));
+		EXPECT_TRUE(VaroTest::HasNoFlags(Function, EFunctionFlags(Row.Forbidden)));
 		EXPECT_EQ(Function->NumParms, Row.NumParms);
 		FProperty* ReturnProperty = Function->GetReturnProperty();
 		EXPECT_EQ(ReturnProperty != nullptr, Row.bHasReturnValue);

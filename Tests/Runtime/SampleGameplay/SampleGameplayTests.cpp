@@ -6,6 +6,7 @@
 #include "GameFramework/Actor.h"
 #include "Host/LevelText.h"
 #include "Modules/ModuleManager.h"
+#include "ObjectFlags.h"
 #include "UObject/Class.h"
 #include "UObject/Interface.h"
 #include "UObject/Package.h"
@@ -232,7 +233,7 @@ namespace
 		ASSERT_NE(Pickup, nullptr);
 		ASSERT_NE(Keeper, nullptr);
 		ASSERT_NE(Interactable, nullptr);
-		EXPECT_TRUE(Interactable->HasAllClassFlags(CLASS_Interface | CLASS_Abstract));
+		EXPECT_TRUE(VaroTest::HasAllFlags(Interactable, CLASS_Interface | CLASS_Abstract));
 		EXPECT_EQ(Interactable->GetSuperClass(), UInterface::StaticClass());
 		EXPECT_TRUE(Pickup->ImplementsInterface(Interactable));
 		EXPECT_FALSE(Keeper->ImplementsInterface(Interactable));

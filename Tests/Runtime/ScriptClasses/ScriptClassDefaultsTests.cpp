@@ -2,6 +2,7 @@
 // and derived script classes start from, and the defaults that are refused.
 #include "ScriptClassTestFixture.h"
 
+#include "ObjectFlags.h"
 #include "UObject/PropertyPortFlags.h"
 #include "UObject/UnrealType.h"
 
@@ -94,7 +95,7 @@ TEST_F(ScriptClassDefaultsTest, ScriptVariablesOfEveryKindStartFromTheirDefaults
 		ASSERT_NE(Property, nullptr);
 		EXPECT_EQ(Property->GetOwnerClass(), Class);
 		EXPECT_GE(Property->GetOffset_ForInternal(), ParentSize) << "laid out after the native properties";
-		EXPECT_TRUE(Property->HasAllPropertyFlags(CPF_Edit | CPF_BlueprintVisible));
+		EXPECT_TRUE(VaroTest::HasAllFlags(Property, CPF_Edit | CPF_BlueprintVisible));
 		EXPECT_EQ(Property->GetMetaData(TEXT("Category")), TEXT("Default"));
 
 		EXPECT_EQ(ValueText(DefaultObject, Row.Name), Row.ExpectedText) << "class default object";

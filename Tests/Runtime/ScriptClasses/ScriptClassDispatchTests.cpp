@@ -3,6 +3,7 @@
 #include "ParameterBlock.h"
 #include "ScriptClassTestFixture.h"
 
+#include "ObjectFlags.h"
 #include "UObject/UnrealType.h"
 
 namespace
@@ -183,8 +184,8 @@ TEST_F(ScriptClassDispatchTest, OverrideHasTheEventsSignatureMetadataAndParent)
 	EXPECT_EQ(Override->GetOuter(), Class);
 	EXPECT_EQ(Override->GetSuperFunction(), Event);
 	EXPECT_TRUE(Override->HasScriptBody());
-	EXPECT_FALSE(Override->HasAnyFunctionFlags(FUNC_Native));
-	EXPECT_TRUE(Override->HasAllFunctionFlags(FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable));
+	EXPECT_TRUE(VaroTest::HasNoFlags(Override, FUNC_Native));
+	EXPECT_TRUE(VaroTest::HasAllFlags(Override, FUNC_Event | FUNC_BlueprintEvent | FUNC_BlueprintCallable));
 	EXPECT_EQ(Override->ParmsSize, Event->ParmsSize);
 	EXPECT_EQ(Override->NumParms, Event->NumParms);
 	EXPECT_EQ(Override->ReturnValueOffset, Event->ReturnValueOffset);
@@ -199,7 +200,7 @@ TEST_F(ScriptClassDispatchTest, OverrideHasTheEventsSignatureMetadataAndParent)
 	EXPECT_STREQ(*FString::Join(Names, TEXT(",")), TEXT("Base,ReturnValue"));
 
 	// Native functions and native instances are untouched.
-	EXPECT_TRUE(Event->HasAnyFunctionFlags(FUNC_Native));
+	EXPECT_TRUE(VaroTest::HasAnyFlags(Event, FUNC_Native));
 	EXPECT_FALSE(Event->HasScriptBody());
 	EXPECT_EQ(AScriptTestActor::StaticClass()->FindFunctionByName(TEXT("Score")), Event);
 	EXPECT_EQ(NewInstance(AScriptTestActor::StaticClass())->Score(1), 11);

@@ -2,6 +2,7 @@
 // are refused.
 #include "ScriptClassTestFixture.h"
 
+#include "ObjectFlags.h"
 #include "UObject/PropertyPortFlags.h"
 #include "UObject/UnrealType.h"
 
@@ -36,8 +37,8 @@ TEST_F(ScriptClassPathTest, PackageClassAndDefaultObjectFollowTheAssetPath)
 
 	EXPECT_EQ(Class->GetSuperClass(), AScriptTestActor::StaticClass());
 	EXPECT_TRUE(Class->IsChildOf(AActor::StaticClass()));
-	EXPECT_FALSE(Class->HasAnyClassFlags(CLASS_Native));
-	EXPECT_TRUE(Class->HasAnyClassFlags(CLASS_CompiledFromBlueprint));
+	EXPECT_TRUE(VaroTest::HasNoFlags(Class, CLASS_Native));
+	EXPECT_TRUE(VaroTest::HasAnyFlags(Class, CLASS_CompiledFromBlueprint));
 	EXPECT_EQ(UBlueprintGeneratedClass::FindNativeParentClass(Class), AScriptTestActor::StaticClass());
 	EXPECT_TRUE(Class->IsRooted());
 

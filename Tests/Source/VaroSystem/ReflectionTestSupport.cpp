@@ -1,13 +1,13 @@
 #include "ReflectionTestSupport.h"
 
+#include "ObjectFlags.h"
+
 #include "Host/CodeGen.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <gtest/gtest.h>
 
-#include <cinttypes>
-#include <cstdio>
 
 namespace
 {
@@ -21,13 +21,6 @@ namespace
 
 	[[maybe_unused]] ::testing::Environment* const GVaroSystemEnvironment
 		= ::testing::AddGlobalTestEnvironment(new FVaroSystemEnvironment);
-
-	std::string FlagsToHex(uint64 Flags)
-	{
-		char Buffer[32];
-		std::snprintf(Buffer, sizeof(Buffer), "0x%016" PRIX64, static_cast<uint64_t>(Flags));
-		return Buffer;
-	}
 
 	FString ObjectPath(const char* Name)
 	{
@@ -164,7 +157,7 @@ namespace VaroTest
 			{
 				EXPECT_EQ(ToUtf8(Property->GetToolTipText()), Row.ToolTip);
 			}
-			EXPECT_EQ(FlagsToHex(Property->GetPropertyFlags() & SpecifierFlagsMask), FlagsToHex(Row.Flags));
+			EXPECT_EQ(FlagsOf(Property) & SpecifierFlagsMask, FlagSet(Row.Flags));
 			if (Row.Default)
 			{
 				EXPECT_EQ(ExportValue(Property, Value.GetMemory()), Row.Default);

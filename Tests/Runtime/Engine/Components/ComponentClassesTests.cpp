@@ -24,6 +24,7 @@
 #include "Host/CodeGen.h"
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
+#include "ObjectFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ TEST_F(FEngineClassesTest, SceneComponentStartsAtTheIdentityTransform)
 		SCOPED_TRACE(ToUtf8(FString(Name)));
 		const FProperty* Property = FindFProperty<FProperty>(USceneComponent::StaticClass(), Name);
 		ASSERT_NE(Property, nullptr);
-		EXPECT_TRUE(Property->HasAllPropertyFlags(CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly));
+		EXPECT_TRUE(VaroTest::HasAllFlags(Property, CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly));
 		EXPECT_EQ(ToUtf8(Property->GetMetaData(TEXT("Category"))), "Transform");
 	}
 }
@@ -149,7 +150,7 @@ TEST_F(FEngineClassesTest, EngineFunctionsAreReflected)
 		SCOPED_TRACE(Row.Name);
 		const UFunction* Function = Row.Class->FindFunctionByName(FName(Row.Name), EIncludeSuperFlag::ExcludeSuper);
 		ASSERT_NE(Function, nullptr);
-		EXPECT_TRUE(Function->HasAllFunctionFlags(Row.Flags));
+		EXPECT_TRUE(VaroTest::HasAllFlags(Function, Row.Flags));
 		std::vector<std::string> Params;
 		for (TFieldIterator<FProperty> It(Function); It; ++It)
 		{

@@ -8,6 +8,7 @@
 #include "Engine/StaticMesh.h"
 #include "Engine/StaticMeshActor.h"
 #include "Host/OutputDeviceCapture.h"
+#include "ObjectFlags.h"
 #include "UObject/UnrealType.h"
 
 #include <functional>
@@ -256,7 +257,7 @@ TEST_F(FEngineTest, OverlapEventsAndCollisionSwitches)
 	const FBoolProperty* Property = FindFProperty<FBoolProperty>(UPrimitiveComponent::StaticClass(), TEXT("bGenerateOverlapEvents"));
 	ASSERT_NE(Property, nullptr);
 	EXPECT_FALSE(Property->GetPropertyValue_InContainer(Skeletal));
-	EXPECT_TRUE(Property->HasAnyPropertyFlags(CPF_NativeAccessSpecifierPrivate));
+	EXPECT_TRUE(VaroTest::HasAnyFlags(Property, CPF_NativeAccessSpecifierPrivate));
 
 	EXPECT_EQ(Skeletal->GetCollisionEnabled(), ECollisionEnabled::QueryAndPhysics);
 	SkeletalActor->SetActorEnableCollision(false);

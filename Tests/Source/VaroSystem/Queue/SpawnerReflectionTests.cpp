@@ -5,24 +5,17 @@
 
 #include "ReflectionTestSupport.h"
 
+#include "ObjectFlags.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 
 using namespace VaroTest;
 
 namespace
 {
-	std::string Hex(uint64 Value)
-	{
-		char Buffer[32];
-		std::snprintf(Buffer, sizeof(Buffer), "0x%016llx", static_cast<unsigned long long>(Value));
-		return Buffer;
-	}
-
 	std::string TypeOf(const FProperty* Property)
 	{
 		FString Extended;
@@ -98,7 +91,7 @@ TEST(BaseSpawn, PropertiesMatchTheirDeclarations)
 		EXPECT_EQ(ToUtf8(Property->GetMetaData(TEXT("Category"))), Row.Category);
 		EXPECT_EQ(ToUtf8(Property->GetDisplayNameText()), Row.DisplayName);
 		EXPECT_EQ(ToUtf8(Property->GetToolTipText()), Row.ToolTip);
-		EXPECT_EQ(Hex(Property->GetPropertyFlags() & SpecifierFlagsMask), Hex(Row.Flags));
+		EXPECT_EQ(FlagsOf(Property) & SpecifierFlagsMask, FlagSet(Row.Flags));
 		EXPECT_EQ(ExportValue(Property, Defaults), Row.Default);
 	}
 }
@@ -113,9 +106,9 @@ TEST(BaseSpawn, ClassIsABlueprintableActorHoldingInstancedReferences)
 	EXPECT_EQ(ToUtf8(Class->GetMetaData(TEXT("IsBlueprintBase"))), "true");
 	EXPECT_EQ(ToUtf8(Class->GetMetaData(TEXT("BlueprintType"))), "true");
 	EXPECT_EQ(ToUtf8(Class->GetMetaData(TEXT("IncludePath"))), "Queue/BaseSpawn.h");
-	EXPECT_TRUE(Class->HasAnyClassFlags(CLASS_HasInstancedReference));
-	EXPECT_TRUE(Class->HasAllClassFlags(CLASS_Native | CLASS_RequiredAPI));
-	EXPECT_FALSE(Class->HasAnyClassFlags(CLASS_Abstract));
+	EXPECT_TRUE(VaroTest::HasAnyFlags(Class, CLASS_HasInstancedReference));
+	EXPECT_TRUE(VaroTest::HasAllFlags(Class, CLASS_Native | CLASS_RequiredAPI));
+	EXPECT_TRUE(VaroTest::HasNoFlags(Class, CLASS_Abstract));
 	EXPECT_TRUE(GetDefault<ABaseSpawn>()->PrimaryActorTick.bCanEverTick);
 }
 
@@ -147,7 +140,7 @@ TEST(BaseSpawn, FunctionsMatchTheirDeclarations)
 		SCOPED_TRACE(Row.Name);
 		const UFunction* Function = ABaseSpawn::StaticClass()->FindFunctionByName(FName(Row.Name));
 		ASSERT_NE(Function, nullptr);
-		EXPECT_EQ(Hex(Function->FunctionFlags), Hex(Row.Flags));
+		EXPECT_EQ(FlagsOf(Function), FunctionFlags(Row.Flags));
 		EXPECT_EQ(ToUtf8(Function->GetMetaData(TEXT("Category"))), Row.Category);
 		EXPECT_EQ(ToUtf8(Function->GetMetaData(TEXT("DisplayName"))), Row.DisplayName);
 		EXPECT_EQ(ToUtf8(Function->GetToolTipText()), Row.ToolTip);
@@ -161,7 +154,7 @@ TEST(BaseSpawn, FunctionsMatchTheirDeclarations)
 	const FProperty* Transform =
 		FindFProperty<FProperty>(ABaseSpawn::StaticClass()->FindFunctionByName("SpawnPreviewActor"), "transform");
 	ASSERT_NE(Transform, nullptr);
-	EXPECT_TRUE(Transform->HasAllPropertyFlags(CPF_Parm | CPF_OutParm | CPF_ReferenceParm | CPF_ConstParm));
+	EXPECT_TRUE(VaroTest::HasAllFlags(Transform, CPF_Parm | CPF_OutParm | CPF_ReferenceParm | CPF_ConstParm));
 }
 
 TEST(SquareSpawn, IsABaseSpawnWithItsOwnNameAndConfig)
@@ -172,7 +165,7 @@ TEST(SquareSpawn, IsABaseSpawnWithItsOwnNameAndConfig)
 	EXPECT_EQ(ToUtf8(Class->GetDisplayNameText()), "正方形阵列");
 	EXPECT_EQ(ToUtf8(Class->GetToolTipText()), "正方形阵列");
 	EXPECT_EQ(ToUtf8(Class->ClassConfigName.ToString()), "Varo");
-	EXPECT_TRUE(Class->HasAnyClassFlags(CLASS_Config));
+	EXPECT_TRUE(VaroTest::HasAnyFlags(Class, CLASS_Config));
 	EXPECT_TRUE(OwnPropertyNames(Class).empty());
 	EXPECT_TRUE(OwnFunctionNames(Class).empty());
 
@@ -225,8 +218,8 @@ TEST(VaroLibrary, FunctionsAreStaticBlueprintCallablesWithWorldContext)
 		SCOPED_TRACE(Row.Name);
 		const UFunction* Function = Class->FindFunctionByName(FName(Row.Name));
 		ASSERT_NE(Function, nullptr);
-		EXPECT_TRUE(Function->HasAllFunctionFlags(FUNC_Static | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable));
-		EXPECT_FALSE(Function->HasAnyFunctionFlags(FUNC_BlueprintPure | FUNC_Event));
+		EXPECT_TRUE(VaroTest::HasAllFlags(Function, FUNC_Static | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable));
+		EXPECT_TRUE(VaroTest::HasNoFlags(Function, FUNC_BlueprintPure | FUNC_Event));
 		EXPECT_EQ(ToUtf8(Function->GetMetaData(TEXT("Category"))), "Varo");
 		EXPECT_EQ(ToUtf8(Function->GetMetaData(TEXT("WorldContext"))), "WorldContextObject");
 		std::vector<std::string> Parameters;
