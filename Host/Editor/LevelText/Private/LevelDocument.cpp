@@ -1,7 +1,7 @@
 #include "Host/LevelText.h"
 
 #include "LevelKeptText.h"
-#include "LevelTextFormat.h"
+#include "LevelTextActorBlock.h"
 
 #include "Engine/Level.h"
 #include "Engine/World.h"

@@ -1,5 +1,6 @@
 // The writer's rules, shared with the reader (which compares what it read with what the writer would
-// write, to keep only text that differs).
+// write, to keep only text that differs): the port flags, the indents, what is written for each class
+// and archetype once (FFormatCache), the Begin lines of blocks.
 #pragma once
 
 #include "CoreMinimal.h"
@@ -9,12 +10,10 @@
 
 class AActor;
 class FArrayProperty;
-class FLevelKeptText;
 class FObjectPropertyBase;
 class FProperty;
 class UClass;
 class UObject;
-struct FKeptObject;
 
 namespace LevelTextFormat
 {
@@ -112,6 +111,13 @@ namespace LevelTextFormat
 		FHeaderPartsByKind ComponentHeaders;
 	};
 
+	// A text of known length, without measuring it again.
+	template <int32 N>
+	void AppendLiteral(FString& Out, const TCHAR (&Text)[N])
+	{
+		Out.AppendChars(Text, N - 1);
+	}
+
 	// Values as in the editor's copy and paste: strings and names quoted, paths relative to the level.
 	int32 GetPortFlags();
 
@@ -130,49 +136,7 @@ namespace LevelTextFormat
 	// An actor's components in creation order: its default subobjects.
 	void GetComponents(const AActor* Actor, TArray<UObject*>& OutComponents);
 
-	// One property line the writer produces for an object, without indent.
-	struct FPropertyLine
-	{
-		const FProperty* Property = nullptr;
-		int32 Index = INDEX_NONE;
-		FString Text;
-	};
-	// The lines of every value of Object that differs from its archetype, in property order.
-	void ExportPropertyLines(const UObject* Object, FFormatCache& Cache, TArray<FPropertyLine>& OutLines);
-	// A line's text as read, without indent or line end.
-	struct FLineText
-	{
-		const TCHAR* Text = nullptr;
-		int32 Len = 0;
-	};
-	// Whether those lines are Lines, character for character and in order: each compared as it is
-	// made, the line starts without being written out, stopping at the first that differs.
-	bool PropertyLinesEqual(const UObject* Object, FFormatCache& Cache, const TArray<FLineText>& Lines);
-	// The value of one property (or element Index) as text; false when the element does not exist.
-	bool ExportValue(const UObject* Object, const FProperty* Property, int32 Index, FString& OutText);
-	// The whole value of one property as text: every element of a fixed-size array, an array with
-	// its length. Two values export the same exactly when they are equal.
-	void ExportWholeValue(const UObject* Object, const FProperty* Property, FString& OutText);
-
 	// The Begin lines of an actor and of a component's declaration, appended to Out.
 	void AppendActorHeader(const AActor* Actor, FFormatCache& Cache, FString& Out);
 	void AppendComponentDeclarationHeader(const UObject* Component, FFormatCache& Cache, FString& Out);
-
-	// A line written for an object: as read (its own indent included), or by the rules (no indent).
-	struct FObjectLine
-	{
-		FString Text;
-		bool bAsRead = false;
-	};
-	// The property lines written for Object: the kept lines in their place (as read when their value
-	// is unchanged), then the other lines in property order.
-	void WriteObjectLines(const UObject* Object, const FKeptObject* Kept, TArray<FObjectLine>& OutLines);
-	void WriteObjectLines(const UObject* Object, const FKeptObject* Kept, FFormatCache& Cache, TArray<FObjectLine>& OutLines);
-
-	// Whether Component is written by a block kept whole (declared in the file with a class the host
-	// does not know): the file's values for it are that text, not the component's.
-	bool IsHeldByKeptBlock(const UObject* Component, const FLevelKeptText& Kept);
-
-	// The whole text of an actor block (lines joined with LineEnd, each line ended).
-	void WriteActor(const AActor* Actor, const FLevelKeptText& Kept, const FString& LineEnd, FFormatCache& Cache, FString& Out);
 } // namespace LevelTextFormat

@@ -1,5 +1,7 @@
 #include "LevelTextKeep.h"
 
+#include "LevelTextExport.h"
+
 #include "GameFramework/Actor.h"
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"

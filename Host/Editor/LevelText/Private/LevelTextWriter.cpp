@@ -3,7 +3,8 @@
 #include "Host/LevelText.h"
 
 #include "LevelKeptText.h"
-#include "LevelTextFormat.h"
+#include "LevelTextActorBlock.h"
+#include "LevelTextObjectLines.h"
 
 #include "Engine/Level.h"
 #include "GameFramework/Actor.h"

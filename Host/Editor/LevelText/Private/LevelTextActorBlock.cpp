@@ -1,0 +1,298 @@
+#include "LevelTextActorBlock.h"
+
+#include "LevelKeptText.h"
+#include "LevelTextExport.h"
+#include "LevelTextObjectLines.h"
+
+#include "GameFramework/Actor.h"
+#include "UObject/Class.h"
+#include "UObject/UnrealType.h"
+
+namespace LevelTextFormat
+{
+	using FPortableProperty = FFormatCache::FPortableProperty;
+
+	namespace
+	{
+		void AppendLine(FString& Out, const FString& Line, const FString& LineEnd)
+		{
+			Out += Line;
+			Out += LineEnd;
+		}
+
+		void AppendLine(FString& Out, ELevelDepth Depth, const FString& Line, const FString& LineEnd)
+		{
+			Out += Indent(Depth);
+			AppendLine(Out, Line, LineEnd);
+		}
+
+		template <int32 N>
+		void AppendLine(FString& Out, ELevelDepth Depth, const TCHAR (&Line)[N], const FString& LineEnd)
+		{
+			Out += Indent(Depth);
+			AppendLiteral(Out, Line);
+			Out += LineEnd;
+		}
+
+		// A kept line may hold a nested block joined with '\n'.
+		void AppendRaw(FString& Out, const FString& Raw, const FString& LineEnd)
+		{
+			int32 Start = 0;
+			for (int32 Index = 0; Index <= Raw.Len(); ++Index)
+			{
+				if (Index == Raw.Len() || Raw[Index] == TEXT('\n'))
+				{
+					Out.AppendChars(*Raw + Start, Index - Start);
+					Out += LineEnd;
+					Start = Index + 1;
+				}
+			}
+		}
+
+		// The first line of a block: as read (its own indent included) while the object's header is
+		// what it was right after loading, else by the rules.
+		template <typename FAppendHeader>
+		void AppendHeaderLine(FString& Out, const FKeptObject* Kept, ELevelDepth Depth, FAppendHeader&& AppendHeader, const FString& LineEnd)
+		{
+			if (Kept && !Kept->HeaderRaw.IsEmpty())
+			{
+				FString Header;
+				AppendHeader(Header);
+				if (Kept->HeaderAtLoad == Header)
+				{
+					Out += Kept->HeaderRaw;
+				}
+				else
+				{
+					Out += Indent(Depth);
+					Out += Header;
+				}
+			}
+			else
+			{
+				Out += Indent(Depth);
+				AppendHeader(Out);
+			}
+			Out += LineEnd;
+		}
+
+		// Lines kept as read carry their own indent.
+		void AppendObjectLines(const UObject* Object, const FLevelKeptText& Kept, ELevelDepth Depth, const FString& LineEnd, FFormatCache& Cache,
+			FString& Out)
+		{
+			const FKeptObject* KeptObject = Kept.FindObject(Object);
+			if (!KeptObject || KeptObject->Lines.Num() == 0)
+			{
+				AppendPropertyLines(Object, Cache, Indent(Depth), LineEnd, Out);
+				return;
+			}
+			TArray<FObjectLine> Lines;
+			WriteObjectLines(Object, KeptObject, Cache, Lines);
+			for (const FObjectLine& Line : Lines)
+			{
+				if (Line.bAsRead)
+				{
+					AppendRaw(Out, Line.Text, LineEnd);
+				}
+				else
+				{
+					AppendLine(Out, Depth, Line.Text, LineEnd);
+				}
+			}
+		}
+
+		void WriteComponentDeclaration(const UObject* Component, const FLevelKeptText& Kept, const FString& LineEnd, FFormatCache& Cache,
+			FString& Out)
+		{
+			AppendHeaderLine(
+				Out, Kept.FindObject(Component), ELevelDepth::ActorContent, [&](FString& Header) { AppendComponentDeclarationHeader(Component, Cache, Header); },
+				LineEnd);
+			AppendLine(Out, ELevelDepth::ActorContent, TEXT("End Object"), LineEnd);
+		}
+
+		void AppendComponentValuesHeader(const UObject* Component, FString& Out)
+		{
+			AppendLiteral(Out, TEXT("Begin Object Name=\""));
+			Component->GetFName().AppendString(Out);
+			Out.AppendChar(TEXT('"'));
+		}
+
+		void WriteComponentValues(const UObject* Component, const FLevelKeptText& Kept, const FString& LineEnd, FFormatCache& Cache,
+			FString& Out)
+		{
+			Out += Indent(ELevelDepth::ActorContent);
+			AppendComponentValuesHeader(Component, Out);
+			Out += LineEnd;
+			AppendObjectLines(Component, Kept, ELevelDepth::ComponentContent, LineEnd, Cache, Out);
+			AppendLine(Out, ELevelDepth::ActorContent, TEXT("End Object"), LineEnd);
+		}
+
+		// The lines that set what changed since loading on a component a block kept whole stands for:
+		// each changed property whole (every element, an array emptied first), so they win over the
+		// block's own lines before them.
+		void GetHeldComponentChanges(const UObject* Component, const FKeptComponentBlock& Block, FFormatCache& Cache, TArray<FString>& OutLines)
+		{
+			for (const FPortableProperty& Entry : Cache.GetPortableProperties(Component->GetClass()))
+			{
+				const FKeptValue* AtLoad = Block.ComponentValuesAtLoad.FindByPredicate(
+					[&Entry](const FKeptValue& Value) { return Value.Property == Entry.Property->GetFName(); });
+				FString Now;
+				ExportWholeValue(Component, Entry.Property, Now);
+				if (!AtLoad || AtLoad->ValueAtLoad == Now)
+				{
+					continue;
+				}
+				if (Entry.Array)
+				{
+					OutLines.Add(Entry.LineStart);
+					FScriptArrayHelper Array(Entry.Array, Entry.Property->ContainerPtrToValuePtr<void>(Component));
+					for (int32 Index = 0; Index < Array.Num(); ++Index)
+					{
+						FString Line;
+						AppendLineStart(Entry, Index, Line);
+						ExportValue(Component, Entry.Property, Index, Line);
+						OutLines.Add(MoveTemp(Line));
+					}
+					continue;
+				}
+				for (int32 Index = 0; Index < Entry.Property->ArrayDim; ++Index)
+				{
+					FString Line;
+					AppendLineStart(Entry, Entry.Property->ArrayDim > 1 ? Index : INDEX_NONE, Line);
+					ExportValue(Component, Entry.Property, Entry.Property->ArrayDim > 1 ? Index : INDEX_NONE, Line);
+					OutLines.Add(MoveTemp(Line));
+				}
+			}
+		}
+	} // namespace
+
+	bool IsHeldByKeptBlock(const UObject* Component, const FLevelKeptText& Kept)
+	{
+		const AActor* Actor = Cast<AActor>(Component->GetOuter());
+		const FKeptActorLayout* Layout = Actor && Component->HasAnyFlags(RF_DefaultSubObject) ? Kept.FindLayout(Actor) : nullptr;
+		return Layout && Layout->Components.ContainsByPredicate([Component](const FKeptComponentBlock& Block) {
+			return !Block.bKnown && Block.Name == Component->GetFName();
+		});
+	}
+
+	void WriteActor(const AActor* Actor, const FLevelKeptText& Kept, const FString& LineEnd, FFormatCache& Cache, FString& Out)
+	{
+		AppendHeaderLine(Out, Kept.FindObject(Actor), ELevelDepth::Actor, [&](FString& Header) { AppendActorHeader(Actor, Cache, Header); }, LineEnd);
+
+		TArray<UObject*>& Components = Cache.ComponentsScratch;
+		Components.Reset();
+		GetComponents(Actor, Components);
+		const FKeptActorLayout* Layout = Kept.FindLayout(Actor);
+		if (!Layout)
+		{
+			// Nothing kept: every declaration, then every block of values, in creation order.
+			for (const UObject* Component : Components)
+			{
+				WriteComponentDeclaration(Component, Kept, LineEnd, Cache, Out);
+			}
+			for (const UObject* Component : Components)
+			{
+				WriteComponentValues(Component, Kept, LineEnd, Cache, Out);
+			}
+			AppendObjectLines(Actor, Kept, ELevelDepth::ActorContent, LineEnd, Cache, Out);
+			AppendLine(Out, ELevelDepth::Actor, TEXT("End Actor"), LineEnd);
+			return;
+		}
+
+		// A component whose name a kept block carries is written by that block only.
+		TArray<bool> Represented;
+		Represented.Init(false, Components.Num());
+		auto FindComponent = [&Components](FName Name) {
+			for (int32 Index = 0; Index < Components.Num(); ++Index)
+			{
+				if (Components[Index]->GetFName() == Name)
+				{
+					return Index;
+				}
+			}
+			return int32(INDEX_NONE);
+		};
+		for (const FKeptComponentBlock& Block : Layout->Components)
+		{
+			const int32 Index = Block.bKnown ? INDEX_NONE : FindComponent(Block.Name);
+			if (Index != INDEX_NONE)
+			{
+				Represented[Index] = true;
+			}
+		}
+
+		// Each section in its file order, then the components the file did not have there.
+		auto WriteSection = [&](const TArray<int32>& Order, bool bDeclarations) {
+			TArray<bool> Written = Represented;
+			for (const int32 BlockIndex : Order)
+			{
+				const FKeptComponentBlock& Block = Layout->Components[BlockIndex];
+				if (!Block.bKnown)
+				{
+					// What an edit changed on the component the block stands for goes before its End.
+					TArray<FString> Changes;
+					const int32 Held = bDeclarations ? INDEX_NONE : FindComponent(Block.Name);
+					if (Held != INDEX_NONE)
+					{
+						GetHeldComponentChanges(Components[Held], Block, Cache, Changes);
+					}
+					const TArray<FString>& Lines = bDeclarations ? Block.RawDeclaration : Block.RawValues;
+					for (int32 Line = 0; Line < Lines.Num(); ++Line)
+					{
+						if (Line == Lines.Num() - 1)
+						{
+							for (const FString& Change : Changes)
+							{
+								AppendLine(Out, ELevelDepth::ComponentContent, Change, LineEnd);
+							}
+						}
+						AppendLine(Out, Lines[Line], LineEnd);
+					}
+					continue;
+				}
+				const int32 Index = FindComponent(Block.Name);
+				if (Index != INDEX_NONE && !Written[Index])
+				{
+					Written[Index] = true;
+					bDeclarations ? WriteComponentDeclaration(Components[Index], Kept, LineEnd, Cache, Out)
+								  : WriteComponentValues(Components[Index], Kept, LineEnd, Cache, Out);
+				}
+			}
+			for (int32 Index = 0; Index < Components.Num(); ++Index)
+			{
+				if (!Written[Index])
+				{
+					bDeclarations ? WriteComponentDeclaration(Components[Index], Kept, LineEnd, Cache, Out)
+								  : WriteComponentValues(Components[Index], Kept, LineEnd, Cache, Out);
+				}
+			}
+		};
+		WriteSection(Layout->DeclarationOrder, true);
+		WriteSection(Layout->ValuesOrder, false);
+		// A component a declaration kept whole stands for, without a block of values in the file:
+		// what an edit changed on it gets a block of its own.
+		for (const FKeptComponentBlock& Block : Layout->Components)
+		{
+			const int32 Held = Block.bKnown || Block.RawValues.Num() > 0 ? INDEX_NONE : FindComponent(Block.Name);
+			TArray<FString> Changes;
+			if (Held != INDEX_NONE)
+			{
+				GetHeldComponentChanges(Components[Held], Block, Cache, Changes);
+			}
+			if (Changes.Num() > 0)
+			{
+				Out += Indent(ELevelDepth::ActorContent);
+				AppendComponentValuesHeader(Components[Held], Out);
+				Out += LineEnd;
+				for (const FString& Change : Changes)
+				{
+					AppendLine(Out, ELevelDepth::ComponentContent, Change, LineEnd);
+				}
+				AppendLine(Out, ELevelDepth::ActorContent, TEXT("End Object"), LineEnd);
+			}
+		}
+
+		AppendObjectLines(Actor, Kept, ELevelDepth::ActorContent, LineEnd, Cache, Out);
+		AppendLine(Out, ELevelDepth::Actor, TEXT("End Actor"), LineEnd);
+	}
+} // namespace LevelTextFormat
