@@ -2,55 +2,6 @@
 
 #include <cstdio>
 
-size_t GetUtf8SequenceLength(std::string_view Text, size_t Index)
-{
-	const unsigned char Lead = static_cast<unsigned char>(Text[Index]);
-	size_t Length = 0;
-	unsigned Minimum = 0;
-	unsigned CodePoint = 0;
-	if (Lead < 0x80)
-	{
-		return 1;
-	}
-	if ((Lead & 0xE0) == 0xC0)
-	{
-		Length = 2;
-		Minimum = 0x80;
-		CodePoint = Lead & 0x1F;
-	}
-	else if ((Lead & 0xF0) == 0xE0)
-	{
-		Length = 3;
-		Minimum = 0x800;
-		CodePoint = Lead & 0x0F;
-	}
-	else if ((Lead & 0xF8) == 0xF0)
-	{
-		Length = 4;
-		Minimum = 0x10000;
-		CodePoint = Lead & 0x07;
-	}
-	else
-	{
-		return 0;
-	}
-	if (Index + Length > Text.size())
-	{
-		return 0;
-	}
-	for (size_t Offset = 1; Offset < Length; ++Offset)
-	{
-		const unsigned char Next = static_cast<unsigned char>(Text[Index + Offset]);
-		if ((Next & 0xC0) != 0x80)
-		{
-			return 0;
-		}
-		CodePoint = (CodePoint << 6) | (Next & 0x3F);
-	}
-	const bool bSurrogate = CodePoint >= 0xD800 && CodePoint <= 0xDFFF;
-	return CodePoint < Minimum || CodePoint > 0x10FFFF || bSurrogate ? 0 : Length;
-}
-
 namespace
 {
 	void AppendEscaped(std::string& Out, unsigned char Byte)

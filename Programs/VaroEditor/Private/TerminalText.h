@@ -1,12 +1,10 @@
 // Text from files on its way to a terminal: control bytes escaped, long found text cut.
 #pragma once
 
+#include "Host/JsonWriter.h" // GetUtf8SequenceLength
+
 #include <string>
 #include <string_view>
-
-// The length of the valid UTF-8 sequence that starts at Text[Index] (1 to 4), or 0 when the byte
-// there starts none (a stray continuation byte, an overlong form, a surrogate, a cut sequence).
-size_t GetUtf8SequenceLength(std::string_view Text, size_t Index);
 
 // Text as it is safe to print: every control character (C0, DEL and C1), and every byte that is not
 // part of valid UTF-8, becomes "\xNN", so nothing read from a file can move the cursor, recolour

@@ -1,55 +1,36 @@
 // The document model as JSON: one object per item, lines 1-based, views quoted as they are.
 #include "LevelTextModel.h"
 
+#include "Host/JsonWriter.h"
+
 namespace LevelTextModel
 {
 	namespace
 	{
-		void AppendString(FString& Out, const TCHAR* Text, int32 Len)
-		{
-			Out += TEXT('"');
-			for (int32 Index = 0; Index < Len; ++Index)
-			{
-				const TCHAR Char = Text[Index];
-				if (Char == TEXT('"') || Char == TEXT('\\'))
-				{
-					Out += TEXT('\\');
-					Out += Char;
-				}
-				else if (uint8(Char) < 0x20)
-				{
-					Out += FString::Printf(TEXT("\\u%04x"), unsigned(uint8(Char)));
-				}
-				else
-				{
-					Out += Char;
-				}
-			}
-			Out += TEXT('"');
-		}
-		void AppendString(FString& Out, const FTextView& View) { AppendString(Out, View.Text, View.Len); }
-		void AppendString(FString& Out, const FString& Text) { AppendString(Out, *Text, Text.Len()); }
-
-		const TCHAR* ProblemName(EHeaderProblem Problem)
+		const char* ProblemName(EHeaderProblem Problem)
 		{
 			switch (Problem)
 			{
 			case EHeaderProblem::None:
-				return TEXT("none");
+				return "none";
 			case EHeaderProblem::Malformed:
-				return TEXT("malformed");
+				return "malformed";
 			case EHeaderProblem::NoClass:
-				return TEXT("noClass");
+				return "noClass";
 			case EHeaderProblem::NoName:
-				return TEXT("noName");
+				return "noName";
 			case EHeaderProblem::InvalidName:
-				return TEXT("invalidName");
+				return "invalidName";
 			case EHeaderProblem::NameTooLong:
-				return TEXT("nameTooLong");
+				return "nameTooLong";
 			}
-			return TEXT("none");
+			return "none";
 		}
 
+		std::string_view View(const TCHAR* Text, int32 Len) { return std::string_view(Text, SIZE_T(Len)); }
+		std::string_view View(const FTextView& Text) { return View(Text.Text, Text.Len); }
+
+		// Items and their small parts on one line each; the lists of items one item per line.
 		class FJsonDump
 		{
 		public:
@@ -61,86 +42,94 @@ namespace LevelTextModel
 
 			FString Dump()
 			{
-				Out += TEXT("{\n");
-				Out += FString::Printf(TEXT("  \"lineEnds\": \"%s\",\n  \"finalLineEnd\": %s,\n"), Lines.UsesCRLF() ? TEXT("CRLF") : TEXT("LF"),
-					Lines.HasFinalLineEnd() ? TEXT("true") : TEXT("false"));
-				Out += TEXT("  \"mapHeader\": ");
+				Json.BeginObject();
+				Json.Field("lineEnds", Lines.UsesCRLF() ? "CRLF" : "LF");
+				Json.Field("finalLineEnd", Lines.HasFinalLineEnd());
+				Json.Key("mapHeader");
 				LineList(Model.MapHeaderLines);
-				Out += FString::Printf(TEXT(",\n  \"level\": {\"begin\": %d, \"end\": %d},\n  \"levelItems\": ["), LineNumber(Model.LevelBegin),
-					LineNumber(Model.LevelEnd));
-				bool bAny = false;
+				Json.Key("level");
+				Json.BeginObject(EJsonLayout::OneLine);
+				Json.Field("begin", LineNumber(Model.LevelBegin));
+				Json.Field("end", LineNumber(Model.LevelEnd));
+				Json.EndObject();
+				Json.Key("levelItems");
+				Json.BeginArray();
 				ForEachBodyItem(Lines, Model.LevelBody(), [&](const FBodyItem& Item) {
-					Out += bAny ? TEXT(",\n    ") : TEXT("\n    ");
 					LevelItem(Item);
-					bAny = true;
 					return true;
 				});
-				Out += bAny ? TEXT("\n  ],\n") : TEXT("],\n");
-				Out += TEXT("  \"trailer\": ");
+				Json.EndArray();
+				Json.Key("trailer");
 				LineList(Model.TrailerLines);
-				Out += TEXT(",\n  \"errors\": [");
-				for (int32 Index = 0; Index < Model.Errors.Num(); ++Index)
+				Json.Key("errors");
+				Json.BeginArray(EJsonLayout::OneLine);
+				for (const FLevelTextMessage& Error : Model.Errors)
 				{
-					Out += Index > 0 ? TEXT(", ") : TEXT("");
-					const FLevelTextMessage& Error = Model.Errors[Index];
-					Out += FString::Printf(TEXT("{\"line\": %d, \"column\": %d, \"text\": "), Error.Line, Error.Column);
-					AppendString(Out, Error.Text);
-					Out += TEXT("}");
+					Json.BeginObject(EJsonLayout::OneLine);
+					Json.Field("line", Error.Line);
+					Json.Field("column", Error.Column);
+					Json.Field("text", Error.Text.ToView());
+					Json.EndObject();
 				}
-				Out += TEXT("]\n}\n");
-				return MoveTemp(Out);
+				Json.EndArray();
+				Json.EndObject();
+				return FString(std::string_view(Json.GetText()));
 			}
 
 		private:
 			static int32 LineNumber(int32 LineIndex) { return LineIndex == INDEX_NONE ? 0 : LineIndex + 1; }
 
+			std::string_view Content(int32 LineIndex) const { return View(Lines.Content(LineIndex), Lines.ContentLen(LineIndex)); }
+
 			void LineList(const TArray<int32>& LineIndices)
 			{
-				Out += TEXT("[");
-				for (int32 Index = 0; Index < LineIndices.Num(); ++Index)
+				Json.BeginArray(EJsonLayout::OneLine);
+				for (const int32 LineIndex : LineIndices)
 				{
-					Out += Index > 0 ? TEXT(", ") : TEXT("");
-					AppendString(Out, Lines.Content(LineIndices[Index]), Lines.ContentLen(LineIndices[Index]));
+					Json.String(Content(LineIndex));
 				}
-				Out += TEXT("]");
+				Json.EndArray();
+			}
+
+			// An item's own object, on one line: {"kind": Kind, "line": N, ...
+			void BeginItem(const char* Kind, int32 LineIndex)
+			{
+				Json.BeginObject(EJsonLayout::OneLine);
+				Json.Field("kind", Kind);
+				Json.Field("line", LineNumber(LineIndex));
 			}
 
 			void Header(const FBlockHeader& Header)
 			{
-				Out += FString::Printf(TEXT("\"line\": %d"), LineNumber(Header.Line));
 				if (Header.bHasClass)
 				{
-					Out += TEXT(", \"class\": ");
-					AppendString(Out, Header.Class);
+					Json.Field("class", View(Header.Class));
 				}
 				if (Header.bHasName)
 				{
-					Out += TEXT(", \"name\": ");
-					AppendString(Out, Header.Name);
+					Json.Field("name", View(Header.Name));
 				}
 				if (Header.Problem != EHeaderProblem::None)
 				{
-					Out += TEXT(", \"problem\": \"");
-					Out += ProblemName(Header.Problem);
-					Out += TEXT("\"");
+					Json.Field("problem", ProblemName(Header.Problem));
 				}
 			}
 
 			// A nested block kept as it is.
 			void Block(const FBodyItem& Item)
 			{
-				Out += FString::Printf(
-					TEXT("{\"kind\": \"block\", \"line\": %d, \"end\": %d, \"blockKind\": "), LineNumber(Item.First), LineNumber(Item.Last));
-				AppendString(Out, Lines.KindOf(Item.First));
-				Out += TEXT("}");
+				BeginItem("block", Item.First);
+				Json.Field("end", LineNumber(Item.Last));
+				Json.Field("blockKind", View(Lines.KindOf(Item.First)));
+				Json.EndObject();
 			}
 
 			// A line kept as it is.
 			void TextLine(int32 LineIndex)
 			{
-				Out += FString::Printf(TEXT("{\"kind\": \"line\", \"line\": %d, \"text\": "), LineNumber(LineIndex));
-				AppendString(Out, Lines.Content(LineIndex), Lines.ContentLen(LineIndex));
-				Out += TEXT("}");
+				BeginItem("line", LineIndex);
+				Json.Field("text", Content(LineIndex));
+				Json.EndObject();
 			}
 
 			void LevelItem(const FBodyItem& Item)
@@ -150,11 +139,11 @@ namespace LevelTextModel
 				case EItemKind::Child:
 				{
 					const FActorBlock Actor = ReadActorBlock(Lines, Item, Attributes);
-					Out += TEXT("{\"kind\": \"actor\", ");
+					BeginItem("actor", Actor.Header.Line);
 					Header(Actor.Header);
-					Out += FString::Printf(TEXT(", \"end\": %d, \"items\": "), LineNumber(Item.Last));
-					Items(Actor.Body, TEXT("\n    "));
-					Out += TEXT("}");
+					Json.Field("end", LineNumber(Item.Last));
+					Items(Actor.Body);
+					Json.EndObject();
 					break;
 				}
 				case EItemKind::Block:
@@ -166,41 +155,37 @@ namespace LevelTextModel
 				}
 			}
 
-			void Items(const FBody& Body, const FString& Indent)
+			void Items(const FBody& Body)
 			{
-				const FString Inner = Indent + TEXT("  ");
-				Out += TEXT("[");
-				bool bAny = false;
+				Json.Key("items");
+				Json.BeginArray();
 				ForEachBodyItem(Lines, Body, [&](const FBodyItem& Item) {
-					Out += bAny ? TEXT(",") : TEXT("");
-					Out += Inner;
-					this->Item(Item, Inner);
-					bAny = true;
+					this->Item(Item);
 					return true;
 				});
-				Out += bAny ? Indent + TEXT("]") : FString(TEXT("]"));
+				Json.EndArray();
 			}
 
 			void Line(int32 LineIndex)
 			{
-				const TCHAR* Content = Lines.Content(LineIndex);
 				const FPropertyLineSyntax Syntax = ReadPropertyLine(Lines, LineIndex);
+				const std::string_view Text = Content(LineIndex);
 				switch (Syntax.Kind)
 				{
 				case FPropertyLineSyntax::EKind::Property:
-					Out += FString::Printf(TEXT("{\"kind\": \"property\", \"line\": %d, \"name\": "), LineNumber(LineIndex));
-					AppendString(Out, Content, Syntax.NameLen);
+					BeginItem("property", LineIndex);
+					Json.Field("name", Text.substr(0, SIZE_T(Syntax.NameLen)));
 					if (Syntax.Index != INDEX_NONE)
 					{
-						Out += FString::Printf(TEXT(", \"index\": %d"), Syntax.Index);
+						Json.Field("index", Syntax.Index);
 					}
-					Out += TEXT(", \"value\": ");
-					AppendString(Out, Content + Syntax.ValueOffset, Lines.ContentLen(LineIndex) - Syntax.ValueOffset);
-					Out += TEXT("}");
+					Json.Field("value", Text.substr(SIZE_T(Syntax.ValueOffset)));
+					Json.EndObject();
 					break;
 				case FPropertyLineSyntax::EKind::BadIndex:
-					Out += FString::Printf(TEXT("{\"kind\": \"badIndex\", \"line\": %d, \"column\": %d}"), LineNumber(LineIndex),
-						Lines.ColumnOf(LineIndex, Content + Syntax.ValueOffset));
+					BeginItem("badIndex", LineIndex);
+					Json.Field("column", Lines.ColumnOf(LineIndex, Lines.Content(LineIndex) + Syntax.ValueOffset));
+					Json.EndObject();
 					break;
 				case FPropertyLineSyntax::EKind::Other:
 					TextLine(LineIndex);
@@ -208,7 +193,7 @@ namespace LevelTextModel
 				}
 			}
 
-			void Item(const FBodyItem& Item, const FString& Indent)
+			void Item(const FBodyItem& Item)
 			{
 				switch (Item.Kind)
 				{
@@ -221,16 +206,15 @@ namespace LevelTextModel
 				case EItemKind::Child:
 				{
 					const FComponentBlock Block = ReadComponentBlock(Lines, Item, Attributes);
-					Out += Block.bDeclaration ? TEXT("{\"kind\": \"declaration\", ") : TEXT("{\"kind\": \"values\", ");
+					BeginItem(Block.bDeclaration ? "declaration" : "values", Block.Header.Line);
 					Header(Block.Header);
-					Out += FString::Printf(TEXT(", \"end\": %d"), LineNumber(Item.Last));
+					Json.Field("end", LineNumber(Item.Last));
 					if (Block.bDeclaration)
 					{
-						Out += Block.bHasLines ? TEXT(", \"hasLines\": true") : TEXT(", \"hasLines\": false");
+						Json.Field("hasLines", Block.bHasLines);
 					}
-					Out += TEXT(", \"items\": ");
-					Items(Block.Body, Indent);
-					Out += TEXT("}");
+					Items(Block.Body);
+					Json.EndObject();
 					break;
 				}
 				}
@@ -239,7 +223,7 @@ namespace LevelTextModel
 			const FLevelLines& Lines;
 			const FLevelModel& Model;
 			TArray<LevelTextScan::FAttribute> Attributes;
-			FString Out;
+			FJsonWriter Json;
 		};
 	} // namespace
 

@@ -1,5 +1,7 @@
 #include "Host/DetailsViewDrawing.h"
 
+#include "Host/JsonWriter.h"
+
 namespace
 {
 	const TCHAR* KindName(EDetailNodeKind::Type Kind)
@@ -18,178 +20,12 @@ namespace
 		return TEXT("custom");
 	}
 
-	// A JSON document written with two spaces of indentation per level.
-	class FJsonText
+	void Field(FJsonWriter& Json, const char* Name, const FString& Value)
 	{
-	public:
-		void BeginObject()
-		{
-			BeginValue();
-			Text += TEXT("{");
-			Open.Add(true);
-		}
+		Json.Field(Name, Value.ToView());
+	}
 
-		void EndObject()
-		{
-			Close(TEXT("}"));
-		}
-
-		void BeginArray()
-		{
-			BeginValue();
-			Text += TEXT("[");
-			Open.Add(true);
-		}
-
-		void EndArray()
-		{
-			Close(TEXT("]"));
-		}
-
-		void Key(const TCHAR* Name)
-		{
-			NextLine();
-			Quote(Name);
-			Text += TEXT(": ");
-			bAfterKey = true;
-		}
-
-		void String(const FString& Value)
-		{
-			BeginValue();
-			Quote(*Value);
-		}
-
-		void Number(int32 Value)
-		{
-			BeginValue();
-			Text += FString::FromInt(Value);
-		}
-
-		void Bool(bool bValue)
-		{
-			BeginValue();
-			Text += bValue ? TEXT("true") : TEXT("false");
-		}
-
-		void Null()
-		{
-			BeginValue();
-			Text += TEXT("null");
-		}
-
-		void Field(const TCHAR* Name, const FString& Value)
-		{
-			Key(Name);
-			String(Value);
-		}
-
-		void Field(const TCHAR* Name, bool bValue)
-		{
-			Key(Name);
-			Bool(bValue);
-		}
-
-		FString Finish()
-		{
-			Text += TEXT("\n");
-			return MoveTemp(Text);
-		}
-
-	private:
-		void BeginValue()
-		{
-			if (bAfterKey)
-			{
-				bAfterKey = false;
-				return;
-			}
-			if (Open.Num() > 0)
-			{
-				NextLine();
-			}
-		}
-
-		// A new line at the current depth, after a comma unless it is the first entry.
-		void NextLine()
-		{
-			if (Open.Num() == 0)
-			{
-				return;
-			}
-			if (!Open.Last())
-			{
-				Text += TEXT(",");
-			}
-			Open.Last() = false;
-			Text += TEXT("\n");
-			Indent(Open.Num());
-		}
-
-		void Close(const TCHAR* Bracket)
-		{
-			const bool bEmpty = Open.Last();
-			Open.Pop();
-			if (!bEmpty)
-			{
-				Text += TEXT("\n");
-				Indent(Open.Num());
-			}
-			Text += Bracket;
-		}
-
-		void Indent(int32 Depth)
-		{
-			for (int32 Level = 0; Level < Depth; ++Level)
-			{
-				Text += TEXT("  ");
-			}
-		}
-
-		void Quote(const TCHAR* Value)
-		{
-			Text += TEXT("\"");
-			for (const TCHAR* Cursor = Value; *Cursor; ++Cursor)
-			{
-				const unsigned char Char = static_cast<unsigned char>(*Cursor);
-				switch (Char)
-				{
-				case '"':
-					Text += TEXT("\\\"");
-					break;
-				case '\\':
-					Text += TEXT("\\\\");
-					break;
-				case '\n':
-					Text += TEXT("\\n");
-					break;
-				case '\r':
-					Text += TEXT("\\r");
-					break;
-				case '\t':
-					Text += TEXT("\\t");
-					break;
-				default:
-					if (Char < 0x20)
-					{
-						Text += FString::Printf(TEXT("\\u%04x"), Char);
-					}
-					else
-					{
-						Text.AppendChar(*Cursor);
-					}
-				}
-			}
-			Text += TEXT("\"");
-		}
-
-		FString Text;
-		// Per open object or array: whether nothing has been written in it yet.
-		TArray<bool> Open;
-		bool bAfterKey = false;
-	};
-
-	void WriteWidget(FJsonText& Json, const TCHAR* Name, const FDetailWidgetDrawing& Widget, bool bNameColumn)
+	void WriteWidget(FJsonWriter& Json, const char* Name, const FDetailWidgetDrawing& Widget, bool bNameColumn)
 	{
 		Json.Key(Name);
 		if (Widget.bEmpty)
@@ -198,62 +34,62 @@ namespace
 			return;
 		}
 		Json.BeginObject();
-		Json.Field(TEXT("displayName"), Widget.Text);
+		Field(Json, "displayName", Widget.Text);
 		if (bNameColumn)
 		{
-			Json.Field(TEXT("resetButton"), Widget.bResetButton);
+			Json.Field("resetButton", Widget.bResetButton);
 		}
-		Json.Field(TEXT("widget"), Widget.WidgetType);
+		Field(Json, "widget", Widget.WidgetType);
 		Json.EndObject();
 	}
 
-	void WriteNode(FJsonText& Json, const FDetailNodeDrawing& Node)
+	void WriteNode(FJsonWriter& Json, const FDetailNodeDrawing& Node)
 	{
 		Json.BeginObject();
-		Json.Field(TEXT("kind"), FString(KindName(Node.Kind)));
-		Json.Field(TEXT("name"), Node.Name);
-		Json.Field(TEXT("displayName"), Node.DisplayName);
-		Json.Field(TEXT("advanced"), Node.bAdvanced);
-		Json.Field(TEXT("visibility"), Node.Visibility.ToString());
-		Json.Field(TEXT("enabled"), Node.bEnabled);
+		Json.Field("kind", KindName(Node.Kind));
+		Field(Json, "name", Node.Name);
+		Field(Json, "displayName", Node.DisplayName);
+		Json.Field("advanced", Node.bAdvanced);
+		Field(Json, "visibility", Node.Visibility.ToString());
+		Json.Field("enabled", Node.bEnabled);
 		if (Node.Kind == EDetailNodeKind::Property)
 		{
-			Json.Field(TEXT("path"), Node.Path);
-			Json.Field(TEXT("toolTip"), Node.ToolTip);
-			Json.Key(TEXT("value"));
+			Field(Json, "path", Node.Path);
+			Field(Json, "toolTip", Node.ToolTip);
+			Json.Key("value");
 			if (Node.Count != INDEX_NONE || Node.bMultipleValues)
 			{
 				Json.Null();
 			}
 			else
 			{
-				Json.String(Node.Value);
+				Json.String(Node.Value.ToView());
 			}
-			Json.Field(TEXT("displayValue"), Node.DisplayValue);
+			Field(Json, "displayValue", Node.DisplayValue);
 			if (Node.Count != INDEX_NONE)
 			{
-				Json.Key(TEXT("count"));
+				Json.Key("count");
 				Json.Number(Node.Count);
 			}
-			Json.Field(TEXT("expanded"), Node.bExpanded);
+			Json.Field("expanded", Node.bExpanded);
 		}
 		else if (Node.Kind == EDetailNodeKind::Group)
 		{
-			Json.Field(TEXT("expanded"), Node.bExpanded);
+			Json.Field("expanded", Node.bExpanded);
 		}
 		else if (Node.Kind == EDetailNodeKind::Button)
 		{
-			Json.Field(TEXT("toolTip"), Node.ToolTip);
+			Field(Json, "toolTip", Node.ToolTip);
 		}
 		if (Node.bHasHeader)
 		{
-			Json.Key(TEXT("header"));
+			Json.Key("header");
 			Json.BeginObject();
-			WriteWidget(Json, TEXT("name"), Node.HeaderName, true);
-			WriteWidget(Json, TEXT("value"), Node.HeaderValue, false);
+			WriteWidget(Json, "name", Node.HeaderName, true);
+			WriteWidget(Json, "value", Node.HeaderValue, false);
 			Json.EndObject();
 		}
-		Json.Key(TEXT("children"));
+		Json.Key("children");
 		Json.BeginArray();
 		for (const FDetailNodeDrawing& Child : Node.Children)
 		{
@@ -360,25 +196,25 @@ FString FDetailsViewDrawing::ToText(bool bAll) const
 	return Text;
 }
 
-FString FDetailsViewDrawing::ToJson() const
+FString FDetailsViewDrawing::ToJson(bool* bOutReplacedInvalidUtf8) const
 {
-	FJsonText Json;
+	FJsonWriter Json;
 	Json.BeginObject();
-	Json.Key(TEXT("selection"));
+	Json.Key("selection");
 	Json.BeginArray();
 	for (const FString& Name : Selection)
 	{
-		Json.String(Name);
+		Json.String(Name.ToView());
 	}
 	Json.EndArray();
-	Json.Key(TEXT("categories"));
+	Json.Key("categories");
 	Json.BeginArray();
 	for (const FDetailCategoryDrawing& Category : Categories)
 	{
 		Json.BeginObject();
-		Json.Field(TEXT("name"), Category.Name);
-		Json.Field(TEXT("displayName"), Category.DisplayName);
-		Json.Key(TEXT("rows"));
+		Field(Json, "name", Category.Name);
+		Field(Json, "displayName", Category.DisplayName);
+		Json.Key("rows");
 		Json.BeginArray();
 		for (const FDetailNodeDrawing& Row : Category.Rows)
 		{
@@ -389,5 +225,9 @@ FString FDetailsViewDrawing::ToJson() const
 	}
 	Json.EndArray();
 	Json.EndObject();
-	return Json.Finish();
+	if (bOutReplacedInvalidUtf8 != nullptr)
+	{
+		*bOutReplacedInvalidUtf8 = Json.ReplacedInvalidUtf8();
+	}
+	return FString(std::string_view(Json.GetText()));
 }

@@ -1,5 +1,7 @@
 #include "JsonDump.h"
 
+#include "Host/JsonWriter.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -7,157 +9,37 @@ namespace HeaderTool
 {
 	namespace
 	{
-		std::string Quote(const std::string& Text)
-		{
-			std::string Result = "\"";
-			for (const char C : Text)
-			{
-				switch (C)
-				{
-				case '"':
-					Result += "\\\"";
-					break;
-				case '\\':
-					Result += "\\\\";
-					break;
-				case '\n':
-					Result += "\\n";
-					break;
-				case '\t':
-					Result += "\\t";
-					break;
-				case '\r':
-					Result += "\\r";
-					break;
-				default:
-					if (static_cast<unsigned char>(C) < 0x20)
-					{
-						char Buffer[8];
-						std::snprintf(Buffer, sizeof(Buffer), "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(C)));
-						Result += Buffer;
-					}
-					else
-					{
-						Result += C;
-					}
-					break;
-				}
-			}
-			Result += '"';
-			return Result;
-		}
-
 		std::string Hex(uint64_t Value, int Digits)
 		{
 			char Buffer[32];
-			std::snprintf(Buffer, sizeof(Buffer), "\"0x%0*llX\"", Digits, static_cast<unsigned long long>(Value));
+			std::snprintf(Buffer, sizeof(Buffer), "0x%0*llX", Digits, static_cast<unsigned long long>(Value));
 			return Buffer;
 		}
 
-		// Writes nested objects and arrays with two-space indentation, one member per line.
-		class FJsonWriter
+		void OptionalString(FJsonWriter& Writer, const char* Key, const std::string& Value)
 		{
-		public:
-			void BeginObject(const char* Key = nullptr) { Open(Key, '{'); }
-			void EndObject() { Close('}'); }
-			void BeginArray(const char* Key = nullptr) { Open(Key, '['); }
-			void EndArray() { Close(']'); }
+			if (!Value.empty())
+			{
+				Writer.Field(Key, Value);
+			}
+		}
 
-			void Raw(const char* Key, const std::string& Json)
+		void WriteMetaData(FJsonWriter& Writer, const FMetaData& Data)
+		{
+			Writer.Key("MetaData");
+			Writer.BeginObject();
+			for (const FMetaData::FPair& Pair : Data.GetSortedPairs())
 			{
-				StartMember(Key);
-				Out += Json;
+				Writer.Field(Pair.first, Pair.second);
 			}
-			void String(const char* Key, const std::string& Value) { Raw(Key, Quote(Value)); }
-			void OptionalString(const char* Key, const std::string& Value)
-			{
-				if (!Value.empty())
-				{
-					String(Key, Value);
-				}
-			}
-			void Number(const char* Key, long long Value) { Raw(Key, std::to_string(Value)); }
-			void Bool(const char* Key, bool bValue) { Raw(Key, bValue ? "true" : "false"); }
-			void StringArray(const char* Key, const std::vector<std::string>& Values)
-			{
-				std::string Json = "[";
-				for (size_t Index = 0; Index < Values.size(); ++Index)
-				{
-					Json += (Index > 0 ? ", " : "") + Quote(Values[Index]);
-				}
-				Json += "]";
-				Raw(Key, Json);
-			}
-			void MetaData(const FMetaData& Data)
-			{
-				if (Data.IsEmpty())
-				{
-					Raw("MetaData", "{}");
-					return;
-				}
-				BeginObject("MetaData");
-				for (const FMetaData::FPair& Pair : Data.GetSortedPairs())
-				{
-					StartMember(nullptr);
-					Out += Quote(Pair.first) + ": " + Quote(Pair.second);
-				}
-				EndObject();
-			}
-
-			std::string Finish()
-			{
-				Out += '\n';
-				return Out;
-			}
-
-		private:
-			struct FLevel
-			{
-				bool bIsEmpty = true;
-			};
-
-			void StartMember(const char* Key)
-			{
-				if (!Levels.empty())
-				{
-					Out += Levels.back().bIsEmpty ? "\n" : ",\n";
-					Levels.back().bIsEmpty = false;
-					Out.append(Levels.size() * 2, ' ');
-				}
-				if (Key != nullptr)
-				{
-					Out += Quote(Key) + ": ";
-				}
-			}
-
-			void Open(const char* Key, char Bracket)
-			{
-				StartMember(Key);
-				Out += Bracket;
-				Levels.push_back(FLevel());
-			}
-
-			void Close(char Bracket)
-			{
-				const bool bWasEmpty = Levels.back().bIsEmpty;
-				Levels.pop_back();
-				if (!bWasEmpty)
-				{
-					Out += '\n';
-					Out.append(Levels.size() * 2, ' ');
-				}
-				Out += Bracket;
-			}
-
-			std::string Out;
-			std::vector<FLevel> Levels;
-		};
+			Writer.EndObject();
+		}
 
 		// "Flags" as fixed-width hex, then the names of the set flags.
 		void WriteFlags(FJsonWriter& Writer, uint64_t Flags, int Digits, const std::vector<std::string>& FlagNames)
 		{
-			Writer.Raw("Flags", Hex(Flags, Digits));
-			Writer.StringArray("FlagNames", FlagNames);
+			Writer.Field("Flags", Hex(Flags, Digits));
+			Writer.Field("FlagNames", FlagNames, EJsonLayout::OneLine);
 		}
 
 		// The members a property and a function parameter end with, in this order.
@@ -165,15 +47,16 @@ namespace HeaderTool
 		void WritePropertyTail(FJsonWriter& Writer, const TPropertyOrParam& Property)
 		{
 			WriteFlags(Writer, Property.Flags, 16, Flags::PropertyFlagNames(Property.Flags));
-			Writer.OptionalString("ReferencedClass", Property.ReferencedClass);
-			Writer.MetaData(Property.MetaData);
+			OptionalString(Writer, "ReferencedClass", Property.ReferencedClass);
+			WriteMetaData(Writer, Property.MetaData);
 		}
 
 		// One array member, each item written by WriteItem.
 		template <typename TItem, typename TWriteItem>
 		void WriteArray(FJsonWriter& Writer, const char* Key, const std::vector<TItem>& Items, TWriteItem WriteItem)
 		{
-			Writer.BeginArray(Key);
+			Writer.Key(Key);
+			Writer.BeginArray();
 			for (const TItem& Item : Items)
 			{
 				WriteItem(Writer, Item);
@@ -184,16 +67,16 @@ namespace HeaderTool
 		void WriteProperty(FJsonWriter& Writer, const FPropertyModel& Property)
 		{
 			Writer.BeginObject();
-			Writer.String("Name", Property.Name);
-			Writer.Number("Line", Property.Line);
-			Writer.String("Type", Property.TypeText);
-			Writer.OptionalString("ArrayDim", Property.ArrayDim);
+			Writer.Field("Name", Property.Name);
+			Writer.Field("Line", Property.Line);
+			Writer.Field("Type", Property.TypeText);
+			OptionalString(Writer, "ArrayDim", Property.ArrayDim);
 			if (Property.bIsBitField)
 			{
-				Writer.Bool("BitField", true);
+				Writer.Field("BitField", true);
 			}
-			Writer.OptionalString("Default", Property.DefaultValue);
-			Writer.String("Access", LexToString(Property.Access));
+			OptionalString(Writer, "Default", Property.DefaultValue);
+			Writer.Field("Access", LexToString(Property.Access));
 			WritePropertyTail(Writer, Property);
 			Writer.EndObject();
 		}
@@ -201,31 +84,36 @@ namespace HeaderTool
 		void WriteParam(FJsonWriter& Writer, const FParamModel& Param)
 		{
 			Writer.BeginObject();
-			Writer.String("Name", Param.Name);
-			Writer.String("Type", Param.TypeText);
-			Writer.String("StorageType", Param.StorageType);
-			Writer.OptionalString("Default", Param.DefaultValue);
+			Writer.Field("Name", Param.Name);
+			Writer.Field("Type", Param.TypeText);
+			Writer.Field("StorageType", Param.StorageType);
+			OptionalString(Writer, "Default", Param.DefaultValue);
 			WritePropertyTail(Writer, Param);
 			Writer.EndObject();
 		}
 
 		void WriteFunction(FJsonWriter& Writer, const FFunctionModel& Function, const char* Key = nullptr)
 		{
-			Writer.BeginObject(Key);
-			Writer.String("Name", Function.Name);
-			Writer.Number("Line", Function.Line);
-			Writer.String("Kind", LexToString(Function.Kind));
-			Writer.String("Access", LexToString(Function.Access));
-			Writer.String("Return", Function.ReturnTypeText.empty() ? "void" : Function.ReturnTypeText);
-			Writer.Bool("Virtual", Function.bIsVirtual);
-			Writer.Bool("Static", Function.bIsStatic);
-			Writer.Bool("Const", Function.bIsConst);
+			if (Key != nullptr)
+			{
+				Writer.Key(Key);
+			}
+			Writer.BeginObject();
+			Writer.Field("Name", Function.Name);
+			Writer.Field("Line", Function.Line);
+			Writer.Field("Kind", LexToString(Function.Kind));
+			Writer.Field("Access", LexToString(Function.Access));
+			Writer.Field("Return", Function.ReturnTypeText.empty() ? "void" : Function.ReturnTypeText);
+			Writer.Field("Virtual", Function.bIsVirtual);
+			Writer.Field("Static", Function.bIsStatic);
+			Writer.Field("Const", Function.bIsConst);
 			if (Function.bHasCustomThunk)
 			{
-				Writer.Bool("CustomThunk", true);
+				Writer.Field("CustomThunk", true);
 			}
 			WriteFlags(Writer, Function.Flags, 8, Flags::FunctionFlagNames(Function.Flags));
-			Writer.BeginArray("Params");
+			Writer.Key("Params");
+			Writer.BeginArray();
 			for (const FParamModel& Param : Function.Params)
 			{
 				WriteParam(Writer, Param);
@@ -235,48 +123,49 @@ namespace HeaderTool
 				WriteParam(Writer, *Function.ReturnValue);
 			}
 			Writer.EndArray();
-			Writer.MetaData(Function.MetaData);
+			WriteMetaData(Writer, Function.MetaData);
 			Writer.EndObject();
 		}
 
 		void WriteEnum(FJsonWriter& Writer, const FEnumModel& Enum)
 		{
 			Writer.BeginObject();
-			Writer.String("Name", Enum.Name);
-			Writer.Number("Line", Enum.Line);
-			Writer.String("CppForm", Enum.CppForm == ECppForm::EnumClass ? "EnumClass"
+			Writer.Field("Name", Enum.Name);
+			Writer.Field("Line", Enum.Line);
+			Writer.Field("CppForm", Enum.CppForm == ECppForm::EnumClass ? "EnumClass"
 					: Enum.CppForm == ECppForm::Namespaced               ? "Namespaced"
 																		 : "Regular");
-			Writer.String("UnderlyingType", Enum.UnderlyingType);
+			Writer.Field("UnderlyingType", Enum.UnderlyingType);
 			if (Enum.bIsFlags)
 			{
-				Writer.Bool("Flags", true);
+				Writer.Field("Flags", true);
 			}
-			Writer.BeginArray("Enumerators");
+			Writer.Key("Enumerators");
+			Writer.BeginArray();
 			for (const FEnumeratorModel& Enumerator : Enum.Enumerators)
 			{
 				Writer.BeginObject();
-				Writer.String("Name", Enum.GetQualifiedName(Enumerator));
-				Writer.Number("Line", Enumerator.Line);
-				Writer.OptionalString("Value", Enumerator.Value);
+				Writer.Field("Name", Enum.GetQualifiedName(Enumerator));
+				Writer.Field("Line", Enumerator.Line);
+				OptionalString(Writer, "Value", Enumerator.Value);
 				Writer.EndObject();
 			}
 			Writer.EndArray();
-			Writer.MetaData(Enum.MetaData);
+			WriteMetaData(Writer, Enum.MetaData);
 			Writer.EndObject();
 		}
 
 		void WriteStruct(FJsonWriter& Writer, const FStructModel& Struct)
 		{
 			Writer.BeginObject();
-			Writer.String("Name", Struct.Name);
-			Writer.String("RegisteredName", Struct.GetNameWithoutPrefix());
-			Writer.Number("Line", Struct.Line);
-			Writer.Number("GeneratedBodyLine", Struct.GeneratedBodyLine);
-			Writer.OptionalString("Api", Struct.ApiMacro);
-			Writer.OptionalString("Super", Struct.SuperName);
+			Writer.Field("Name", Struct.Name);
+			Writer.Field("RegisteredName", Struct.GetNameWithoutPrefix());
+			Writer.Field("Line", Struct.Line);
+			Writer.Field("GeneratedBodyLine", Struct.GeneratedBodyLine);
+			OptionalString(Writer, "Api", Struct.ApiMacro);
+			OptionalString(Writer, "Super", Struct.SuperName);
 			WriteFlags(Writer, Struct.Flags, 8, Flags::StructFlagNames(Struct.Flags));
-			Writer.MetaData(Struct.MetaData);
+			WriteMetaData(Writer, Struct.MetaData);
 			WriteArray(Writer, "Properties", Struct.Properties, WriteProperty);
 			Writer.EndObject();
 		}
@@ -284,24 +173,24 @@ namespace HeaderTool
 		void WriteClass(FJsonWriter& Writer, const FClassModel& Class)
 		{
 			Writer.BeginObject();
-			Writer.String("Name", Class.Name);
-			Writer.String("RegisteredName", Class.GetNameWithoutPrefix());
-			Writer.Number("Line", Class.Line);
-			Writer.Number("GeneratedBodyLine", Class.GeneratedBodyLine);
+			Writer.Field("Name", Class.Name);
+			Writer.Field("RegisteredName", Class.GetNameWithoutPrefix());
+			Writer.Field("Line", Class.Line);
+			Writer.Field("GeneratedBodyLine", Class.GeneratedBodyLine);
 			if (Class.bIsLegacyBody)
 			{
-				Writer.Bool("LegacyBody", true);
+				Writer.Field("LegacyBody", true);
 			}
-			Writer.OptionalString("Api", Class.ApiMacro);
-			Writer.String("Super", Class.SuperName);
-			Writer.OptionalString("Within", Class.WithinClass);
-			Writer.OptionalString("Config", Class.ConfigName);
-			Writer.String("Constructor", Class.bDeclaresDefaultConstructor ? "Default"
+			OptionalString(Writer, "Api", Class.ApiMacro);
+			Writer.Field("Super", Class.SuperName);
+			OptionalString(Writer, "Within", Class.WithinClass);
+			OptionalString(Writer, "Config", Class.ConfigName);
+			Writer.Field("Constructor", Class.bDeclaresDefaultConstructor ? "Default"
 					: Class.bDeclaresObjectInitializerConstructor          ? "ObjectInitializer"
 																		   : "Generated");
-			Writer.Raw("OwnFlags", Hex(Class.OwnFlags, 8));
+			Writer.Field("OwnFlags", Hex(Class.OwnFlags, 8));
 			WriteFlags(Writer, Class.GetCompiledInFlags(), 8, Flags::ClassFlagNames(Class.GetCompiledInFlags()));
-			Writer.MetaData(Class.MetaData);
+			WriteMetaData(Writer, Class.MetaData);
 			WriteArray(Writer, "Properties", Class.Properties, WriteProperty);
 			WriteArray(Writer, "Functions", Class.Functions, [](FJsonWriter& ItemWriter, const FFunctionModel& Function) { WriteFunction(ItemWriter, Function); });
 			Writer.EndObject();
@@ -312,11 +201,11 @@ namespace HeaderTool
 	{
 		FJsonWriter Writer;
 		Writer.BeginObject();
-		Writer.String("Module", Model.ModuleName);
-		Writer.String("ModuleRelativePath", Model.ModuleRelativePath);
-		Writer.String("IncludePath", Model.IncludePath);
-		Writer.String("FileId", Model.FileId);
-		Writer.Number("GeneratedIncludeLine", Model.GeneratedIncludeLine);
+		Writer.Field("Module", Model.ModuleName);
+		Writer.Field("ModuleRelativePath", Model.ModuleRelativePath);
+		Writer.Field("IncludePath", Model.IncludePath);
+		Writer.Field("FileId", Model.FileId);
+		Writer.Field("GeneratedIncludeLine", Model.GeneratedIncludeLine);
 		WriteArray(Writer, "Enums", Model.Enums, WriteEnum);
 		WriteArray(Writer, "Structs", Model.Structs, WriteStruct);
 		WriteArray(Writer, "Classes", Model.Classes, WriteClass);
@@ -324,14 +213,14 @@ namespace HeaderTool
 		{
 			WriteArray(Writer, "Delegates", Model.Delegates, [](FJsonWriter& ItemWriter, const FDelegateModel& Delegate) {
 				ItemWriter.BeginObject();
-				ItemWriter.String("Name", Delegate.Name);
-				ItemWriter.String("Macro", Delegate.MacroName);
-				ItemWriter.Bool("Multicast", Delegate.bIsMulticast);
+				ItemWriter.Field("Name", Delegate.Name);
+				ItemWriter.Field("Macro", Delegate.MacroName);
+				ItemWriter.Field("Multicast", Delegate.bIsMulticast);
 				WriteFunction(ItemWriter, Delegate.Signature, "Signature");
 				ItemWriter.EndObject();
 			});
 		}
 		Writer.EndObject();
-		return Writer.Finish();
+		return Writer.TakeText();
 	}
 } // namespace HeaderTool

@@ -3,7 +3,7 @@
 #include "CommandArguments.h"
 #include "Commands/ReportCommand.h"
 #include "EditorSession.h"
-#include "JsonWriter.h"
+#include "Host/JsonWriter.h"
 #include "Levels/LevelSession.h"
 #include "Samples/SampleBlueprints.h"
 #include "Samples/SampleContent.h"

@@ -14,28 +14,6 @@
 
 namespace
 {
-	// The panel's JSON with each byte that is not valid UTF-8 (a value from the file, say) written
-	// as U+FFFD, so the document is valid UTF-8; the rest of the text is JSON already.
-	std::string ReplaceInvalidUtf8(const std::string& Text, bool& bOutReplaced)
-	{
-		std::string Out;
-		Out.reserve(Text.size());
-		for (size_t Index = 0; Index < Text.size();)
-		{
-			const size_t Length = static_cast<unsigned char>(Text[Index]) < 0x80 ? 1 : GetUtf8SequenceLength(Text, Index);
-			if (Length == 0)
-			{
-				Out += "\xEF\xBF\xBD";
-				bOutReplaced = true;
-				++Index;
-				continue;
-			}
-			Out.append(Text, Index, Length);
-			Index += Length;
-		}
-		return Out;
-	}
-
 	// One designer action, in command-line order.
 	struct FPanelAction
 	{
@@ -258,7 +236,7 @@ int FDetailsCommand::Run(const std::vector<std::string>& Args, FCommandContext& 
 		}
 		const FDetailsViewDrawing Drawing = Panel.Draw();
 		// Values are the file's text: the drawing is made safe for a terminal, the JSON valid UTF-8.
-		Output = Arguments.bJson ? ReplaceInvalidUtf8(ToStdString(Drawing.ToJson()), bReplacedInvalidUtf8)
+		Output = Arguments.bJson ? ToStdString(Drawing.ToJson(&bReplacedInvalidUtf8))
 								 : EscapeLinesForTerminal(ToStdString(Drawing.ToText(Arguments.bAll)));
 	}
 

@@ -1,7 +1,7 @@
 #include "Commands/ShowCommand.h"
 
 #include "CommandArguments.h"
-#include "JsonWriter.h"
+#include "Host/JsonWriter.h"
 #include "Levels/LevelSession.h"
 #include "TerminalText.h"
 #include "TextConversion.h"

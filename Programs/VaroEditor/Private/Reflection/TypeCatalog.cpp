@@ -1,6 +1,6 @@
 #include "Reflection/TypeCatalog.h"
 
-#include "JsonWriter.h"
+#include "Host/JsonWriter.h"
 #include "Reflection/FlagNames.h"
 
 #include "CoreMinimal.h"

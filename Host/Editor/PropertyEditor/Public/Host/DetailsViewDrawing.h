@@ -78,6 +78,7 @@ struct PROPERTYEDITOR_API FDetailsViewDrawing
 	// every node with its visibility.
 	FString ToText(bool bAll = false) const;
 
-	// Every node with its visibility, as one JSON document.
-	FString ToJson() const;
+	// Every node with its visibility, as one JSON document. Each byte of the text that is not valid
+	// UTF-8 is written as U+FFFD; bOutReplacedInvalidUtf8 (when given) says whether there was one.
+	FString ToJson(bool* bOutReplacedInvalidUtf8 = nullptr) const;
 };
