@@ -9,13 +9,6 @@ namespace HeaderTool
 {
 	namespace
 	{
-		std::string Hex(uint64_t Value, int Digits)
-		{
-			char Buffer[32];
-			std::snprintf(Buffer, sizeof(Buffer), "0x%0*llX", Digits, static_cast<unsigned long long>(Value));
-			return Buffer;
-		}
-
 		std::string Upper(std::string Text)
 		{
 			for (char& C : Text)
@@ -126,7 +119,7 @@ namespace HeaderTool
 			}
 			OutDeclarations += "\tstatic const HostCodeGen::FPropertyParams NewProp_" + Name + ";\n";
 			OutDefinitions += "const HostCodeGen::FPropertyParams " + Statics + "::NewProp_" + Name + " = {\n\t"
-				+ ToCppStringLiteral(Name) + ", (EPropertyFlags)" + Hex(PropertyFlags, 16) + "ull, " + Offset + ",\n\t" + Factory
+				+ ToCppStringLiteral(Name) + ", (EPropertyFlags)" + ToHex(PropertyFlags, 16) + "ull, " + Offset + ",\n\t" + Factory
 				+ ", " + ClassFuncOf(ReferencedClass) + ", " + MetaName + ", " + std::to_string(MetaData.Num()) + " };\n";
 		}
 
@@ -454,7 +447,7 @@ namespace HeaderTool
 				+ ", &HostCodeGen::NewStructOps<" + Struct.Name + ">, " + ToCppStringLiteral(Struct.GetNameWithoutPrefix())
 				+ ",\n\tsizeof(" + Struct.Name + "), alignof(" + Struct.Name + "), " + PropsName + ", "
 				+ std::to_string(Names.size()) + ", RF_Public | RF_Transient | RF_MarkAsNative,\n\t"
-				+ Hex(Struct.Flags, 8) + "u, Struct_MetaData, " + std::to_string(Struct.MetaData.Num()) + " };\n";
+				+ ToHex(Struct.Flags, 8) + "u, Struct_MetaData, " + std::to_string(Struct.MetaData.Num()) + " };\n";
 
 			std::string Out = "// ---- struct " + Struct.Name + " ----\n";
 			Out += "struct " + Statics + "\n{\n" + Declarations + "};\n" + Definitions;
@@ -602,7 +595,7 @@ namespace HeaderTool
 			Definitions += "const HostCodeGen::FFunctionParams " + Names.Statics + "::FuncParams = {\n\t&Z_Construct_UClass_" + Class.Name
 				+ ", " + ToCppStringLiteral(Function.Name) + ", "
 				+ (Function.HasParmsStruct() ? "(int32)sizeof(" + Names.Parms + ")" : std::string("0")) + ", " + PropsName + ", "
-				+ std::to_string(PropNames.size()) + ",\n\t" + Hex(Function.Flags, 8) + "u /* " + LexToString(Function.Kind) + " */, "
+				+ std::to_string(PropNames.size()) + ",\n\t" + ToHex(Function.Flags, 8) + "u /* " + LexToString(Function.Kind) + " */, "
 				+ NativeFunc + ", Function_MetaDataParams, " + std::to_string(Function.MetaData.Num()) + " };\n";
 
 			std::string Out = "struct " + Names.Statics + "\n{\n" + Declarations + "};\n" + Definitions;
@@ -699,7 +692,7 @@ namespace HeaderTool
 			Definitions += "const HostCodeGen::FClassParams " + Statics + "::ClassParams = {\n\t&" + Name + "::StaticClass, "
 				+ (Class.ConfigName.empty() ? std::string("nullptr") : ToCppStringLiteral(Class.ConfigName)) + ", " + FuncInfoName + ", "
 				+ std::to_string(Class.Functions.size()) + ", " + PropsName + ", " + std::to_string(PropNames.size()) + ",\n\t"
-				+ Hex(Class.GetCompiledInFlags(), 8) + "u, Class_MetaDataParams, " + std::to_string(Class.MetaData.Num()) + " };\n";
+				+ ToHex(Class.GetCompiledInFlags(), 8) + "u, Class_MetaDataParams, " + std::to_string(Class.MetaData.Num()) + " };\n";
 
 			Out += "struct " + Statics + "\n{\n" + Declarations + "};\n" + Definitions;
 			Out += "UClass* Z_Construct_UClass_" + Name + "()\n{\n";
@@ -763,7 +756,7 @@ namespace HeaderTool
 			Definitions += "const HostCodeGen::FDelegateFunctionParams " + Statics + "::FuncParams = {\n\tTEXT("
 				+ ToCppStringLiteral(Model.GetPackageName()) + "), " + ToCppStringLiteral(Signature.Name) + ", "
 				+ (Signature.HasParmsStruct() ? "(int32)sizeof(" + Parms + ")" : std::string("0")) + ", " + PropsName + ", "
-				+ std::to_string(PropNames.size()) + ",\n\t" + Hex(Signature.Flags, 8) + "u, Function_MetaDataParams, "
+				+ std::to_string(PropNames.size()) + ",\n\t" + ToHex(Signature.Flags, 8) + "u, Function_MetaDataParams, "
 				+ std::to_string(Signature.MetaData.Num()) + " };\n";
 
 			std::string Out = "// ---- delegate " + Delegate.Name + " ----\n";
@@ -876,6 +869,13 @@ namespace HeaderTool
 			return Out;
 		}
 	} // namespace
+
+	std::string ToHex(uint64_t Value, int Digits)
+	{
+		char Buffer[32];
+		std::snprintf(Buffer, sizeof(Buffer), "0x%0*llX", Digits, static_cast<unsigned long long>(Value));
+		return Buffer;
+	}
 
 	std::string ToCppStringLiteral(const std::string& Text)
 	{

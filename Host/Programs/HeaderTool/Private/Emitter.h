@@ -19,4 +19,7 @@ namespace HeaderTool
 	// A C++ string literal holding Text (UTF-8 kept raw; quotes, backslashes, control characters and
 	// "??" escaped).
 	std::string ToCppStringLiteral(const std::string& Text);
+
+	// Value as "0x" and Digits upper-case hex digits (at least), as flags are written.
+	std::string ToHex(uint64_t Value, int Digits);
 } // namespace HeaderTool

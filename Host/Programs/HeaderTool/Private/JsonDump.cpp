@@ -1,21 +1,14 @@
 #include "JsonDump.h"
 
+#include "Emitter.h"
 #include "Host/JsonWriter.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace HeaderTool
 {
 	namespace
 	{
-		std::string Hex(uint64_t Value, int Digits)
-		{
-			char Buffer[32];
-			std::snprintf(Buffer, sizeof(Buffer), "0x%0*llX", Digits, static_cast<unsigned long long>(Value));
-			return Buffer;
-		}
-
 		void OptionalString(FJsonWriter& Writer, const char* Key, const std::string& Value)
 		{
 			if (!Value.empty())
@@ -26,7 +19,7 @@ namespace HeaderTool
 
 		void WriteMetaData(FJsonWriter& Writer, const FMetaData& Data)
 		{
-			Writer.Key("MetaData");
+			Writer.Key("metaData");
 			Writer.BeginObject();
 			for (const FMetaData::FPair& Pair : Data.GetSortedPairs())
 			{
@@ -35,11 +28,11 @@ namespace HeaderTool
 			Writer.EndObject();
 		}
 
-		// "Flags" as fixed-width hex, then the names of the set flags.
+		// "flags" as fixed-width hex, then the names of the set flags.
 		void WriteFlags(FJsonWriter& Writer, uint64_t Flags, int Digits, const std::vector<std::string>& FlagNames)
 		{
-			Writer.Field("Flags", Hex(Flags, Digits));
-			Writer.Field("FlagNames", FlagNames, EJsonLayout::OneLine);
+			Writer.Field("flags", ToHex(Flags, Digits));
+			Writer.Field("flagNames", FlagNames, EJsonLayout::OneLine);
 		}
 
 		// The members a property and a function parameter end with, in this order.
@@ -47,7 +40,7 @@ namespace HeaderTool
 		void WritePropertyTail(FJsonWriter& Writer, const TPropertyOrParam& Property)
 		{
 			WriteFlags(Writer, Property.Flags, 16, Flags::PropertyFlagNames(Property.Flags));
-			OptionalString(Writer, "ReferencedClass", Property.ReferencedClass);
+			OptionalString(Writer, "referencedClass", Property.ReferencedClass);
 			WriteMetaData(Writer, Property.MetaData);
 		}
 
@@ -67,16 +60,16 @@ namespace HeaderTool
 		void WriteProperty(FJsonWriter& Writer, const FPropertyModel& Property)
 		{
 			Writer.BeginObject();
-			Writer.Field("Name", Property.Name);
-			Writer.Field("Line", Property.Line);
-			Writer.Field("Type", Property.TypeText);
-			OptionalString(Writer, "ArrayDim", Property.ArrayDim);
+			Writer.Field("name", Property.Name);
+			Writer.Field("line", Property.Line);
+			Writer.Field("type", Property.TypeText);
+			OptionalString(Writer, "arrayDim", Property.ArrayDim);
 			if (Property.bIsBitField)
 			{
-				Writer.Field("BitField", true);
+				Writer.Field("bitField", true);
 			}
-			OptionalString(Writer, "Default", Property.DefaultValue);
-			Writer.Field("Access", LexToString(Property.Access));
+			OptionalString(Writer, "default", Property.DefaultValue);
+			Writer.Field("access", LexToString(Property.Access));
 			WritePropertyTail(Writer, Property);
 			Writer.EndObject();
 		}
@@ -84,10 +77,10 @@ namespace HeaderTool
 		void WriteParam(FJsonWriter& Writer, const FParamModel& Param)
 		{
 			Writer.BeginObject();
-			Writer.Field("Name", Param.Name);
-			Writer.Field("Type", Param.TypeText);
-			Writer.Field("StorageType", Param.StorageType);
-			OptionalString(Writer, "Default", Param.DefaultValue);
+			Writer.Field("name", Param.Name);
+			Writer.Field("type", Param.TypeText);
+			Writer.Field("storageType", Param.StorageType);
+			OptionalString(Writer, "default", Param.DefaultValue);
 			WritePropertyTail(Writer, Param);
 			Writer.EndObject();
 		}
@@ -99,20 +92,20 @@ namespace HeaderTool
 				Writer.Key(Key);
 			}
 			Writer.BeginObject();
-			Writer.Field("Name", Function.Name);
-			Writer.Field("Line", Function.Line);
-			Writer.Field("Kind", LexToString(Function.Kind));
-			Writer.Field("Access", LexToString(Function.Access));
-			Writer.Field("Return", Function.ReturnTypeText.empty() ? "void" : Function.ReturnTypeText);
-			Writer.Field("Virtual", Function.bIsVirtual);
-			Writer.Field("Static", Function.bIsStatic);
-			Writer.Field("Const", Function.bIsConst);
+			Writer.Field("name", Function.Name);
+			Writer.Field("line", Function.Line);
+			Writer.Field("kind", LexToString(Function.Kind));
+			Writer.Field("access", LexToString(Function.Access));
+			Writer.Field("return", Function.ReturnTypeText.empty() ? "void" : Function.ReturnTypeText);
+			Writer.Field("virtual", Function.bIsVirtual);
+			Writer.Field("static", Function.bIsStatic);
+			Writer.Field("const", Function.bIsConst);
 			if (Function.bHasCustomThunk)
 			{
-				Writer.Field("CustomThunk", true);
+				Writer.Field("customThunk", true);
 			}
 			WriteFlags(Writer, Function.Flags, 8, Flags::FunctionFlagNames(Function.Flags));
-			Writer.Key("Params");
+			Writer.Key("params");
 			Writer.BeginArray();
 			for (const FParamModel& Param : Function.Params)
 			{
@@ -130,24 +123,24 @@ namespace HeaderTool
 		void WriteEnum(FJsonWriter& Writer, const FEnumModel& Enum)
 		{
 			Writer.BeginObject();
-			Writer.Field("Name", Enum.Name);
-			Writer.Field("Line", Enum.Line);
-			Writer.Field("CppForm", Enum.CppForm == ECppForm::EnumClass ? "EnumClass"
+			Writer.Field("name", Enum.Name);
+			Writer.Field("line", Enum.Line);
+			Writer.Field("cppForm", Enum.CppForm == ECppForm::EnumClass ? "EnumClass"
 					: Enum.CppForm == ECppForm::Namespaced               ? "Namespaced"
 																		 : "Regular");
-			Writer.Field("UnderlyingType", Enum.UnderlyingType);
+			Writer.Field("underlyingType", Enum.UnderlyingType);
 			if (Enum.bIsFlags)
 			{
-				Writer.Field("Flags", true);
+				Writer.Field("flags", true);
 			}
-			Writer.Key("Enumerators");
+			Writer.Key("enumerators");
 			Writer.BeginArray();
 			for (const FEnumeratorModel& Enumerator : Enum.Enumerators)
 			{
 				Writer.BeginObject();
-				Writer.Field("Name", Enum.GetQualifiedName(Enumerator));
-				Writer.Field("Line", Enumerator.Line);
-				OptionalString(Writer, "Value", Enumerator.Value);
+				Writer.Field("name", Enum.GetQualifiedName(Enumerator));
+				Writer.Field("line", Enumerator.Line);
+				OptionalString(Writer, "value", Enumerator.Value);
 				Writer.EndObject();
 			}
 			Writer.EndArray();
@@ -158,41 +151,41 @@ namespace HeaderTool
 		void WriteStruct(FJsonWriter& Writer, const FStructModel& Struct)
 		{
 			Writer.BeginObject();
-			Writer.Field("Name", Struct.Name);
-			Writer.Field("RegisteredName", Struct.GetNameWithoutPrefix());
-			Writer.Field("Line", Struct.Line);
-			Writer.Field("GeneratedBodyLine", Struct.GeneratedBodyLine);
-			OptionalString(Writer, "Api", Struct.ApiMacro);
-			OptionalString(Writer, "Super", Struct.SuperName);
+			Writer.Field("name", Struct.Name);
+			Writer.Field("registeredName", Struct.GetNameWithoutPrefix());
+			Writer.Field("line", Struct.Line);
+			Writer.Field("generatedBodyLine", Struct.GeneratedBodyLine);
+			OptionalString(Writer, "api", Struct.ApiMacro);
+			OptionalString(Writer, "super", Struct.SuperName);
 			WriteFlags(Writer, Struct.Flags, 8, Flags::StructFlagNames(Struct.Flags));
 			WriteMetaData(Writer, Struct.MetaData);
-			WriteArray(Writer, "Properties", Struct.Properties, WriteProperty);
+			WriteArray(Writer, "properties", Struct.Properties, WriteProperty);
 			Writer.EndObject();
 		}
 
 		void WriteClass(FJsonWriter& Writer, const FClassModel& Class)
 		{
 			Writer.BeginObject();
-			Writer.Field("Name", Class.Name);
-			Writer.Field("RegisteredName", Class.GetNameWithoutPrefix());
-			Writer.Field("Line", Class.Line);
-			Writer.Field("GeneratedBodyLine", Class.GeneratedBodyLine);
+			Writer.Field("name", Class.Name);
+			Writer.Field("registeredName", Class.GetNameWithoutPrefix());
+			Writer.Field("line", Class.Line);
+			Writer.Field("generatedBodyLine", Class.GeneratedBodyLine);
 			if (Class.bIsLegacyBody)
 			{
-				Writer.Field("LegacyBody", true);
+				Writer.Field("legacyBody", true);
 			}
-			OptionalString(Writer, "Api", Class.ApiMacro);
-			Writer.Field("Super", Class.SuperName);
-			OptionalString(Writer, "Within", Class.WithinClass);
-			OptionalString(Writer, "Config", Class.ConfigName);
-			Writer.Field("Constructor", Class.bDeclaresDefaultConstructor ? "Default"
+			OptionalString(Writer, "api", Class.ApiMacro);
+			Writer.Field("super", Class.SuperName);
+			OptionalString(Writer, "within", Class.WithinClass);
+			OptionalString(Writer, "config", Class.ConfigName);
+			Writer.Field("constructor", Class.bDeclaresDefaultConstructor ? "Default"
 					: Class.bDeclaresObjectInitializerConstructor          ? "ObjectInitializer"
 																		   : "Generated");
-			Writer.Field("OwnFlags", Hex(Class.OwnFlags, 8));
+			Writer.Field("ownFlags", ToHex(Class.OwnFlags, 8));
 			WriteFlags(Writer, Class.GetCompiledInFlags(), 8, Flags::ClassFlagNames(Class.GetCompiledInFlags()));
 			WriteMetaData(Writer, Class.MetaData);
-			WriteArray(Writer, "Properties", Class.Properties, WriteProperty);
-			WriteArray(Writer, "Functions", Class.Functions, [](FJsonWriter& ItemWriter, const FFunctionModel& Function) { WriteFunction(ItemWriter, Function); });
+			WriteArray(Writer, "properties", Class.Properties, WriteProperty);
+			WriteArray(Writer, "functions", Class.Functions, [](FJsonWriter& ItemWriter, const FFunctionModel& Function) { WriteFunction(ItemWriter, Function); });
 			Writer.EndObject();
 		}
 	} // namespace
@@ -201,22 +194,22 @@ namespace HeaderTool
 	{
 		FJsonWriter Writer;
 		Writer.BeginObject();
-		Writer.Field("Module", Model.ModuleName);
-		Writer.Field("ModuleRelativePath", Model.ModuleRelativePath);
-		Writer.Field("IncludePath", Model.IncludePath);
-		Writer.Field("FileId", Model.FileId);
-		Writer.Field("GeneratedIncludeLine", Model.GeneratedIncludeLine);
-		WriteArray(Writer, "Enums", Model.Enums, WriteEnum);
-		WriteArray(Writer, "Structs", Model.Structs, WriteStruct);
-		WriteArray(Writer, "Classes", Model.Classes, WriteClass);
+		Writer.Field("module", Model.ModuleName);
+		Writer.Field("moduleRelativePath", Model.ModuleRelativePath);
+		Writer.Field("includePath", Model.IncludePath);
+		Writer.Field("fileId", Model.FileId);
+		Writer.Field("generatedIncludeLine", Model.GeneratedIncludeLine);
+		WriteArray(Writer, "enums", Model.Enums, WriteEnum);
+		WriteArray(Writer, "structs", Model.Structs, WriteStruct);
+		WriteArray(Writer, "classes", Model.Classes, WriteClass);
 		if (!Model.Delegates.empty())
 		{
-			WriteArray(Writer, "Delegates", Model.Delegates, [](FJsonWriter& ItemWriter, const FDelegateModel& Delegate) {
+			WriteArray(Writer, "delegates", Model.Delegates, [](FJsonWriter& ItemWriter, const FDelegateModel& Delegate) {
 				ItemWriter.BeginObject();
-				ItemWriter.Field("Name", Delegate.Name);
-				ItemWriter.Field("Macro", Delegate.MacroName);
-				ItemWriter.Field("Multicast", Delegate.bIsMulticast);
-				WriteFunction(ItemWriter, Delegate.Signature, "Signature");
+				ItemWriter.Field("name", Delegate.Name);
+				ItemWriter.Field("macro", Delegate.MacroName);
+				ItemWriter.Field("multicast", Delegate.bIsMulticast);
+				WriteFunction(ItemWriter, Delegate.Signature, "signature");
 				ItemWriter.EndObject();
 			});
 		}
