@@ -71,3 +71,22 @@ namespace
 	INSTANTIATE_TEST_SUITE_P(Fixtures, FGoldenModelTest, testing::ValuesIn(GoldenCases),
 		[](const testing::TestParamInfo<FGoldenCase>& Info) { return std::string(Info.param.Name); });
 } // namespace
+
+// What a header's comments and specifiers hold reaches the dump as valid JSON, whatever the bytes.
+TEST(ModelDump, TextThatIsNotUtf8IsDumpedAsReplacementCharacters)
+{
+	FHeaderModel Model;
+	const std::string Diagnostics = HeaderToolTests::Process(HeaderToolTests::WithPrologue("/** Caf\xE9 \"tab\"\t\x01 */\n"
+																							 "USTRUCT(meta = (DisplayName = \"Ba\xFFr\"))\n"
+																							 "struct FCafe\n{\n\tGENERATED_BODY()\n};\n"),
+		Model);
+	ASSERT_EQ(Diagnostics, "");
+	const std::string Json = DumpModelAsJson(Model);
+	EXPECT_NE(Json.find("\"DisplayName\": \"Ba\xEF\xBF\xBDr\""), std::string::npos) << Json;
+	EXPECT_NE(Json.find("Caf\xEF\xBF\xBD \\\"tab\\\""), std::string::npos) << Json;
+	for (const char Byte : Json)
+	{
+		const unsigned char Value = static_cast<unsigned char>(Byte);
+		EXPECT_TRUE(Value != 0xE9 && Value != 0xFF && Value != 0x01) << "a raw byte in the dump";
+	}
+}

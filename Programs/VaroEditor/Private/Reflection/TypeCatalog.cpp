@@ -252,18 +252,23 @@ namespace
 		Json.Field("category", Property.Category);
 		Json.Field("displayName", Property.DisplayName);
 		Json.Field("toolTip", Property.ToolTip);
-		Json.Key("flags");
-		Json.BeginArray();
-		for (const std::string& Flag : DescribePropertyFlags(Property.Flags))
-		{
-			Json.String(Flag);
-		}
-		Json.EndArray();
+		Json.Field("flags", DescribePropertyFlags(Property.Flags));
 		if (Property.bHasDefault)
 		{
 			Json.Field("default", Property.Default);
 		}
 		Json.EndObject();
+	}
+
+	void RenderPropertiesJson(FJsonWriter& Json, const char* Key, const std::vector<FCatalogProperty>& Properties)
+	{
+		Json.Key(Key);
+		Json.BeginArray();
+		for (const FCatalogProperty& Property : Properties)
+		{
+			RenderPropertyJson(Json, Property);
+		}
+		Json.EndArray();
 	}
 
 } // namespace
@@ -466,13 +471,7 @@ std::string RenderCatalogJson(const char* PackageName, const std::vector<FCatalo
 			{
 				Json.Field("flags", DescribeStructFlags(Type.Flags));
 			}
-			Json.Key("properties");
-			Json.BeginArray();
-			for (const FCatalogProperty& Property : Type.Properties)
-			{
-				RenderPropertyJson(Json, Property);
-			}
-			Json.EndArray();
+			RenderPropertiesJson(Json, "properties", Type.Properties);
 		}
 		if (Type.Kind == ECatalogKind::Class)
 		{
@@ -487,13 +486,7 @@ std::string RenderCatalogJson(const char* PackageName, const std::vector<FCatalo
 				Json.Field("toolTip", Function.ToolTip);
 				Json.Field("callInEditor", Function.bIsCallInEditor);
 				Json.Field("flags", DescribeFunctionFlags(Function.Flags));
-				Json.Key("parameters");
-				Json.BeginArray();
-				for (const FCatalogProperty& Parameter : Function.Parameters)
-				{
-					RenderPropertyJson(Json, Parameter);
-				}
-				Json.EndArray();
+				RenderPropertiesJson(Json, "parameters", Function.Parameters);
 				Json.EndObject();
 			}
 			Json.EndArray();
