@@ -51,44 +51,41 @@ bool IsSingleValueStruct(const UScriptStruct* Struct)
 
 // ---- items ------------------------------------------------------------------------------------
 
+namespace
+{
+	template <typename ItemType>
+	FDetailItem MakeItem(EDetailItemKind Kind, TSharedPtr<ItemType> FDetailItem::*Slot, const TSharedPtr<ItemType>& Value)
+	{
+		FDetailItem Item;
+		Item.Kind = Kind;
+		Item.*Slot = Value;
+		return Item;
+	}
+} // namespace
+
 FDetailItem FDetailItem::Of(const TSharedPtr<FDetailPropertyRowImpl>& InRow)
 {
-	FDetailItem Item;
-	Item.Kind = EDetailItemKind::PropertyRow;
-	Item.Row = InRow;
-	return Item;
+	return MakeItem(EDetailItemKind::PropertyRow, &FDetailItem::Row, InRow);
 }
 
 FDetailItem FDetailItem::Of(const TSharedPtr<FDetailGroupImpl>& InGroup)
 {
-	FDetailItem Item;
-	Item.Kind = EDetailItemKind::Group;
-	Item.Group = InGroup;
-	return Item;
+	return MakeItem(EDetailItemKind::Group, &FDetailItem::Group, InGroup);
 }
 
 FDetailItem FDetailItem::Of(const TSharedPtr<FDetailCustomRow>& InCustom)
 {
-	FDetailItem Item;
-	Item.Kind = EDetailItemKind::CustomRow;
-	Item.Custom = InCustom;
-	return Item;
+	return MakeItem(EDetailItemKind::CustomRow, &FDetailItem::Custom, InCustom);
 }
 
 FDetailItem FDetailItem::Of(const TSharedPtr<FDetailButton>& InButton)
 {
-	FDetailItem Item;
-	Item.Kind = EDetailItemKind::Button;
-	Item.Button = InButton;
-	return Item;
+	return MakeItem(EDetailItemKind::Button, &FDetailItem::Button, InButton);
 }
 
 FDetailItem FDetailItem::Of(const TSharedPtr<FDetailCustomBuilderItem>& InBuilder)
 {
-	FDetailItem Item;
-	Item.Kind = EDetailItemKind::CustomBuilder;
-	Item.Builder = InBuilder;
-	return Item;
+	return MakeItem(EDetailItemKind::CustomBuilder, &FDetailItem::Builder, InBuilder);
 }
 
 void EvaluateItems(const TArray<FDetailItem>& Items)

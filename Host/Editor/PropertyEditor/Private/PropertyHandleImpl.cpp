@@ -1447,6 +1447,19 @@ FPropertyAccess::Result FPropertyHandleHashedContainerImpl::EditContainers(int32
 	return Result;
 }
 
+bool FPropertyHandleHashedContainerImpl::AnyContainerHolds(TFunctionRef<bool(const uint8* Container)> Holds) const
+{
+	for (int32 ObjectIndex = 0; ObjectIndex < Node->GetNumObjects(); ++ObjectIndex)
+	{
+		const uint8* Container = Node->GetValueAddress(ObjectIndex);
+		if (Container && Holds(Container))
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
 FPropertyAccess::Result FPropertyHandleHashedContainerImpl::CountElements(uint32& OutNumElements) const
 {
 	int32 Count = 0;
@@ -1473,15 +1486,9 @@ bool FPropertyHandleSetImpl::HasDefaultElement()
 {
 	FSetProperty* SetProperty = Node->AsSet();
 	const FDefaultValue Default(SetProperty->ElementProp);
-	for (int32 ObjectIndex = 0; ObjectIndex < Node->GetNumObjects(); ++ObjectIndex)
-	{
-		const uint8* Container = Node->GetValueAddress(ObjectIndex);
-		if (Container && FScriptSetHelper(SetProperty, Container).FindElementIndex(Default.Get()) != INDEX_NONE)
-		{
-			return true;
-		}
-	}
-	return false;
+	return AnyContainerHolds([SetProperty, &Default](const uint8* Container) {
+		return FScriptSetHelper(SetProperty, Container).FindElementIndex(Default.Get()) != INDEX_NONE;
+	});
 }
 
 FPropertyAccess::Result FPropertyHandleSetImpl::AddItem()
@@ -1505,15 +1512,9 @@ bool FPropertyHandleMapImpl::HasDefaultKey()
 {
 	FMapProperty* MapProperty = Node->AsMap();
 	const FDefaultValue Default(MapProperty->KeyProp);
-	for (int32 ObjectIndex = 0; ObjectIndex < Node->GetNumObjects(); ++ObjectIndex)
-	{
-		const uint8* Container = Node->GetValueAddress(ObjectIndex);
-		if (Container && FScriptMapHelper(MapProperty, Container).FindMapIndexWithKey(Default.Get()) != INDEX_NONE)
-		{
-			return true;
-		}
-	}
-	return false;
+	return AnyContainerHolds([MapProperty, &Default](const uint8* Container) {
+		return FScriptMapHelper(MapProperty, Container).FindMapIndexWithKey(Default.Get()) != INDEX_NONE;
+	});
 }
 
 FPropertyAccess::Result FPropertyHandleMapImpl::AddItem()

@@ -212,6 +212,8 @@ protected:
 	FPropertyAccess::Result EditContainers(int32 Index, EPropertyChangeType::Type ChangeType, TFunctionRef<bool(uint8* Container)> CanEdit,
 		TFunctionRef<void(uint8* Container, int32 SparseIndex)> Edit);
 	FPropertyAccess::Result CountElements(uint32& OutNumElements) const;
+	// True when the container of some object passes Holds.
+	bool AnyContainerHolds(TFunctionRef<bool(const uint8* Container)> Holds) const;
 
 	TSharedRef<FPropertyNode> Node;
 };

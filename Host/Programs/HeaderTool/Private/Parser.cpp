@@ -148,6 +148,20 @@ namespace HeaderTool
 			}
 			return Tokens;
 		}
+
+		// The ReturnValue parameter of a function or delegate whose return type Signature holds.
+		FParamModel MakeReturnValue(const FFunctionModel& Signature, int Line)
+		{
+			FParamModel Return;
+			Return.Name = "ReturnValue";
+			Return.bIsReturnValue = true;
+			Return.TypeTokens = Signature.ReturnTypeTokens;
+			Return.TypeText = Signature.ReturnTypeText;
+			Return.bIsReference = Return.TypeTokens.back() == "&";
+			Return.StorageType = TypeText::Join(StorageTypeOf(Return.TypeTokens, Return.bIsConst));
+			Return.Line = Line;
+			return Return;
+		}
 	} // namespace
 
 	FParser::FParser(FTokenizer& InTokenizer, FHeaderModel& OutModel)
@@ -156,19 +170,24 @@ namespace HeaderTool
 	{
 	}
 
+	FToken FParser::NextStatementToken(bool& bKeepComment)
+	{
+		// Every statement and member starts with an empty comment buffer, unless the one before
+		// stopped where this one's comment had already been read (bKeepComment).
+		if (!bKeepComment)
+		{
+			Tokenizer.ClearPendingComment();
+		}
+		bKeepComment = false;
+		return Tokenizer.Next();
+	}
+
 	void FParser::Parse()
 	{
 		bool bKeepComment = false;
 		while (true)
 		{
-			// Every top-level statement starts with an empty comment buffer.
-			if (!bKeepComment)
-			{
-				Tokenizer.ClearPendingComment();
-			}
-			bKeepComment = false;
-
-			FToken Token = Tokenizer.Next();
+			FToken Token = NextStatementToken(bKeepComment);
 			if (Token.IsEnd())
 			{
 				break;
@@ -1105,15 +1124,7 @@ namespace HeaderTool
 		ParseParameters(ParameterTokens, Signature);
 		if (bHasReturnValue)
 		{
-			FParamModel Return;
-			Return.Name = "ReturnValue";
-			Return.bIsReturnValue = true;
-			Return.TypeTokens = Signature.ReturnTypeTokens;
-			Return.TypeText = Signature.ReturnTypeText;
-			Return.bIsReference = Return.TypeTokens.back() == "&";
-			Return.StorageType = TypeText::Join(StorageTypeOf(Return.TypeTokens, Return.bIsConst));
-			Return.Line = Macro.Line;
-			Signature.ReturnValue = std::move(Return);
+			Signature.ReturnValue = MakeReturnValue(Signature, Macro.Line);
 		}
 		if (Tokenizer.Peek().IsSymbol(";"))
 		{
@@ -1134,15 +1145,9 @@ namespace HeaderTool
 		bool bKeepComment = false;
 		while (true)
 		{
-			// Each member starts with an empty comment buffer; a trailing comment after the previous
-			// member is read after this point and so belongs to the next one.
-			if (!bKeepComment)
-			{
-				Tokenizer.ClearPendingComment();
-			}
-			bKeepComment = false;
-
-			FToken Token = Tokenizer.Next();
+			// A trailing comment after the previous member is read after this point and so belongs
+			// to the next one.
+			FToken Token = NextStatementToken(bKeepComment);
 			if (Token.IsEnd())
 			{
 				ThrowHeaderError(Body.OpenLine, "Unbalanced braces: the body of '" + Body.TypeName + "' is never closed");
@@ -1671,15 +1676,7 @@ namespace HeaderTool
 		ParseParameters(ParameterTokens, Function);
 		if (!Function.ReturnTypeTokens.empty())
 		{
-			FParamModel Return;
-			Return.Name = "ReturnValue";
-			Return.bIsReturnValue = true;
-			Return.TypeTokens = Function.ReturnTypeTokens;
-			Return.TypeText = Function.ReturnTypeText;
-			Return.bIsReference = Return.TypeTokens.back() == "&";
-			Return.StorageType = TypeText::Join(StorageTypeOf(Return.TypeTokens, Return.bIsConst));
-			Return.Line = Function.NameLine;
-			Function.ReturnValue = std::move(Return);
+			Function.ReturnValue = MakeReturnValue(Function, Function.NameLine);
 		}
 
 		for (const FFunctionModel& Existing : Body.Class->Functions)

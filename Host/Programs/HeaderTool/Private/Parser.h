@@ -44,6 +44,9 @@ namespace HeaderTool
 		void ParseEnum(const FToken& Macro);
 		void ParseDelegate(const FToken& Macro);
 		void ParseBody(FBodyContext& Body);
+		// The first token of the next statement or member; clears the pending comment unless
+		// bKeepComment (which it resets).
+		FToken NextStatementToken(bool& bKeepComment);
 		// The shared pieces of a class or struct declaration. ReadTypeName reads the keyword after Macro
 		// and the optional *_API macro, and returns the name token. ReadBaseType starts at the ':' or ','
 		// in Token, returns one base type and leaves Token on what ends it. ParseTypeBody parses the body

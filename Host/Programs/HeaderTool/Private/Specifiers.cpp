@@ -16,6 +16,38 @@ namespace HeaderTool
 			return EqualsIgnoreCase(Specifier.Key, Name);
 		}
 
+		// A specifier whose whole effect is fixed: the flags it adds and removes and at most one
+		// metadata entry.
+		template <typename FlagsType>
+		struct TFixedSpecifier
+		{
+			const char* Name;
+			FlagsType Add;
+			FlagsType Remove = 0;
+			const char* MetaKey = nullptr;
+			const char* MetaValue = nullptr;
+		};
+
+		// Applies the entry of Table that Specifier names; false when Table has none.
+		template <typename FlagsType, size_t Count>
+		bool ApplyFixedSpecifier(const FSpecifier& Specifier, const TFixedSpecifier<FlagsType> (&Table)[Count], FlagsType& Flags,
+			FMetaData& MetaData)
+		{
+			for (const TFixedSpecifier<FlagsType>& Entry : Table)
+			{
+				if (Is(Specifier, Entry.Name))
+				{
+					Flags = (Flags & ~Entry.Remove) | Entry.Add;
+					if (Entry.MetaKey != nullptr)
+					{
+						MetaData.Set(Entry.MetaKey, Entry.MetaValue);
+					}
+					return true;
+				}
+			}
+			return false;
+		}
+
 		std::string JoinValues(const std::vector<std::string>& Values, const char* Separator)
 		{
 			std::string Result;
@@ -128,6 +160,44 @@ namespace HeaderTool
 
 		// ---- properties -----------------------------------------------------------------------
 
+		// Property specifiers: the edit and visibility ones (one at most), the Blueprint access ones
+		// (one at most) and the rest whose effect is fixed.
+		const TFixedSpecifier<uint64_t> PropertyEditSpecifiers[] = {
+			{"EditAnywhere", CPF_Edit},
+			{"EditInstanceOnly", CPF_Edit | CPF_DisableEditOnTemplate},
+			{"EditDefaultsOnly", CPF_Edit | CPF_DisableEditOnInstance},
+			{"VisibleAnywhere", CPF_Edit | CPF_EditConst},
+			{"VisibleInstanceOnly", CPF_Edit | CPF_EditConst | CPF_DisableEditOnTemplate},
+			{"VisibleDefaultsOnly", CPF_Edit | CPF_EditConst | CPF_DisableEditOnInstance},
+		};
+		const TFixedSpecifier<uint64_t> PropertyBlueprintSpecifiers[] = {
+			{"BlueprintReadWrite", CPF_BlueprintVisible},
+			{"BlueprintReadOnly", CPF_BlueprintVisible | CPF_BlueprintReadOnly},
+		};
+		const TFixedSpecifier<uint64_t> PropertyFixedSpecifiers[] = {
+			{"Config", CPF_Config},
+			{"GlobalConfig", CPF_GlobalConfig | CPF_Config},
+			{"Transient", CPF_Transient},
+			{"DuplicateTransient", CPF_DuplicateTransient},
+			{"TextExportTransient", CPF_TextExportTransient},
+			{"NonPIETransient", CPF_NonPIEDuplicateTransient},
+			{"NonPIEDuplicateTransient", CPF_NonPIEDuplicateTransient},
+			{"Export", CPF_ExportObject},
+			{"EditFixedSize", CPF_EditFixedSize},
+			{"NoClear", CPF_NoClear},
+			{"Instanced", CPF_PersistentInstance | CPF_ExportObject | CPF_InstancedReference, 0, "EditInline", "true"},
+			{"Interp", CPF_Edit | CPF_BlueprintVisible | CPF_Interp},
+			{"NonTransactional", CPF_NonTransactional},
+			{"BlueprintAssignable", CPF_BlueprintAssignable},
+			{"BlueprintCallable", CPF_BlueprintCallable},
+			{"BlueprintAuthorityOnly", CPF_BlueprintAuthorityOnly},
+			{"AssetRegistrySearchable", CPF_AssetRegistrySearchable},
+			{"SimpleDisplay", CPF_SimpleDisplay},
+			{"AdvancedDisplay", CPF_AdvancedDisplay},
+			{"SaveGame", CPF_SaveGame},
+			{"SkipSerialization", CPF_SkipSerialization},
+		};
+
 		void ResolveProperty(FPropertyModel& Property, const std::string& OwnerNameWithoutPrefix, const FHeaderModel& Header)
 		{
 			FMetaData MetaData;
@@ -154,45 +224,17 @@ namespace HeaderTool
 
 			for (const FSpecifier& Specifier : Property.Specifiers.Specifiers)
 			{
-				if (Is(Specifier, "EditAnywhere"))
+				if (ApplyFixedSpecifier(Specifier, PropertyFixedSpecifiers, Result, MetaData))
+				{
+					continue;
+				}
+				if (ApplyFixedSpecifier(Specifier, PropertyEditSpecifiers, Result, MetaData))
 				{
 					SetEdit(Specifier);
-					Result |= CPF_Edit;
 				}
-				else if (Is(Specifier, "EditInstanceOnly"))
-				{
-					SetEdit(Specifier);
-					Result |= CPF_Edit | CPF_DisableEditOnTemplate;
-				}
-				else if (Is(Specifier, "EditDefaultsOnly"))
-				{
-					SetEdit(Specifier);
-					Result |= CPF_Edit | CPF_DisableEditOnInstance;
-				}
-				else if (Is(Specifier, "VisibleAnywhere"))
-				{
-					SetEdit(Specifier);
-					Result |= CPF_Edit | CPF_EditConst;
-				}
-				else if (Is(Specifier, "VisibleInstanceOnly"))
-				{
-					SetEdit(Specifier);
-					Result |= CPF_Edit | CPF_EditConst | CPF_DisableEditOnTemplate;
-				}
-				else if (Is(Specifier, "VisibleDefaultsOnly"))
-				{
-					SetEdit(Specifier);
-					Result |= CPF_Edit | CPF_EditConst | CPF_DisableEditOnInstance;
-				}
-				else if (Is(Specifier, "BlueprintReadWrite"))
+				else if (ApplyFixedSpecifier(Specifier, PropertyBlueprintSpecifiers, Result, MetaData))
 				{
 					SetBlueprint(Specifier);
-					Result |= CPF_BlueprintVisible;
-				}
-				else if (Is(Specifier, "BlueprintReadOnly"))
-				{
-					SetBlueprint(Specifier);
-					Result |= CPF_BlueprintVisible | CPF_BlueprintReadOnly;
 				}
 				else if (Is(Specifier, "BlueprintSetter"))
 				{
@@ -207,87 +249,6 @@ namespace HeaderTool
 				else if (Is(Specifier, "Category"))
 				{
 					MetaData.Set("Category", RequireValue(Specifier, "property"));
-				}
-				else if (Is(Specifier, "Config"))
-				{
-					Result |= CPF_Config;
-				}
-				else if (Is(Specifier, "GlobalConfig"))
-				{
-					Result |= CPF_GlobalConfig | CPF_Config;
-				}
-				else if (Is(Specifier, "Transient"))
-				{
-					Result |= CPF_Transient;
-				}
-				else if (Is(Specifier, "DuplicateTransient"))
-				{
-					Result |= CPF_DuplicateTransient;
-				}
-				else if (Is(Specifier, "TextExportTransient"))
-				{
-					Result |= CPF_TextExportTransient;
-				}
-				else if (Is(Specifier, "NonPIETransient") || Is(Specifier, "NonPIEDuplicateTransient"))
-				{
-					Result |= CPF_NonPIEDuplicateTransient;
-				}
-				else if (Is(Specifier, "Export"))
-				{
-					Result |= CPF_ExportObject;
-				}
-				else if (Is(Specifier, "EditFixedSize"))
-				{
-					Result |= CPF_EditFixedSize;
-				}
-				else if (Is(Specifier, "NoClear"))
-				{
-					Result |= CPF_NoClear;
-				}
-				else if (Is(Specifier, "Instanced"))
-				{
-					Result |= CPF_PersistentInstance | CPF_ExportObject | CPF_InstancedReference;
-					MetaData.Set("EditInline", "true");
-				}
-				else if (Is(Specifier, "Interp"))
-				{
-					Result |= CPF_Edit | CPF_BlueprintVisible | CPF_Interp;
-				}
-				else if (Is(Specifier, "NonTransactional"))
-				{
-					Result |= CPF_NonTransactional;
-				}
-				else if (Is(Specifier, "BlueprintAssignable"))
-				{
-					Result |= CPF_BlueprintAssignable;
-				}
-				else if (Is(Specifier, "BlueprintCallable"))
-				{
-					Result |= CPF_BlueprintCallable;
-				}
-				else if (Is(Specifier, "BlueprintAuthorityOnly"))
-				{
-					Result |= CPF_BlueprintAuthorityOnly;
-				}
-				else if (Is(Specifier, "AssetRegistrySearchable"))
-				{
-					Result |= CPF_AssetRegistrySearchable;
-				}
-				else if (Is(Specifier, "SimpleDisplay"))
-				{
-					Result |= CPF_SimpleDisplay;
-				}
-				else if (Is(Specifier, "AdvancedDisplay"))
-				{
-					Result |= CPF_AdvancedDisplay;
-				}
-				else if (Is(Specifier, "SaveGame"))
-				{
-					Result |= CPF_SaveGame;
-				}
-				else if (Is(Specifier, "SkipSerialization"))
-				{
-					Result |= CPF_SkipSerialization;
 				}
 				else if (Is(Specifier, "Replicated") || Is(Specifier, "ReplicatedUsing") || Is(Specifier, "NotReplicated")
 					|| Is(Specifier, "RepRetry"))
@@ -385,6 +346,17 @@ namespace HeaderTool
 			Param.ReferencedClass = TypeText::FindReferencedClass(Param.TypeTokens);
 		}
 
+		const TFixedSpecifier<uint32_t> FunctionFixedSpecifiers[] = {
+			{"BlueprintCallable", FUNC_BlueprintCallable},
+			{"CallInEditor", 0, 0, "CallInEditor", "true"},
+			{"BlueprintAuthorityOnly", FUNC_BlueprintAuthorityOnly},
+			{"BlueprintCosmetic", FUNC_BlueprintCosmetic},
+			{"Exec", FUNC_Exec},
+			{"SealedEvent", FUNC_Final},
+			{"BlueprintGetter", FUNC_BlueprintCallable | FUNC_BlueprintPure, 0, "BlueprintGetter", ""},
+			{"BlueprintSetter", FUNC_BlueprintCallable, 0, "BlueprintSetter", ""},
+		};
+
 		void ResolveFunction(FFunctionModel& Function, const FClassModel& Class, const FHeaderModel& Header)
 		{
 			FMetaData MetaData;
@@ -394,11 +366,11 @@ namespace HeaderTool
 			bool bIsPure = false;
 			for (const FSpecifier& Specifier : Function.Specifiers.Specifiers)
 			{
-				if (Is(Specifier, "BlueprintCallable"))
+				if (ApplyFixedSpecifier(Specifier, FunctionFixedSpecifiers, Result, MetaData))
 				{
-					Result |= FUNC_BlueprintCallable;
+					continue;
 				}
-				else if (Is(Specifier, "BlueprintPure"))
+				if (Is(Specifier, "BlueprintPure"))
 				{
 					const bool bIsFalse = Specifier.bHasValue && EqualsIgnoreCase(RequireValue(Specifier, "function"), "false");
 					if (!bIsFalse)
@@ -422,44 +394,14 @@ namespace HeaderTool
 					Result |= FUNC_Event | FUNC_BlueprintEvent;
 					Function.Kind = Is(Specifier, "BlueprintNativeEvent") ? EFunctionKind::NativeEvent : EFunctionKind::ImplementableEvent;
 				}
-				else if (Is(Specifier, "CallInEditor"))
-				{
-					MetaData.Set("CallInEditor", "true");
-				}
 				else if (Is(Specifier, "Category"))
 				{
 					MetaData.Set("Category", RequireValue(Specifier, "function"));
-				}
-				else if (Is(Specifier, "BlueprintAuthorityOnly"))
-				{
-					Result |= FUNC_BlueprintAuthorityOnly;
-				}
-				else if (Is(Specifier, "BlueprintCosmetic"))
-				{
-					Result |= FUNC_BlueprintCosmetic;
-				}
-				else if (Is(Specifier, "Exec"))
-				{
-					Result |= FUNC_Exec;
-				}
-				else if (Is(Specifier, "SealedEvent"))
-				{
-					Result |= FUNC_Final;
 				}
 				else if (Is(Specifier, "CustomThunk"))
 				{
 					Function.bHasCustomThunk = true;
 					MetaData.Set("CustomThunk", "true");
-				}
-				else if (Is(Specifier, "BlueprintGetter"))
-				{
-					Result |= FUNC_BlueprintCallable | FUNC_BlueprintPure;
-					MetaData.Set("BlueprintGetter", "");
-				}
-				else if (Is(Specifier, "BlueprintSetter"))
-				{
-					Result |= FUNC_BlueprintCallable;
-					MetaData.Set("BlueprintSetter", "");
 				}
 				else if (Is(Specifier, "Server") || Is(Specifier, "Client") || Is(Specifier, "NetMulticast")
 					|| Is(Specifier, "Reliable") || Is(Specifier, "Unreliable") || Is(Specifier, "WithValidation")
@@ -585,6 +527,13 @@ namespace HeaderTool
 
 		// ---- structs and classes --------------------------------------------------------------
 
+		const TFixedSpecifier<uint32_t> StructFixedSpecifiers[] = {
+			{"BlueprintType", 0, 0, "BlueprintType", "true"},
+			{"Atomic", STRUCT_Atomic},
+			{"Immutable", STRUCT_Atomic | STRUCT_Immutable},
+			{"NoExport", STRUCT_NoExport},
+		};
+
 		void ResolveStruct(FStructModel& Struct, const FHeaderModel& Header)
 		{
 			FMetaData MetaData;
@@ -592,23 +541,7 @@ namespace HeaderTool
 			uint32_t Result = STRUCT_Native;
 			for (const FSpecifier& Specifier : Struct.Specifiers.Specifiers)
 			{
-				if (Is(Specifier, "BlueprintType"))
-				{
-					MetaData.Set("BlueprintType", "true");
-				}
-				else if (Is(Specifier, "Atomic"))
-				{
-					Result |= STRUCT_Atomic;
-				}
-				else if (Is(Specifier, "Immutable"))
-				{
-					Result |= STRUCT_Atomic | STRUCT_Immutable;
-				}
-				else if (Is(Specifier, "NoExport"))
-				{
-					Result |= STRUCT_NoExport;
-				}
-				else
+				if (!ApplyFixedSpecifier(Specifier, StructFixedSpecifiers, Result, MetaData))
 				{
 					ThrowHeaderError(Specifier.Line, "Unknown struct specifier '" + Specifier.Key + "'");
 				}
@@ -627,6 +560,39 @@ namespace HeaderTool
 			}
 		}
 
+		const TFixedSpecifier<uint32_t> ClassFixedSpecifiers[] = {
+			{"BlueprintType", 0, 0, "BlueprintType", "true"},
+			{"DefaultConfig", CLASS_DefaultConfig},
+			{"GlobalUserConfig", CLASS_GlobalUserConfig},
+			{"ProjectUserConfig", CLASS_ProjectUserConfig},
+			{"PerObjectConfig", CLASS_PerObjectConfig},
+			{"ConfigDoNotCheckDefaults", CLASS_ConfigDoNotCheckDefaults},
+			{"Abstract", CLASS_Abstract},
+			{"Transient", CLASS_Transient},
+			{"NonTransient", 0, CLASS_Transient},
+			{"Const", CLASS_Const},
+			{"Deprecated", CLASS_Deprecated | CLASS_NotPlaceable},
+			{"NotPlaceable", CLASS_NotPlaceable},
+			{"Placeable", 0, CLASS_NotPlaceable},
+			{"EditInlineNew", CLASS_EditInlineNew},
+			{"NotEditInlineNew", 0, CLASS_EditInlineNew},
+			{"DefaultToInstanced", CLASS_DefaultToInstanced},
+			{"CollapseCategories", CLASS_CollapseCategories},
+			{"DontCollapseCategories", 0, CLASS_CollapseCategories},
+			{"MinimalAPI", CLASS_MinimalAPI},
+			{"NoExport", CLASS_NoExport},
+			{"Intrinsic", CLASS_Intrinsic},
+			{"HideDropDown", CLASS_HideDropDown},
+			{"Hidden", CLASS_Hidden},
+			{"CustomConstructor", CLASS_CustomConstructor},
+			{"AdvancedClassDisplay", 0, 0, "AdvancedClassDisplay", "true"},
+			{"ComponentWrapperClass", 0, 0, "IgnoreCategoryKeywordsInSubclasses", "true"},
+			{"ConversionRoot", 0, 0, "IsConversionRoot", "true"},
+			{"Experimental", 0, 0, "DevelopmentStatus", "Experimental"},
+			{"EarlyAccessPreview", 0, 0, "DevelopmentStatus", "EarlyAccess"},
+			{"DependsOn", 0}, // an ordering hint of older engines; nothing to do
+		};
+
 		void ResolveClass(FClassModel& Class, const FHeaderModel& Header)
 		{
 			FMetaData MetaData;
@@ -634,11 +600,12 @@ namespace HeaderTool
 			uint32_t Result = Class.bIsInterface ? (CLASS_Interface | CLASS_Abstract) : 0;
 			std::vector<std::string> HideCategories;
 			std::vector<std::string> ShowCategories;
-			const auto AddFlag = [&Result](uint32_t Flag) { Result |= Flag; };
-			const auto RemoveFlag = [&Result](uint32_t Flag) { Result &= ~Flag; };
-
 			for (const FSpecifier& Specifier : Class.Specifiers.Specifiers)
 			{
+				if (ApplyFixedSpecifier(Specifier, ClassFixedSpecifiers, Result, MetaData))
+				{
+					continue;
+				}
 				if (Is(Specifier, "Blueprintable"))
 				{
 					MetaData.Set("IsBlueprintBase", "true");
@@ -649,10 +616,6 @@ namespace HeaderTool
 					MetaData.Set("IsBlueprintBase", "false");
 					MetaData.Remove("BlueprintType");
 				}
-				else if (Is(Specifier, "BlueprintType"))
-				{
-					MetaData.Set("BlueprintType", "true");
-				}
 				else if (Is(Specifier, "NotBlueprintType"))
 				{
 					MetaData.Set("NotBlueprintType", "true");
@@ -661,99 +624,7 @@ namespace HeaderTool
 				else if (Is(Specifier, "Config"))
 				{
 					Class.ConfigName = RequireValue(Specifier, "class");
-					AddFlag(CLASS_Config);
-				}
-				else if (Is(Specifier, "DefaultConfig"))
-				{
-					AddFlag(CLASS_DefaultConfig);
-				}
-				else if (Is(Specifier, "GlobalUserConfig"))
-				{
-					AddFlag(CLASS_GlobalUserConfig);
-				}
-				else if (Is(Specifier, "ProjectUserConfig"))
-				{
-					AddFlag(CLASS_ProjectUserConfig);
-				}
-				else if (Is(Specifier, "PerObjectConfig"))
-				{
-					AddFlag(CLASS_PerObjectConfig);
-				}
-				else if (Is(Specifier, "ConfigDoNotCheckDefaults"))
-				{
-					AddFlag(CLASS_ConfigDoNotCheckDefaults);
-				}
-				else if (Is(Specifier, "Abstract"))
-				{
-					AddFlag(CLASS_Abstract);
-				}
-				else if (Is(Specifier, "Transient"))
-				{
-					AddFlag(CLASS_Transient);
-				}
-				else if (Is(Specifier, "NonTransient"))
-				{
-					RemoveFlag(CLASS_Transient);
-				}
-				else if (Is(Specifier, "Const"))
-				{
-					AddFlag(CLASS_Const);
-				}
-				else if (Is(Specifier, "Deprecated"))
-				{
-					AddFlag(CLASS_Deprecated | CLASS_NotPlaceable);
-				}
-				else if (Is(Specifier, "NotPlaceable"))
-				{
-					AddFlag(CLASS_NotPlaceable);
-				}
-				else if (Is(Specifier, "Placeable"))
-				{
-					RemoveFlag(CLASS_NotPlaceable);
-				}
-				else if (Is(Specifier, "EditInlineNew"))
-				{
-					AddFlag(CLASS_EditInlineNew);
-				}
-				else if (Is(Specifier, "NotEditInlineNew"))
-				{
-					RemoveFlag(CLASS_EditInlineNew);
-				}
-				else if (Is(Specifier, "DefaultToInstanced"))
-				{
-					AddFlag(CLASS_DefaultToInstanced);
-				}
-				else if (Is(Specifier, "CollapseCategories"))
-				{
-					AddFlag(CLASS_CollapseCategories);
-				}
-				else if (Is(Specifier, "DontCollapseCategories"))
-				{
-					RemoveFlag(CLASS_CollapseCategories);
-				}
-				else if (Is(Specifier, "MinimalAPI"))
-				{
-					AddFlag(CLASS_MinimalAPI);
-				}
-				else if (Is(Specifier, "NoExport"))
-				{
-					AddFlag(CLASS_NoExport);
-				}
-				else if (Is(Specifier, "Intrinsic"))
-				{
-					AddFlag(CLASS_Intrinsic);
-				}
-				else if (Is(Specifier, "HideDropDown"))
-				{
-					AddFlag(CLASS_HideDropDown);
-				}
-				else if (Is(Specifier, "Hidden"))
-				{
-					AddFlag(CLASS_Hidden);
-				}
-				else if (Is(Specifier, "CustomConstructor"))
-				{
-					AddFlag(CLASS_CustomConstructor);
+					Result |= CLASS_Config;
 				}
 				else if (Is(Specifier, "ClassGroup"))
 				{
@@ -783,33 +654,9 @@ namespace HeaderTool
 				{
 					MetaData.Set("AutoCollapseCategories", JoinValues(Specifier.Values, " "));
 				}
-				else if (Is(Specifier, "AdvancedClassDisplay"))
-				{
-					MetaData.Set("AdvancedClassDisplay", "true");
-				}
-				else if (Is(Specifier, "ComponentWrapperClass"))
-				{
-					MetaData.Set("IgnoreCategoryKeywordsInSubclasses", "true");
-				}
-				else if (Is(Specifier, "ConversionRoot"))
-				{
-					MetaData.Set("IsConversionRoot", "true");
-				}
-				else if (Is(Specifier, "Experimental"))
-				{
-					MetaData.Set("DevelopmentStatus", "Experimental");
-				}
-				else if (Is(Specifier, "EarlyAccessPreview"))
-				{
-					MetaData.Set("DevelopmentStatus", "EarlyAccess");
-				}
 				else if (Is(Specifier, "Within"))
 				{
 					Class.WithinClass = RequireValue(Specifier, "class");
-				}
-				else if (Is(Specifier, "DependsOn"))
-				{
-					// Ordering hint of older engines; nothing to do.
 				}
 				else
 				{

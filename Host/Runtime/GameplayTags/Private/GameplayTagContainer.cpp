@@ -71,27 +71,6 @@ FGameplayTagContainer FGameplayTag::GetGameplayTagParents() const
 
 namespace
 {
-	// A double-quoted name after its opening quote, with \" and \\ (and the other C escapes)
-	// decoded. Null when the closing quote is missing.
-	const TCHAR* ReadQuotedName(const TCHAR* Cursor, FString& OutName)
-	{
-		FString Raw;
-		for (; *Cursor && *Cursor != TEXT('"'); ++Cursor)
-		{
-			if (*Cursor == TEXT('\\') && Cursor[1])
-			{
-				Raw.AppendChar(*Cursor++);
-			}
-			Raw.AppendChar(*Cursor);
-		}
-		if (*Cursor != TEXT('"'))
-		{
-			return nullptr;
-		}
-		OutName = Raw.ReplaceEscapedCharWithChar();
-		return Cursor + 1;
-	}
-
 	bool IsBareNameEnd(TCHAR Char)
 	{
 		return Char == 0 || FChar::IsWhitespace(Char) || Char == TEXT(',') || Char == TEXT(')') || Char == TEXT('(');
@@ -112,7 +91,7 @@ bool FGameplayTag::ImportTextItem(const TCHAR*& Buffer, int32 PortFlags, UObject
 	auto ReadName = [](const TCHAR* Cursor, FString& OutName) -> const TCHAR* {
 		if (*Cursor == TEXT('"'))
 		{
-			return ReadQuotedName(Cursor + 1, OutName);
+			return GameplayTagNames::ReadQuotedText(Cursor + 1, OutName);
 		}
 		const TCHAR* Start = Cursor;
 		while (!IsBareNameEnd(*Cursor))

@@ -77,4 +77,24 @@ namespace GameplayTagNames
 			}
 		}
 	}
+
+	const TCHAR* ReadQuotedText(const TCHAR* AfterOpeningQuote, FString& OutText)
+	{
+		FString Raw;
+		const TCHAR* Cursor = AfterOpeningQuote;
+		for (; *Cursor && *Cursor != TEXT('"'); ++Cursor)
+		{
+			if (*Cursor == TEXT('\\') && Cursor[1])
+			{
+				Raw.AppendChar(*Cursor++);
+			}
+			Raw.AppendChar(*Cursor);
+		}
+		if (*Cursor != TEXT('"'))
+		{
+			return nullptr;
+		}
+		OutText = Raw.ReplaceEscapedCharWithChar();
+		return Cursor + 1;
+	}
 } // namespace GameplayTagNames

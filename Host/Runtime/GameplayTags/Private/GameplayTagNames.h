@@ -14,4 +14,11 @@ namespace GameplayTagNames
 
 	/** Number of leading segments the names share ("A.B.C", "A.B.D": 2). */
 	int32 CountSharedSegments(const FName& First, const FName& Second);
+
+	/**
+	 * A double-quoted text read from just after its opening quote, with \" and \\ (and the other C
+	 * escapes) decoded: the form of a tag name in import text and of a value in a config row.
+	 * Returns the position after the closing quote; null when that quote is missing.
+	 */
+	const TCHAR* ReadQuotedText(const TCHAR* AfterOpeningQuote, FString& OutText);
 } // namespace GameplayTagNames

@@ -1,6 +1,7 @@
 #include "GameplayTagsConfig.h"
 
 #include "GameplayTagContainer.h"
+#include "GameplayTagNames.h"
 #include "Misc/Char.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
@@ -30,26 +31,6 @@ namespace GameplayTagsConfig
 		bool IsIdentifierChar(TCHAR Char)
 		{
 			return FChar::IsAlnum(Char) || Char == TEXT('_');
-		}
-
-		// A double-quoted value after its opening quote, escapes decoded; null when unterminated.
-		const TCHAR* ReadQuoted(const TCHAR* Cursor, FString& OutValue)
-		{
-			FString Raw;
-			for (; *Cursor && *Cursor != TEXT('"'); ++Cursor)
-			{
-				if (*Cursor == TEXT('\\') && Cursor[1])
-				{
-					Raw.AppendChar(*Cursor++);
-				}
-				Raw.AppendChar(*Cursor);
-			}
-			if (*Cursor != TEXT('"'))
-			{
-				return nullptr;
-			}
-			OutValue = Raw.ReplaceEscapedCharWithChar();
-			return Cursor + 1;
 		}
 
 		// An unquoted value: everything up to the next ',' or ')', without surrounding spaces.
@@ -149,7 +130,7 @@ namespace GameplayTagsConfig
 			FString FieldValue;
 			if (*Cursor == TEXT('"'))
 			{
-				Cursor = ReadQuoted(Cursor + 1, FieldValue);
+				Cursor = GameplayTagNames::ReadQuotedText(Cursor + 1, FieldValue);
 				if (!Cursor)
 				{
 					OutError = FString::Printf(TEXT("missing '\"' to close the value of %s"), *FieldName);

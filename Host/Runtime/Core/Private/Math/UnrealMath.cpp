@@ -9,6 +9,7 @@
 #include "Math/Vector2D.h"
 #include "Math/Vector4.h"
 
+#include <initializer_list>
 #include <mutex>
 #include <random>
 
@@ -76,6 +77,53 @@ namespace
 		}
 		OutValue = FCString::Atof(Found + FCString::Strlen(Key));
 		return true;
+	}
+
+	struct FKeyedNumber
+	{
+		const TCHAR* Key; // "X="
+		float* Value;
+	};
+
+	// Reads the number after each Key; false (the values partly read) when any Key is absent.
+	bool ParseNumbersAfter(const TCHAR* Source, std::initializer_list<FKeyedNumber> Numbers)
+	{
+		for (const FKeyedNumber& Number : Numbers)
+		{
+			if (!ParseNumberAfter(Source, Number.Key, *Number.Value))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
+	struct FNamedAxis
+	{
+		const TCHAR* Name;
+		float Value;
+	};
+
+	// Open, then "Name=Value" (two decimals) of each axis that is not within Tolerance of zero,
+	// comma-separated, then ")".
+	FString CompactAxesString(const TCHAR* Open, std::initializer_list<FNamedAxis> Axes, float Tolerance)
+	{
+		FString Result(Open);
+		bool bNeedsSeparator = false;
+		for (const FNamedAxis& Axis : Axes)
+		{
+			if (!FMath::IsNearlyZero(Axis.Value, Tolerance))
+			{
+				if (bNeedsSeparator)
+				{
+					Result += TEXT(", ");
+				}
+				Result += FString::Printf(TEXT("%s=%.2f"), Axis.Name, double(Axis.Value));
+				bNeedsSeparator = true;
+			}
+		}
+		Result += TEXT(")");
+		return Result;
 	}
 
 	struct FRandomStreams
@@ -194,7 +242,7 @@ float FMath::SRand()
 bool FVector2D::InitFromString(const FString& InSourceString)
 {
 	float NewX, NewY;
-	if (ParseNumberAfter(*InSourceString, TEXT("X="), NewX) && ParseNumberAfter(*InSourceString, TEXT("Y="), NewY))
+	if (ParseNumbersAfter(*InSourceString, {{TEXT("X="), &NewX}, {TEXT("Y="), &NewY}}))
 	{
 		X = NewX;
 		Y = NewY;
@@ -265,30 +313,13 @@ FString FVector::ToCompactString() const
 	{
 		return FString(TEXT("V(0)"));
 	}
-	FString Result(TEXT("V("));
-	bool bNeedsSeparator = false;
-	const TCHAR* Names[] = {TEXT("X"), TEXT("Y"), TEXT("Z")};
-	for (int32 Axis = 0; Axis < 3; ++Axis)
-	{
-		if (!FMath::IsNearlyZero((*this)[Axis]))
-		{
-			if (bNeedsSeparator)
-			{
-				Result += TEXT(", ");
-			}
-			Result += FString::Printf(TEXT("%s=%.2f"), Names[Axis], double((*this)[Axis]));
-			bNeedsSeparator = true;
-		}
-	}
-	Result += TEXT(")");
-	return Result;
+	return CompactAxesString(TEXT("V("), {{TEXT("X"), X}, {TEXT("Y"), Y}, {TEXT("Z"), Z}}, SMALL_NUMBER);
 }
 
 bool FVector::InitFromString(const FString& InSourceString)
 {
 	float NewX, NewY, NewZ;
-	if (ParseNumberAfter(*InSourceString, TEXT("X="), NewX) && ParseNumberAfter(*InSourceString, TEXT("Y="), NewY)
-		&& ParseNumberAfter(*InSourceString, TEXT("Z="), NewZ))
+	if (ParseNumbersAfter(*InSourceString, {{TEXT("X="), &NewX}, {TEXT("Y="), &NewY}, {TEXT("Z="), &NewZ}}))
 	{
 		Set(NewX, NewY, NewZ);
 		return true;
@@ -367,34 +398,13 @@ FString FRotator::ToCompactString() const
 	{
 		return FString(TEXT("R(0)"));
 	}
-	FString Result(TEXT("R("));
-	bool bNeedsSeparator = false;
-	const struct
-	{
-		const TCHAR* Name;
-		float Value;
-	} Axes[] = {{TEXT("P"), Pitch}, {TEXT("Y"), Yaw}, {TEXT("R"), Roll}};
-	for (const auto& Axis : Axes)
-	{
-		if (!FMath::IsNearlyZero(Axis.Value, KINDA_SMALL_NUMBER))
-		{
-			if (bNeedsSeparator)
-			{
-				Result += TEXT(", ");
-			}
-			Result += FString::Printf(TEXT("%s=%.2f"), Axis.Name, double(Axis.Value));
-			bNeedsSeparator = true;
-		}
-	}
-	Result += TEXT(")");
-	return Result;
+	return CompactAxesString(TEXT("R("), {{TEXT("P"), Pitch}, {TEXT("Y"), Yaw}, {TEXT("R"), Roll}}, KINDA_SMALL_NUMBER);
 }
 
 bool FRotator::InitFromString(const FString& InSourceString)
 {
 	float NewPitch, NewYaw, NewRoll;
-	if (ParseNumberAfter(*InSourceString, TEXT("P="), NewPitch) && ParseNumberAfter(*InSourceString, TEXT("Y="), NewYaw)
-		&& ParseNumberAfter(*InSourceString, TEXT("R="), NewRoll))
+	if (ParseNumbersAfter(*InSourceString, {{TEXT("P="), &NewPitch}, {TEXT("Y="), &NewYaw}, {TEXT("R="), &NewRoll}}))
 	{
 		Pitch = NewPitch;
 		Yaw = NewYaw;
@@ -562,8 +572,7 @@ float FQuat::Error(const FQuat& Q1, const FQuat& Q2)
 bool FQuat::InitFromString(const FString& InSourceString)
 {
 	float NewX, NewY, NewZ, NewW;
-	if (ParseNumberAfter(*InSourceString, TEXT("X="), NewX) && ParseNumberAfter(*InSourceString, TEXT("Y="), NewY)
-		&& ParseNumberAfter(*InSourceString, TEXT("Z="), NewZ) && ParseNumberAfter(*InSourceString, TEXT("W="), NewW))
+	if (ParseNumbersAfter(*InSourceString, {{TEXT("X="), &NewX}, {TEXT("Y="), &NewY}, {TEXT("Z="), &NewZ}, {TEXT("W="), &NewW}}))
 	{
 		*this = FQuat(NewX, NewY, NewZ, NewW);
 		return true;
@@ -740,8 +749,7 @@ FColor FLinearColor::Quantize() const
 bool FLinearColor::InitFromString(const FString& InSourceString)
 {
 	float NewR, NewG, NewB;
-	if (ParseNumberAfter(*InSourceString, TEXT("R="), NewR) && ParseNumberAfter(*InSourceString, TEXT("G="), NewG)
-		&& ParseNumberAfter(*InSourceString, TEXT("B="), NewB))
+	if (ParseNumbersAfter(*InSourceString, {{TEXT("R="), &NewR}, {TEXT("G="), &NewG}, {TEXT("B="), &NewB}}))
 	{
 		float NewA = 1.0f;
 		ParseNumberAfter(*InSourceString, TEXT("A="), NewA);
@@ -754,8 +762,7 @@ bool FLinearColor::InitFromString(const FString& InSourceString)
 bool FColor::InitFromString(const FString& InSourceString)
 {
 	float NewR, NewG, NewB;
-	if (ParseNumberAfter(*InSourceString, TEXT("R="), NewR) && ParseNumberAfter(*InSourceString, TEXT("G="), NewG)
-		&& ParseNumberAfter(*InSourceString, TEXT("B="), NewB))
+	if (ParseNumbersAfter(*InSourceString, {{TEXT("R="), &NewR}, {TEXT("G="), &NewG}, {TEXT("B="), &NewB}}))
 	{
 		float NewA = 255.f;
 		ParseNumberAfter(*InSourceString, TEXT("A="), NewA);

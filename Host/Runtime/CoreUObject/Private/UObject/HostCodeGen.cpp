@@ -43,6 +43,14 @@ namespace
 		return FName(UTF8_TO_TCHAR(NameUTF8));
 	}
 
+	// The package a compiled-in type lives in, made on first use.
+	UPackage* CompiledInPackage(const TCHAR* PackageName)
+	{
+		UPackage* Package = CreatePackage(PackageName);
+		Package->SetPackageFlags(PKG_CompiledIn);
+		return Package;
+	}
+
 	void ApplyMetaData(FField* Field, const HostCodeGen::FPropertyParams& Params)
 	{
 		for (int32 Index = 0; Index < Params.NumMetaData; ++Index)
@@ -144,8 +152,7 @@ namespace HostCodeGen
 		{
 			return;
 		}
-		UPackage* Package = CreatePackage(PackageName);
-		Package->SetPackageFlags(PKG_CompiledIn);
+		UPackage* Package = CompiledInPackage(PackageName);
 
 		FStaticConstructObjectParameters ObjectParams(UClass::StaticClass());
 		ObjectParams.Outer = Package;
@@ -251,8 +258,7 @@ namespace HostCodeGen
 		{
 			return;
 		}
-		UPackage* Package = CreatePackage(Params.PackageName);
-		Package->SetPackageFlags(PKG_CompiledIn);
+		UPackage* Package = CompiledInPackage(Params.PackageName);
 		UScriptStruct* SuperStruct = Params.SuperFunc ? Params.SuperFunc() : nullptr;
 		if (OutStruct)
 		{
@@ -282,8 +288,7 @@ namespace HostCodeGen
 		{
 			return;
 		}
-		UPackage* Package = CreatePackage(Params.PackageName);
-		Package->SetPackageFlags(PKG_CompiledIn);
+		UPackage* Package = CompiledInPackage(Params.PackageName);
 		UEnum* NewEnum = NewObject<UEnum>(Package, NameFromUTF8(Params.NameUTF8), NativeTypeFlags);
 		NewEnum->AddToRoot();
 		OutEnum = NewEnum;
@@ -298,6 +303,23 @@ namespace HostCodeGen
 		NewEnum->SetEnums(Names, UEnum::ECppForm(Params.CppForm));
 		ApplyMetaData(NewEnum, Params.MetaDataArray, Params.NumMetaData);
 	}
+
+	namespace
+	{
+		// What a class's function and a delegate's signature share: flags, parameter layout,
+		// metadata and parameters, linked.
+		template <typename TFunctionParams>
+		void InitGeneratedFunction(UFunction* Function, const TFunctionParams& Params)
+		{
+			Function->FunctionFlags = EFunctionFlags(Params.FunctionFlags);
+			Function->ParmsSize = (uint16)Params.ParmsSize;
+			Function->PropertiesSize = Params.ParmsSize;
+			Function->bHasNativeLayout = true;
+			ApplyMetaData(Function, Params.MetaDataArray, Params.NumMetaData);
+			AddProperties(Function, Params.PropertyArray, Params.NumProperties);
+			Function->StaticLink();
+		}
+	} // namespace
 
 	void ConstructUFunction(UFunction*& OutFunction, const FFunctionParams& Params)
 	{
@@ -317,15 +339,8 @@ namespace HostCodeGen
 		}
 		UFunction* NewFunction = NewObject<UFunction>(OuterClass, NameFromUTF8(Params.NameUTF8), NativeTypeFlags);
 		OutFunction = NewFunction;
-
-		NewFunction->FunctionFlags = EFunctionFlags(Params.FunctionFlags);
-		NewFunction->ParmsSize = (uint16)Params.ParmsSize;
-		NewFunction->PropertiesSize = Params.ParmsSize;
-		NewFunction->bHasNativeLayout = true;
 		NewFunction->SetNativeFunc(Params.NativeFunc);
-		ApplyMetaData(NewFunction, Params.MetaDataArray, Params.NumMetaData);
-		AddProperties(NewFunction, Params.PropertyArray, Params.NumProperties);
-		NewFunction->StaticLink();
+		InitGeneratedFunction(NewFunction, Params);
 		OuterClass->AddNativeFunctionOrScriptFunction(NewFunction);
 	}
 
@@ -335,17 +350,10 @@ namespace HostCodeGen
 		{
 			return;
 		}
-		UPackage* Package = CreatePackage(Params.PackageName);
-		Package->SetPackageFlags(PKG_CompiledIn);
+		UPackage* Package = CompiledInPackage(Params.PackageName);
 		UFunction* NewFunction = NewObject<UFunction>(Package, NameFromUTF8(Params.NameUTF8), NativeTypeFlags);
 		OutFunction = NewFunction;
-		NewFunction->FunctionFlags = EFunctionFlags(Params.FunctionFlags);
-		NewFunction->ParmsSize = (uint16)Params.ParmsSize;
-		NewFunction->PropertiesSize = Params.ParmsSize;
-		NewFunction->bHasNativeLayout = true;
-		ApplyMetaData(NewFunction, Params.MetaDataArray, Params.NumMetaData);
-		AddProperties(NewFunction, Params.PropertyArray, Params.NumProperties);
-		NewFunction->StaticLink();
+		InitGeneratedFunction(NewFunction, Params);
 	}
 
 	namespace
