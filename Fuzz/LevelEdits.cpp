@@ -378,20 +378,38 @@ namespace VaroFuzz
 				Assign(Actor, KeyOf(Object), Member->GetName(), Path + TEXT("=") + MakeValue(Property, Value, Object));
 			}
 
+			// An array property of an actor or one of its components, and the path to that object.
+			struct FArrayPick
+			{
+				AActor* Actor = nullptr;
+				UObject* Object = nullptr;
+				FString Path;
+				FArrayProperty* Property = nullptr;
+			};
+
+			bool PickArray(FArrayPick& Out)
+			{
+				Out.Actor = PickActor();
+				if (!Out.Actor)
+				{
+					return false;
+				}
+				Out.Object = PickObject(Out.Actor, Out.Path);
+				Out.Property = CastField<FArrayProperty>(PickProperty(Out.Object->GetClass(), true, true));
+				return Out.Property != nullptr;
+			}
+
 			void AppendElement()
 			{
-				AActor* Actor = PickActor();
-				if (!Actor)
+				FArrayPick Pick;
+				if (!PickArray(Pick))
 				{
 					return;
 				}
-				FString Path;
-				UObject* Object = PickObject(Actor, Path);
-				FArrayProperty* ArrayProperty = CastField<FArrayProperty>(PickProperty(Object->GetClass(), true, true));
-				if (!ArrayProperty)
-				{
-					return;
-				}
+				AActor* Actor = Pick.Actor;
+				UObject* Object = Pick.Object;
+				const FString& Path = Pick.Path;
+				FArrayProperty* ArrayProperty = Pick.Property;
 				FScriptArrayHelper Array(ArrayProperty, ArrayProperty->ContainerPtrToValuePtr<void>(Object));
 				const void* Like = Array.Num() ? Array.GetRawPtr(int32(Choices.Next(uint32_t(Array.Num())))) : nullptr;
 				Assign(Actor, KeyOf(Object), ArrayProperty->GetName(),
@@ -401,18 +419,15 @@ namespace VaroFuzz
 			// `set` of the whole array without one of its elements.
 			void RemoveElement()
 			{
-				AActor* Actor = PickActor();
-				if (!Actor)
+				FArrayPick Pick;
+				if (!PickArray(Pick))
 				{
 					return;
 				}
-				FString Path;
-				UObject* Object = PickObject(Actor, Path);
-				FArrayProperty* ArrayProperty = CastField<FArrayProperty>(PickProperty(Object->GetClass(), true, true));
-				if (!ArrayProperty)
-				{
-					return;
-				}
+				AActor* Actor = Pick.Actor;
+				UObject* Object = Pick.Object;
+				const FString& Path = Pick.Path;
+				FArrayProperty* ArrayProperty = Pick.Property;
 				FScriptArrayHelper Array(ArrayProperty, ArrayProperty->ContainerPtrToValuePtr<void>(Object));
 				if (Array.Num() == 0)
 				{

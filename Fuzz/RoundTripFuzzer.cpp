@@ -45,9 +45,7 @@ namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*Argc*/, char*** /*Argv*/)
 {
-	VaroFuzz::InitializeObjectSystem();
-	VaroFuzz::WarmUpLevelText();
-	LiveObjects.Capture();
+	VaroFuzz::StartLevelFuzzing(LiveObjects);
 	return 0;
 }
 

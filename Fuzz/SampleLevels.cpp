@@ -1,5 +1,7 @@
 #include "SampleLevels.h"
 
+#include "FuzzSupport.h"
+
 #include "Host/LevelText.h"
 
 #include "Host/InMemoryAssets.h"
@@ -113,5 +115,12 @@ namespace VaroFuzz
 			const TUniquePtr<FLevelDocument> Loaded = FLevelTextReader::Read(FLevelTextWriter::Write(*Sample), GetSampleFileName(Level), Messages);
 		}
 		CollectGarbage(RF_NoFlags);
+	}
+
+	void StartLevelFuzzing(FLiveObjects& LiveObjects)
+	{
+		InitializeObjectSystem();
+		WarmUpLevelText();
+		LiveObjects.Capture();
 	}
 } // namespace VaroFuzz

@@ -31,4 +31,10 @@ namespace VaroFuzz
 	// on first use and keep (and the samples' meshes) is alive before a fuzz target takes its
 	// baseline of live objects.
 	void WarmUpLevelText();
+
+	class FLiveObjects;
+
+	// The start of a fuzz target that reads levels: the object system, the warm-up above, then
+	// the baseline of live objects.
+	void StartLevelFuzzing(FLiveObjects& LiveObjects);
 } // namespace VaroFuzz

@@ -32,22 +32,17 @@ namespace VaroFuzz
 
 	const std::vector<FValueTarget>& GetValueTargets()
 	{
-		static const std::vector<FValueTarget> Targets = {
-			{ TEXT("BuildData"), GetBuildDataProperty(), false },
-			{ TEXT("RoleAttribute"), SpawnerProperty(TEXT("RoleAttribute")), true },
-			{ TEXT("RoleAnimData"), SpawnerProperty(TEXT("RoleAnimData")), true },
-			{ TEXT("PreviewType"), SpawnerProperty(TEXT("PreviewType")), true },
-			{ TEXT("RoleEventCpp"), SpawnerProperty(TEXT("RoleEventCpp")), true },
-			{ TEXT("RuntimeStaticMeshActors"), SpawnerProperty(TEXT("RuntimeStaticMeshActors")), true },
-			{ TEXT("RuntimeTransforms"), SpawnerProperty(TEXT("RuntimeTransforms")), true },
-			{ TEXT("PreviewStaticMesh"), SpawnerProperty(TEXT("PreviewStaticMesh")), true },
-			{ TEXT("PreviewActorClass"), SpawnerProperty(TEXT("PreviewActorClass")), true },
-			{ TEXT("SpawnContainer"), SpawnerProperty(TEXT("SpawnContainer")), true },
-			{ TEXT("PreviewTransform"), SpawnerProperty(TEXT("PreviewTransform")), true },
-			{ TEXT("Square"), SpawnerProperty(TEXT("Square")), true },
-			{ TEXT("SplineMoveData"), SpawnerProperty(TEXT("SplineMoveData")), true },
-			{ TEXT("PreviewIsBeginPlaySpawn"), SpawnerProperty(TEXT("PreviewIsBeginPlaySpawn")), true },
-		};
+		static const std::vector<FValueTarget> Targets = [] {
+			std::vector<FValueTarget> List = { { TEXT("BuildData"), GetBuildDataProperty(), false } };
+			for (const TCHAR* Name : { TEXT("RoleAttribute"), TEXT("RoleAnimData"), TEXT("PreviewType"), TEXT("RoleEventCpp"),
+					 TEXT("RuntimeStaticMeshActors"), TEXT("RuntimeTransforms"), TEXT("PreviewStaticMesh"), TEXT("PreviewActorClass"),
+					 TEXT("SpawnContainer"), TEXT("PreviewTransform"), TEXT("Square"), TEXT("SplineMoveData"),
+					 TEXT("PreviewIsBeginPlaySpawn") })
+			{
+				List.push_back({ Name, SpawnerProperty(Name), true });
+			}
+			return List;
+		}();
 		return Targets;
 	}
 

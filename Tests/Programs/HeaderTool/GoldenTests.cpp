@@ -1,13 +1,12 @@
 // The model of each fixture header, dumped as JSON, against the committed golden file.
 // To accept an intended change: VARO_UPDATE_GOLDEN=1 ctest -R HeaderTool (then review the diff).
 #include "GoldenFile.h"
+#include "HeaderTool.h"
 #include "HeaderToolTestUtils.h"
 #include "JsonDump.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 using namespace HeaderTool;
@@ -15,19 +14,6 @@ using namespace HeaderTool;
 namespace
 {
 	const std::string TestDir = VARO_HEADER_TOOL_TEST_DIR;
-
-	bool ReadText(const std::string& Path, std::string& OutText)
-	{
-		std::ifstream Stream(Path, std::ios::binary);
-		if (!Stream)
-		{
-			return false;
-		}
-		std::ostringstream Buffer;
-		Buffer << Stream.rdbuf();
-		OutText = Buffer.str();
-		return true;
-	}
 
 	struct FGoldenCase
 	{
@@ -54,7 +40,7 @@ namespace
 	{
 		const FGoldenCase& Case = GetParam();
 		std::string Text;
-		ASSERT_TRUE(ReadText(TestDir + "/Fixtures/" + Case.Header, Text)) << "cannot read fixture " << Case.Header;
+		ASSERT_TRUE(ReadFile(TestDir + "/Fixtures/" + Case.Header, Text)) << "cannot read fixture " << Case.Header;
 
 		FHeaderLocation Location;
 		Location.ModuleName = "HeaderToolFixtures";

@@ -24,25 +24,25 @@ namespace HeaderTool
 			return Text;
 		}
 
-		bool ReadFile(const std::string& Path, std::string& OutText)
-		{
-			std::ifstream Stream(Path, std::ios::binary);
-			if (!Stream)
-			{
-				return false;
-			}
-			std::ostringstream Buffer;
-			Buffer << Stream.rdbuf();
-			OutText = Buffer.str();
-			return !Stream.bad();
-		}
-
 		std::string BaseNameOf(const std::string& ModuleRelativePath)
 		{
 			const std::filesystem::path Path(ModuleRelativePath);
 			return Path.stem().string();
 		}
 	} // namespace
+
+	bool ReadFile(const std::string& Path, std::string& OutText)
+	{
+		std::ifstream Stream(Path, std::ios::binary);
+		if (!Stream)
+		{
+			return false;
+		}
+		std::ostringstream Buffer;
+		Buffer << Stream.rdbuf();
+		OutText = Buffer.str();
+		return !Stream.bad();
+	}
 
 	std::string MakeFileId(const std::string& ModuleName, const std::string& ModuleRelativePath)
 	{

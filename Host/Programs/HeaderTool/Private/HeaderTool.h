@@ -44,6 +44,9 @@ namespace HeaderTool
 	// The whole run: returns the process exit code (0 on success).
 	int RunHeaderTool(const FHeaderToolOptions& Options, FDiagnostics& Diagnostics);
 
+	// Reads the file's bytes as they are; false when it cannot be opened or read.
+	bool ReadFile(const std::string& Path, std::string& OutText);
+
 	// Writes Content unless the file already holds exactly that (so build tools see no change).
 	// Returns false and sets OutError on failure.
 	bool WriteFileIfChanged(const std::string& Path, const std::string& Content, std::string& OutError);

@@ -613,30 +613,36 @@ void AppendPlanNumber(std::string& Out, double Value, int Decimals)
 	Out.append(Buffer, size_t(WriteNumber(Buffer, Value, Decimals) - Buffer));
 }
 
+namespace
+{
+	// How each kind of unit is drawn and named: the colour, the legend's words, the glyph's id.
+	struct FPlanKindStyle
+	{
+		const char* Colour;
+		const char* Name;
+		const char* Symbol;
+	};
+
+	const FPlanKindStyle& StyleOf(EPlanUnitKind Kind)
+	{
+		static const FPlanKindStyle Styles[] = {
+			{"#1a73e8", "static mesh preview", "sm"},   // StaticMesh
+			{"#e8710a", "skeletal mesh preview", "sk"}, // SkeletalMesh
+			{"#1e8e3e", "actor-class preview", "ac"},   // ActorClass
+		};
+		const size_t Index = size_t(Kind);
+		return Styles[Index < UE_ARRAY_COUNT(Styles) ? Index : 0];
+	}
+} // namespace
+
 const char* GetPlanKindColour(EPlanUnitKind Kind)
 {
-	switch (Kind)
-	{
-	case EPlanUnitKind::SkeletalMesh:
-		return "#e8710a";
-	case EPlanUnitKind::ActorClass:
-		return "#1e8e3e";
-	default:
-		return "#1a73e8";
-	}
+	return StyleOf(Kind).Colour;
 }
 
 const char* GetPlanKindName(EPlanUnitKind Kind)
 {
-	switch (Kind)
-	{
-	case EPlanUnitKind::SkeletalMesh:
-		return "skeletal mesh preview";
-	case EPlanUnitKind::ActorClass:
-		return "actor-class preview";
-	default:
-		return "static mesh preview";
-	}
+	return StyleOf(Kind).Name;
 }
 
 // ---- drawing ------------------------------------------------------------------------------------
@@ -663,15 +669,7 @@ namespace
 
 	const char* SymbolOf(EPlanUnitKind Kind)
 	{
-		switch (Kind)
-		{
-		case EPlanUnitKind::SkeletalMesh:
-			return "sk";
-		case EPlanUnitKind::ActorClass:
-			return "ac";
-		default:
-			return "sm";
-		}
+		return StyleOf(Kind).Symbol;
 	}
 
 	// The part of the world the plan shows and how it maps to pixels.
