@@ -9,15 +9,6 @@ namespace HeaderTool
 {
 	namespace
 	{
-		std::string Upper(std::string Text)
-		{
-			for (char& C : Text)
-			{
-				C = static_cast<char>(std::toupper(static_cast<unsigned char>(C)));
-			}
-			return Text;
-		}
-
 		std::string Banner(const FHeaderModel& Model)
 		{
 			return "// Generated from " + Model.ModuleRelativePath + " by the header tool. Do not edit.\n";
@@ -262,7 +253,7 @@ namespace HeaderTool
 			{
 				Lines.push_back("\top(" + Enum.GetQualifiedName(Enumerator) + ")");
 			}
-			std::string Result = DefineMacro("FOREACH_ENUM_" + Upper(Enum.Name) + "(op)", Lines);
+			std::string Result = DefineMacro("FOREACH_ENUM_" + ToUpper(Enum.Name) + "(op)", Lines);
 			if (Enum.CanBeDeclaredAhead())
 			{
 				Result += "enum " + std::string(Enum.CppForm == ECppForm::EnumClass ? "class " : "") + Enum.Name + " : "
@@ -304,7 +295,7 @@ namespace HeaderTool
 
 		std::string EmitHeader(const FHeaderModel& Model)
 		{
-			const std::string Guard = Upper(Model.ModuleName) + "_" + Model.BaseName + "_generated_h";
+			const std::string Guard = ToUpper(Model.ModuleName) + "_" + Model.BaseName + "_generated_h";
 			std::string Out = Banner(Model);
 			Out += "#include \"UObject/ObjectMacros.h\"\n";
 			Out += "#include \"UObject/Script.h\"\n";
@@ -869,6 +860,15 @@ namespace HeaderTool
 			return Out;
 		}
 	} // namespace
+
+	std::string ToUpper(std::string Text)
+	{
+		for (char& C : Text)
+		{
+			C = static_cast<char>(std::toupper(static_cast<unsigned char>(C)));
+		}
+		return Text;
+	}
 
 	std::string ToHex(uint64_t Value, int Digits)
 	{

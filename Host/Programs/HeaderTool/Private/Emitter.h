@@ -20,6 +20,9 @@ namespace HeaderTool
 	// "??" escaped).
 	std::string ToCppStringLiteral(const std::string& Text);
 
+	// Text with ASCII letters in upper case (macro names, include guards, API macros).
+	std::string ToUpper(std::string Text);
+
 	// Value as "0x" and Digits upper-case hex digits (at least), as flags are written.
 	std::string ToHex(uint64_t Value, int Digits);
 } // namespace HeaderTool

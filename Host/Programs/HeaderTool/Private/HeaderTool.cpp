@@ -15,15 +15,6 @@ namespace HeaderTool
 {
 	namespace
 	{
-		std::string UpperCase(std::string Text)
-		{
-			for (char& C : Text)
-			{
-				C = static_cast<char>(std::toupper(static_cast<unsigned char>(C)));
-			}
-			return Text;
-		}
-
 		std::string BaseNameOf(const std::string& ModuleRelativePath)
 		{
 			const std::filesystem::path Path(ModuleRelativePath);
@@ -77,7 +68,7 @@ namespace HeaderTool
 		OutModel.IncludePath = MakeIncludePath(Location.ModuleRelativePath);
 		OutModel.FileId = MakeFileId(Location.ModuleName, Location.ModuleRelativePath);
 		OutModel.BaseName = BaseNameOf(Location.ModuleRelativePath);
-		OutModel.ApiMacro = Location.ApiMacro.empty() ? UpperCase(Location.ModuleName) + "_API" : Location.ApiMacro;
+		OutModel.ApiMacro = Location.ApiMacro.empty() ? ToUpper(Location.ModuleName) + "_API" : Location.ApiMacro;
 		const std::string& File = Location.DiagnosticPath.empty() ? Location.ModuleRelativePath : Location.DiagnosticPath;
 		try
 		{
