@@ -123,15 +123,22 @@ namespace
 		return Super ? ToStd(Super->GetPathName()) : std::string();
 	}
 
-	FCatalogType DescribeStruct(const UScriptStruct* Struct)
+	// What a struct and a class are described by alike.
+	FCatalogType DescribeType(ECatalogKind Kind, const UStruct* Struct)
 	{
 		FCatalogType Out;
-		Out.Kind = ECatalogKind::Struct;
+		Out.Kind = Kind;
 		Out.Name = ToStd(Struct->GetName());
 		Out.CppName = CppNameOf(Struct);
 		Out.Super = SuperPath(Struct);
 		Out.DisplayName = ToStd(Struct->GetMetaData(TEXT("DisplayName")));
 		Out.ToolTip = ToStd(Struct->GetMetaData(TEXT("ToolTip")));
+		return Out;
+	}
+
+	FCatalogType DescribeStruct(const UScriptStruct* Struct)
+	{
+		FCatalogType Out = DescribeType(ECatalogKind::Struct, Struct);
 		Out.Flags = static_cast<uint32_t>(Struct->StructFlags);
 		// A struct's defaults live in a freshly constructed value.
 		const FStructOnScope Defaults(Struct);
@@ -160,13 +167,7 @@ namespace
 
 	FCatalogType DescribeClass(UClass* Class)
 	{
-		FCatalogType Out;
-		Out.Kind = ECatalogKind::Class;
-		Out.Name = ToStd(Class->GetName());
-		Out.CppName = CppNameOf(Class);
-		Out.Super = SuperPath(Class);
-		Out.DisplayName = ToStd(Class->GetMetaData(TEXT("DisplayName")));
-		Out.ToolTip = ToStd(Class->GetMetaData(TEXT("ToolTip")));
+		FCatalogType Out = DescribeType(ECatalogKind::Class, Class);
 		Out.ConfigName = Class->ClassConfigName.IsNone() ? std::string() : ToStd(Class->ClassConfigName.ToString());
 		Out.Flags = static_cast<uint32_t>(Class->ClassFlags);
 		DescribeOwnProperties(Class, Class->GetDefaultObject(), Out);
@@ -179,22 +180,11 @@ namespace
 		return Out;
 	}
 
-	// Strings in the text listing are quoted, with line breaks and tabs written as escapes so
-	// that every entry stays on one line.
+	// Strings in the text listing are quoted as in the JSON, so every entry stays on one line.
 	std::string Quote(const std::string& Value)
 	{
 		std::string Out = "\"";
-		for (const char Char : Value)
-		{
-			switch (Char)
-			{
-			case '\n': Out += "\\n"; break;
-			case '\t': Out += "\\t"; break;
-			case '"': Out += "\\\""; break;
-			case '\\': Out += "\\\\"; break;
-			default: Out += Char;
-			}
-		}
+		FJsonWriter::AppendEscaped(Out, Value);
 		return Out + "\"";
 	}
 
