@@ -1,6 +1,7 @@
 // The generated files: the shape the object system expects, and how they are written.
 #include "Emitter.h"
 #include "HeaderToolTestUtils.h"
+#include "TextChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,7 @@ namespace
 		return EmitGeneratedFiles(OutModel);
 	}
 
-	bool Contains(const std::string& Text, const std::string& Part)
-	{
-		return Text.find(Part) != std::string::npos;
-	}
+	using VaroTest::Contains;
 
 	std::string ReadText(const std::filesystem::path& Path)
 	{

@@ -1,15 +1,10 @@
 #include "EditorRun.h"
 #include "TemporaryFolder.h"
+#include "TextChecks.h"
 
 #include <gtest/gtest.h>
 
-namespace
-{
-	bool Contains(const std::string& Text, const std::string& Part)
-	{
-		return Text.find(Part) != std::string::npos;
-	}
-} // namespace
+using VaroTest::Contains;
 
 // The demo saves its level below the working directory.
 class VaroEditorDemo : public FInTemporaryFolder

@@ -3,6 +3,7 @@
 #include "EditorRun.h"
 #include "TemporaryFolder.h"
 #include "TerminalText.h"
+#include "TextChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
-	bool Contains(const std::string& Text, const std::string& Part)
-	{
-		return Text.find(Part) != std::string::npos;
-	}
-} // namespace
+using VaroTest::Contains;
 
 class VaroEditorDetails : public FInTemporaryFolder
 {

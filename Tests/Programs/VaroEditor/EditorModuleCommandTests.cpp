@@ -3,6 +3,7 @@
 // sample's data rows, and the reduced form (--reduced) in a varo-editor process of its own.
 #include "EditorRun.h"
 #include "TemporaryFolder.h"
+#include "TextChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,7 @@
 
 namespace
 {
-	bool Contains(const std::string& Text, const std::string& Part)
-	{
-		return Text.find(Part) != std::string::npos;
-	}
+	using VaroTest::Contains;
 
 	// The program beside this test executable.
 	std::string EditorProgram()

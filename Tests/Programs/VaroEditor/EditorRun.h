@@ -2,6 +2,9 @@
 #pragma once
 
 #include "Command.h"
+#include "TextChecks.h"
+
+#include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
@@ -20,4 +23,17 @@ inline FEditorRun RunEditor(const std::vector<std::string>& Args)
 	std::ostringstream Err;
 	const int ExitCode = RunVaroEditor(Args, Out, Err);
 	return {ExitCode, Out.str(), Err.str()};
+}
+
+// What a refused command shows: Code, nothing on standard output, and an error that starts
+// "varo-editor <Command>: " and says every one of Parts.
+inline void ExpectRefused(const FEditorRun& Run, const std::string& Command, int Code, const std::vector<std::string>& Parts)
+{
+	EXPECT_EQ(Run.ExitCode, Code) << Run.Err;
+	EXPECT_TRUE(Run.Out.empty()) << Run.Out;
+	EXPECT_EQ(Run.Err.rfind("varo-editor " + Command + ": ", 0), 0u) << Run.Err;
+	for (const std::string& Part : Parts)
+	{
+		EXPECT_TRUE(VaroTest::Contains(Run.Err, Part)) << "missing: " << Part << "\n" << Run.Err;
+	}
 }

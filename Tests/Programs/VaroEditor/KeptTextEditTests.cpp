@@ -3,6 +3,7 @@
 // saved, and what the editor does not know stays as it was.
 #include "EditorRun.h"
 #include "TemporaryFolder.h"
+#include "TextChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,7 @@ namespace
 		return "Begin Map\n   Begin Level\n" + Actors + "   End Level\nBegin Surface\nEnd Surface\nEnd Map\n";
 	}
 
-	size_t CountOf(const std::string& Text, const std::string& Part)
-	{
-		size_t Count = 0;
-		for (size_t At = Text.find(Part); At != std::string::npos; At = Text.find(Part, At + 1))
-		{
-			++Count;
-		}
-		return Count;
-	}
+	using VaroTest::CountOf;
 
 	const std::string SpawnerWithKeptLines = "      Begin Actor Class=/Script/VaroSystem.SquareSpawn Name=S\n"
 											 "         FolderPath=\"Spawners\"\n"

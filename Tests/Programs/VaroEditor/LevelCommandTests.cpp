@@ -1,5 +1,6 @@
 #include "EditorRun.h"
 #include "TemporaryFolder.h"
+#include "TextChecks.h"
 
 #include "Host/LevelText.h"
 
@@ -7,10 +8,7 @@
 
 namespace
 {
-	bool Contains(const std::string& Text, const std::string& Part)
-	{
-		return Text.find(Part) != std::string::npos;
-	}
+	using VaroTest::Contains;
 
 	const std::string Level = "Level.t3d";
 } // namespace
@@ -34,18 +32,12 @@ protected:
 		Expect({"place", Level, "/Script/Engine.StaticMeshActor", "--name", "Rock", "--at", "10,-20,30.5"});
 	}
 
-	// Runs a command that must fail with Code, leave the level byte for byte as it was and say
-	// every one of Parts.
+	// Runs a command that must be refused with Code, print nothing, leave the level byte for byte as
+	// it was and say every one of Parts.
 	void ExpectFailure(const std::vector<std::string>& Args, int Code, const std::vector<std::string>& Parts)
 	{
 		const std::string Before = ReadBytes(Level);
-		const FEditorRun Result = RunEditor(Args);
-		EXPECT_EQ(Result.ExitCode, Code) << Result.Err;
-		EXPECT_EQ(Result.Err.rfind("varo-editor " + Args[0] + ": ", 0), 0u) << Result.Err;
-		for (const std::string& Part : Parts)
-		{
-			EXPECT_TRUE(Contains(Result.Err, Part)) << "missing: " << Part << "\n" << Result.Err;
-		}
+		ExpectRefused(RunEditor(Args), Args[0], Code, Parts);
 		EXPECT_EQ(ReadBytes(Level), Before);
 	}
 };

@@ -3,6 +3,7 @@
 #include "ChildRun.h"
 #include "EditorRun.h"
 #include "TemporaryFolder.h"
+#include "TextChecks.h"
 
 #include "Levels/LevelFile.h"
 #include "Levels/LevelSession.h"
@@ -24,10 +25,7 @@
 
 namespace
 {
-	bool Contains(const std::string& Text, const std::string& Part)
-	{
-		return Text.find(Part) != std::string::npos;
-	}
+	using VaroTest::Contains;
 
 	const std::string Level = "Level.t3d";
 

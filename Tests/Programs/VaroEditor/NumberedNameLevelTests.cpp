@@ -4,6 +4,7 @@
 // the commands tell its names apart as the text does.
 #include "EditorRun.h"
 #include "TemporaryFolder.h"
+#include "TextChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,7 @@
 
 namespace
 {
-	bool Contains(const std::string& Text, const std::string& Part)
-	{
-		return Text.find(Part) != std::string::npos;
-	}
+	using VaroTest::Contains;
 
 	const std::string Level = "Numbered.t3d";
 } // namespace

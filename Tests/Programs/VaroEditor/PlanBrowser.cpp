@@ -10,8 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
+#include <regex>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -28,12 +27,6 @@ namespace
 	{
 		std::error_code Status;
 		return std::filesystem::is_regular_file(Path, Status) && ::access(Path.c_str(), X_OK) == 0;
-	}
-
-	std::string ReadFileBytes(const std::filesystem::path& Path)
-	{
-		std::ifstream Stream(Path, std::ios::binary);
-		return std::string(std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>());
 	}
 
 	uint32_t ReadBigEndian(const unsigned char* Bytes)
@@ -166,8 +159,8 @@ FBrowserRun FHeadlessBrowser::Run(const std::vector<std::string>& Arguments, con
 	// Helpers the browser left behind end with it.
 	::kill(-Child, SIGKILL);
 	Result.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-	Result.Out = ReadFileBytes(OutFile);
-	Result.Err = ReadFileBytes(ErrFile);
+	Result.Out = VaroTest::ReadBytes(OutFile);
+	Result.Err = VaroTest::ReadBytes(ErrFile);
 	std::error_code Ignored;
 	std::filesystem::remove_all(Profile, Ignored);
 	return Result;
@@ -185,6 +178,18 @@ FBrowserRun FHeadlessBrowser::Screenshot(const std::filesystem::path& Page, int 
 				   "--window-size=" + std::to_string(Width) + "," + std::to_string(Height),
 				   "--screenshot=" + std::filesystem::absolute(OutPng).string(), FileUrl(Page)},
 		WorkFolder);
+}
+
+std::string Measured(const std::string& Dom, const std::string& Name)
+{
+	std::smatch Attribute;
+	std::smatch Match;
+	if (std::regex_search(Dom, Attribute, std::regex("data-measured=\"([^\"]*)\""))
+		&& std::regex_search(Attribute[1].first, Attribute[1].second, Match, std::regex(" " + Name + "=([^ ]*)")))
+	{
+		return Match[1];
+	}
+	return "(not measured)";
 }
 
 std::string FileUrl(const std::filesystem::path& Path)
@@ -209,7 +214,7 @@ std::string FileUrl(const std::filesystem::path& Path)
 
 bool ReadPng(const std::filesystem::path& Path, FRgbaImage& OutImage, std::string& OutError)
 {
-	const std::string File = ReadFileBytes(Path);
+	const std::string File = VaroTest::ReadBytes(Path);
 	const unsigned char* Bytes = reinterpret_cast<const unsigned char*>(File.data());
 	if (File.size() < 8 || std::memcmp(Bytes, "\x89PNG\r\n\x1a\n", 8) != 0)
 	{

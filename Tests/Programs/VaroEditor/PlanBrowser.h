@@ -7,6 +7,10 @@
 // root, where Chromium's sandbox cannot start.
 #pragma once
 
+#include "TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -19,6 +23,8 @@ struct FBrowserRun
 	int ExitCode = -1;
 	std::string Out;
 	std::string Err;
+
+	bool Succeeded() const { return bStarted && !bTimedOut && ExitCode == 0; }
 };
 
 class FHeadlessBrowser
@@ -68,3 +74,40 @@ bool ReadPng(const std::filesystem::path& Path, FRgbaImage& OutImage, std::strin
 // How many pixels inside [Left, Right) x [Top, Bottom) are within Tolerance of the colour "#rrggbb"
 // in every channel.
 int CountPixelsNear(const FRgbaImage& Image, const char* Colour, int Tolerance, int Left, int Top, int Right, int Bottom);
+
+// The measurements a page's script left in the DOM: the value of the word "Name=value" in the
+// data-measured attribute, or "(not measured)".
+std::string Measured(const std::string& Dom, const std::string& Name);
+
+// Each test of the fixture in a temporary folder with a browser; without one it fails in CI and is
+// skipped elsewhere, saying where it looked.
+class FInBrowser : public FInTemporaryFolder
+{
+protected:
+	void SetUp() override
+	{
+		FInTemporaryFolder::SetUp();
+		if (!Browser.IsFound())
+		{
+			if (FHeadlessBrowser::IsContinuousIntegration())
+			{
+				FAIL() << "the browser tests need headless Chromium: " << Browser.GetWhereLooked();
+			}
+			GTEST_SKIP() << "no headless Chromium: " << Browser.GetWhereLooked();
+		}
+	}
+
+	// A screenshot of Page in a window of Width x Height, read back (use with ASSERT_NO_FATAL_FAILURE).
+	void TakeScreenshot(const std::string& Page, int Width, int Height, FRgbaImage& OutImage)
+	{
+		const std::string Png = Page + ".png";
+		const FBrowserRun Run = Browser.Screenshot(Page, Width, Height, Png, Folder / "shot");
+		ASSERT_TRUE(Run.Succeeded()) << Run.Err;
+		std::string Error;
+		ASSERT_TRUE(ReadPng(Png, OutImage, Error)) << Error;
+		ASSERT_EQ(OutImage.Width, Width);
+		ASSERT_EQ(OutImage.Height, Height);
+	}
+
+	FHeadlessBrowser Browser;
+};

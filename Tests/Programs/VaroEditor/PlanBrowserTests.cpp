@@ -4,6 +4,7 @@
 #include "PlanBrowser.h"
 #include "PlanLevels.h"
 #include "TemporaryFolder.h"
+#include "TextChecks.h"
 
 #include "Commands/PlanPicture.h"
 
@@ -15,26 +16,7 @@
 
 namespace
 {
-	size_t CountOf(const std::string& Text, const std::string& Part)
-	{
-		size_t Count = 0;
-		for (size_t At = Text.find(Part); At != std::string::npos; At = Text.find(Part, At + Part.size()))
-		{
-			++Count;
-		}
-		return Count;
-	}
-
-	// The number after "Name=" in the measurements a page's script left in the DOM, or -1.
-	int Measured(const std::string& Dom, const std::string& Name)
-	{
-		std::smatch Match;
-		if (std::regex_search(Dom, Match, std::regex("[ \"]" + Name + "=(-?[0-9]+)")))
-		{
-			return std::stoi(Match[1]);
-		}
-		return -1;
-	}
+	using VaroTest::CountOf;
 
 	// Measures what the browser laid out: every glyph of a group of the plan drawn with a size, and
 	// inside the plan's frame.
@@ -61,33 +43,27 @@ namespace
 )";
 } // namespace
 
-class VaroEditorPlanInBrowser : public FInTemporaryFolder
+class VaroEditorPlanInBrowser : public FInBrowser
 {
 protected:
 	void SetUp() override
 	{
-		FInTemporaryFolder::SetUp();
-		if (!Browser.IsFound())
+		FInBrowser::SetUp();
+		if (IsSkipped() || HasFatalFailure())
 		{
-			if (FHeadlessBrowser::IsContinuousIntegration())
-			{
-				FAIL() << "the browser tests need headless Chromium: " << Browser.GetWhereLooked();
-			}
-			GTEST_SKIP() << "no headless Chromium: " << Browser.GetWhereLooked();
+			return;
 		}
 		MakeSmallPlanLevel("Small.t3d");
 		const FEditorRun Plan = RunEditor({"plan", "Small.t3d", "--out", "Small.svg"});
 		ASSERT_EQ(Plan.ExitCode, Exit_Success) << Plan.Err;
 	}
-
-	FHeadlessBrowser Browser;
 };
 
 TEST_F(VaroEditorPlanInBrowser, EveryPreviewIsDrawnInsideThePlan)
 {
 	// The picture as it is: the browser's XML parser takes it.
 	const FBrowserRun Plain = Browser.DumpDom("Small.svg", Folder / "plain");
-	ASSERT_TRUE(Plain.bStarted && !Plain.bTimedOut && Plain.ExitCode == 0) << Plain.Err;
+	ASSERT_TRUE(Plain.Succeeded()) << Plain.Err;
 	EXPECT_EQ(Plain.Out.find("parsererror"), std::string::npos) << Plain.Out.substr(0, 2000);
 	EXPECT_EQ(CountOf(Plain.Out, "<script"), 0u);
 	for (const char* Name : {">Squad</text>", ">Ring</text>", ">Wedge</text>"})
@@ -100,7 +76,7 @@ TEST_F(VaroEditorPlanInBrowser, EveryPreviewIsDrawnInsideThePlan)
 	Svg.insert(Svg.rfind("</svg>"), PlanMeasuringScript);
 	WriteBytes("Measured.svg", Svg);
 	const FBrowserRun Run = Browser.DumpDom("Measured.svg", Folder / "measured");
-	ASSERT_TRUE(Run.bStarted && !Run.bTimedOut && Run.ExitCode == 0) << Run.Err;
+	ASSERT_TRUE(Run.Succeeded()) << Run.Err;
 	ASSERT_NE(Run.Out.find("data-measured"), std::string::npos) << "the measuring script did not run:\n" << Run.Out.substr(0, 2000);
 	struct FGroup
 	{
@@ -111,9 +87,10 @@ TEST_F(VaroEditorPlanInBrowser, EveryPreviewIsDrawnInsideThePlan)
 	for (const FGroup& Group : {FGroup{"units", 11}, FGroup{"slots", 2}, FGroup{"others", 2}, FGroup{"spawner", 3}})
 	{
 		SCOPED_TRACE(Group.Name);
-		EXPECT_EQ(Measured(Run.Out, Group.Name), Group.Count);
-		EXPECT_EQ(Measured(Run.Out, std::string(Group.Name) + "_drawn"), Group.Count);
-		EXPECT_EQ(Measured(Run.Out, std::string(Group.Name) + "_inside"), Group.Count);
+		const std::string Count = std::to_string(Group.Count);
+		EXPECT_EQ(Measured(Run.Out, Group.Name), Count);
+		EXPECT_EQ(Measured(Run.Out, std::string(Group.Name) + "_drawn"), Count);
+		EXPECT_EQ(Measured(Run.Out, std::string(Group.Name) + "_inside"), Count);
 	}
 }
 
@@ -129,13 +106,8 @@ TEST_F(VaroEditorPlanInBrowser, TheScreenshotShowsEachKindWhereThePlanIs)
 	const int PlanTop = std::stoi(Plan[1]);
 	const int PlanBottom = PlanTop + std::stoi(Plan[2]);
 
-	const FBrowserRun Run = Browser.Screenshot("Small.svg", Width, Height, "Small.png", Folder / "shot");
-	ASSERT_TRUE(Run.bStarted && !Run.bTimedOut && Run.ExitCode == 0) << Run.Err;
 	FRgbaImage Image;
-	std::string Error;
-	ASSERT_TRUE(ReadPng("Small.png", Image, Error)) << Error;
-	ASSERT_EQ(Image.Width, Width);
-	ASSERT_EQ(Image.Height, Height);
+	ASSERT_NO_FATAL_FAILURE(TakeScreenshot("Small.svg", Width, Height, Image));
 
 	// Each kind's glyphs cover a few hundred pixels at this scale; the plan is mostly white.
 	for (const EPlanUnitKind Kind : {EPlanUnitKind::StaticMesh, EPlanUnitKind::SkeletalMesh, EPlanUnitKind::ActorClass})

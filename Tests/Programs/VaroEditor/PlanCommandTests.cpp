@@ -2,44 +2,14 @@
 // To accept an intended change of the picture: VARO_UPDATE_GOLDEN=1 ctest -R VaroEditorPlan (then
 // review the diff of Golden/).
 #include "EditorRun.h"
+#include "GoldenFile.h"
 #include "PlanLevels.h"
 #include "TemporaryFolder.h"
+#include "TextChecks.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-
-namespace
-{
-	bool Contains(const std::string& Text, const std::string& Part)
-	{
-		return Text.find(Part) != std::string::npos;
-	}
-
-	// "line N: golden has '...', plan gives '...'" for the first line that differs.
-	std::string FirstDifference(const std::string& Expected, const std::string& Actual)
-	{
-		size_t Line = 1;
-		size_t ExpectedAt = 0;
-		size_t ActualAt = 0;
-		while (ExpectedAt < Expected.size() || ActualAt < Actual.size())
-		{
-			const size_t ExpectedEnd = std::min(Expected.find('\n', ExpectedAt), Expected.size());
-			const size_t ActualEnd = std::min(Actual.find('\n', ActualAt), Actual.size());
-			const std::string ExpectedLine = Expected.substr(ExpectedAt, ExpectedEnd - ExpectedAt);
-			const std::string ActualLine = Actual.substr(ActualAt, ActualEnd - ActualAt);
-			if (ExpectedLine != ActualLine)
-			{
-				return "line " + std::to_string(Line) + ": golden has '" + ExpectedLine + "', plan gives '" + ActualLine + "'";
-			}
-			ExpectedAt = ExpectedEnd + 1;
-			ActualAt = ActualEnd + 1;
-			++Line;
-		}
-		return "they differ only in the last line end";
-	}
-} // namespace
+using VaroTest::Contains;
 
 class VaroEditorPlan : public FInTemporaryFolder
 {
@@ -50,17 +20,7 @@ TEST_F(VaroEditorPlan, TheSmallLevelDrawsAsItsGoldenPicture)
 	MakeSmallPlanLevel("Small.t3d");
 	const FEditorRun Plan = RunEditor({"plan", "Small.t3d"});
 	ASSERT_EQ(Plan.ExitCode, Exit_Success) << Plan.Err;
-
-	const std::string GoldenPath = std::string(VARO_PLAN_GOLDEN_DIR) + "/SmallLevel.svg";
-	if (const char* Update = std::getenv("VARO_UPDATE_GOLDEN"); Update && *Update)
-	{
-		std::ofstream(GoldenPath, std::ios::binary | std::ios::trunc) << Plan.Out;
-	}
-	const std::string Golden = ReadBytes(GoldenPath);
-	ASSERT_FALSE(Golden.empty()) << "Golden/SmallLevel.svg is missing. Create it with: VARO_UPDATE_GOLDEN=1 ctest -R VaroEditorPlan";
-	EXPECT_TRUE(Golden == Plan.Out) << "the plan of the small level differs from Golden/SmallLevel.svg ("
-									<< FirstDifference(Golden, Plan.Out) << ").\n"
-									<< "If the change is intended: VARO_UPDATE_GOLDEN=1 ctest -R VaroEditorPlan, then review the diff.";
+	VaroTest::ExpectMatchesGoldenFile(Plan.Out, std::string(VARO_PLAN_GOLDEN_DIR) + "/SmallLevel.svg", "VaroEditorPlan");
 }
 
 TEST_F(VaroEditorPlan, TheFileHoldsTheSameBytesAsStandardOutputEveryTime)
@@ -113,11 +73,7 @@ TEST_F(VaroEditorPlan, MistakesAreReportedAndNothingIsWritten)
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
-		const FEditorRun Run = RunEditor(Case.Args);
-		EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Run.Err;
-		EXPECT_TRUE(Run.Out.empty()) << Run.Out;
-		EXPECT_EQ(Run.Err.rfind("varo-editor plan: ", 0), 0u) << Run.Err;
-		EXPECT_TRUE(Contains(Run.Err, Case.Message)) << "missing: " << Case.Message << "\n" << Run.Err;
+		ExpectRefused(RunEditor(Case.Args), "plan", Case.ExitCode, {Case.Message});
 	}
 	EXPECT_EQ(ReadBytes("Small.t3d"), Level);
 	EXPECT_FALSE(std::filesystem::exists("Out.svg"));

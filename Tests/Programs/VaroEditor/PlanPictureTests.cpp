@@ -2,6 +2,7 @@
 #include "Commands/PlanPicture.h"
 #include "EditorRun.h"
 #include "Levels/LevelSession.h"
+#include "TextChecks.h"
 #include "TextConversion.h"
 
 #include "Animation/SkeletalMeshActor.h"
@@ -17,18 +18,7 @@
 #include <limits>
 #include <sstream>
 
-namespace
-{
-	size_t CountOf(const std::string& Text, const std::string& Part)
-	{
-		size_t Count = 0;
-		for (size_t At = Text.find(Part); At != std::string::npos; At = Text.find(Part, At + Part.size()))
-		{
-			++Count;
-		}
-		return Count;
-	}
-} // namespace
+using VaroTest::CountOf;
 
 class FPlanGatherTest : public ::testing::Test
 {

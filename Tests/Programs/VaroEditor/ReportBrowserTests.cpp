@@ -11,66 +11,33 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <regex>
-
 namespace
 {
-	// The measurements a page's script left in the DOM: "name=value" words in data-measured.
-	std::string Measured(const std::string& Dom, const std::string& Name)
-	{
-		std::smatch Attribute;
-		std::smatch Match;
-		if (std::regex_search(Dom, Attribute, std::regex("data-measured=\"([^\"]*)\""))
-			&& std::regex_search(Attribute[1].first, Attribute[1].second, Match, std::regex(" " + Name + "=([^ ]*)")))
-		{
-			return Match[1];
-		}
-		return "(not measured)";
-	}
-
 	// A copy of the page with a script that writes what it measures into the DOM; the page itself
 	// has no script.
 	void WriteMeasuredCopy(const std::string& Page, const std::string& Copy, const std::string& Script)
 	{
-		std::ifstream Stream(Page, std::ios::binary);
-		std::string Html((std::istreambuf_iterator<char>(Stream)), std::istreambuf_iterator<char>());
+		std::string Html = VaroTest::ReadBytes(Page);
 		const size_t End = Html.rfind("</body>");
 		ASSERT_NE(End, std::string::npos);
 		Html.insert(End, "<script>\n(function () {\nvar out = [];\nfunction put(name, value) { out.push(name + '=' + value); }\n" + Script
 				+ "\ndocument.body.setAttribute('data-measured', ' ' + out.join(' ') + ' ');\n})();\n</script>\n");
-		std::ofstream(Copy, std::ios::binary | std::ios::trunc) << Html;
+		ASSERT_TRUE(VaroTest::WriteBytes(Copy, Html));
 	}
 } // namespace
 
-class VaroEditorReportInBrowser : public FInTemporaryFolder
+class VaroEditorReportInBrowser : public FInBrowser
 {
 protected:
-	void SetUp() override
-	{
-		FInTemporaryFolder::SetUp();
-		if (!Browser.IsFound())
-		{
-			if (FHeadlessBrowser::IsContinuousIntegration())
-			{
-				FAIL() << "the browser tests need headless Chromium: " << Browser.GetWhereLooked();
-			}
-			GTEST_SKIP() << "no headless Chromium: " << Browser.GetWhereLooked();
-		}
-	}
-
 	// The DOM of Page with Script run in it after load.
 	std::string MeasureDom(const std::string& Page, const std::string& Script)
 	{
 		WriteMeasuredCopy(Page, "Measured.html", Script);
 		const FBrowserRun Run = Browser.DumpDom("Measured.html", Folder / "measured");
-		EXPECT_TRUE(Run.bStarted && !Run.bTimedOut && Run.ExitCode == 0) << Run.Err;
+		EXPECT_TRUE(Run.Succeeded()) << Run.Err;
 		EXPECT_NE(Run.Out.find("data-measured"), std::string::npos) << "the measuring script did not run:\n" << Run.Out.substr(0, 3000);
 		return Run.Out;
 	}
-
-	FHeadlessBrowser Browser;
 };
 
 TEST_F(VaroEditorReportInBrowser, TheDomHoldsEveryPreviewAndEverySpawnersPanel)
@@ -209,13 +176,8 @@ put('square_row_hidden', document.querySelector('section.spawner [data-path="Squ
 
 	const int Width = Right + 40;
 	const int Height = Bottom + 40;
-	const FBrowserRun Shot = Browser.Screenshot(Page, Width, Height, "Demo.png", Folder / "shot");
-	ASSERT_TRUE(Shot.bStarted && !Shot.bTimedOut && Shot.ExitCode == 0) << Shot.Err;
 	FRgbaImage Image;
-	std::string Error;
-	ASSERT_TRUE(ReadPng("Demo.png", Image, Error)) << Error;
-	ASSERT_EQ(Image.Width, Width);
-	ASSERT_EQ(Image.Height, Height);
+	ASSERT_NO_FATAL_FAILURE(TakeScreenshot(Page, Width, Height, Image));
 	// The demo previews skeletal meshes and clears them: its 100 slots are rings of that colour,
 	// inside the plan and nowhere above it.
 	const char* Colour = GetPlanKindColour(EPlanUnitKind::SkeletalMesh);

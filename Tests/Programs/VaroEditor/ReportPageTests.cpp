@@ -5,6 +5,7 @@
 #include "PlanLevels.h"
 #include "ReportPanels.h"
 #include "TemporaryFolder.h"
+#include "TextChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +13,8 @@
 
 namespace
 {
-	bool Contains(const std::string& Text, const std::string& Part)
-	{
-		return Text.find(Part) != std::string::npos;
-	}
-
-	size_t CountOf(const std::string& Text, const std::string& Part)
-	{
-		size_t Count = 0;
-		for (size_t At = Text.find(Part); At != std::string::npos; At = Text.find(Part, At + Part.size()))
-		{
-			++Count;
-		}
-		return Count;
-	}
+	using VaroTest::Contains;
+	using VaroTest::CountOf;
 
 	std::string PanelHtml(const FDetailsViewDrawing& Panel)
 	{
@@ -220,11 +209,7 @@ TEST_F(VaroEditorReport, MistakesAreReportedAndNothingIsWritten)
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
-		const FEditorRun Run = RunEditor(Case.Args);
-		EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Run.Err;
-		EXPECT_TRUE(Run.Out.empty()) << Run.Out;
-		EXPECT_EQ(Run.Err.rfind("varo-editor report: ", 0), 0u) << Run.Err;
-		EXPECT_TRUE(Contains(Run.Err, Case.Message)) << "missing: " << Case.Message << "\n" << Run.Err;
+		ExpectRefused(RunEditor(Case.Args), "report", Case.ExitCode, {Case.Message});
 	}
 	EXPECT_EQ(ReadBytes("Small.t3d"), Level);
 	EXPECT_FALSE(std::filesystem::exists("Small.html"));

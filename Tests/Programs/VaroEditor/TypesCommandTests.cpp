@@ -1,14 +1,9 @@
 #include "EditorRun.h"
+#include "TextChecks.h"
 
 #include <gtest/gtest.h>
 
-namespace
-{
-	bool Contains(const std::string& Text, const std::string& Part)
-	{
-		return Text.find(Part) != std::string::npos;
-	}
-} // namespace
+using VaroTest::Contains;
 
 TEST(VaroEditorTypes, ListsTheVocabularyWithItsTexts)
 {
