@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 namespace VaroTest
 {
@@ -40,12 +42,19 @@ namespace VaroTest
 		}
 	}
 
-	// Actual against the file at GoldenPath (bytes as they are). Regenerate names the tests to run
-	// to write the golden files again, for the message.
+	// Actual against the file at GoldenPath (bytes as they are; in update mode the file is written,
+	// its folder made if need be). Regenerate names the tests to run to write the golden files
+	// again, for the message.
 	inline void ExpectMatchesGoldenFile(const std::string& Actual, const std::string& GoldenPath, const std::string& Regenerate)
 	{
 		if (IsUpdatingGoldenFiles())
 		{
+			const std::filesystem::path Folder = std::filesystem::path(GoldenPath).parent_path();
+			std::error_code Error;
+			if (!Folder.empty())
+			{
+				std::filesystem::create_directories(Folder, Error);
+			}
 			std::ofstream Stream(GoldenPath, std::ios::binary | std::ios::trunc);
 			Stream << Actual;
 			EXPECT_TRUE(static_cast<bool>(Stream)) << "cannot write " << GoldenPath;

@@ -4,33 +4,16 @@
 // To accept an intended change: VARO_UPDATE_GOLDEN=1 ctest -R PropertyEditorTests (then review the
 // diff of Golden/).
 #include "DetailsTestFixture.h"
+#include "GoldenFile.h"
 #include "TestLayouts.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace
 {
-	std::string ReadFile(const std::string& Path)
-	{
-		std::ifstream Stream(Path, std::ios::binary);
-		return std::string(std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>());
-	}
-
 	void ExpectGolden(const std::string& Name, const FString& Drawn)
 	{
-		const std::string Path = "Golden/" + Name;
-		const std::string Text = TCHAR_TO_UTF8(*Drawn);
-		if (const char* Update = std::getenv("VARO_UPDATE_GOLDEN"); Update && *Update)
-		{
-			std::ofstream(Path, std::ios::binary) << Text;
-		}
-		const std::string Golden = ReadFile(Path);
-		ASSERT_FALSE(Golden.empty()) << Path << " is missing. Create it with: VARO_UPDATE_GOLDEN=1 ctest -R PropertyEditorTests";
-		EXPECT_EQ(Text, Golden) << Path << " differs from the drawing.\n"
-								<< "If the change is intended: VARO_UPDATE_GOLDEN=1 ctest -R PropertyEditorTests, then review the diff.";
+		VaroTest::ExpectMatchesGoldenFile(TCHAR_TO_UTF8(*Drawn), "Golden/" + Name, "PropertyEditorTests");
 	}
 } // namespace
 

@@ -16,12 +16,15 @@
 #include "Widgets/Input/SButton.h"
 #include "Widgets/Text/STextBlock.h"
 
+#include "TestLayouts.h"
+
 #include <gtest/gtest.h>
 
 namespace
 {
 	// A class layout written the way the editor module writes one: a category, handles fetched by
-	// name, groups, rows with visibility getters and change callbacks bound to the instance.
+	// name, groups, rows with visibility getters and change callbacks bound to the instance, a
+	// custom row with a button (the property-type layout is TestLayouts.h's).
 	class FSampleClassLayout : public IDetailCustomization
 	{
 	public:
@@ -45,9 +48,6 @@ namespace
 			Group.AddPropertyRow(ModeHandle.ToSharedRef());
 			Group.AddPropertyRow(ModeHandle.ToSharedRef())
 				.Visibility(TAttribute<EVisibility>(this, &FSampleClassLayout::GetRowVisibility));
-			Group.AddPropertyRow(ModeHandle.ToSharedRef())
-				.Visibility(TAttribute<EVisibility>::Create(
-					TAttribute<EVisibility>::FGetter::CreateSP(this, &FSampleClassLayout::GetSwitchVisibility, ModeHandle.ToSharedRef())));
 			IDetailGroup& Nested = Group.AddGroup(TEXT("Event"), FText::AsCultureInvariant(TEXT("Event")), false);
 			Nested.AddPropertyRow(ModeHandle.ToSharedRef()).Visibility(EVisibility::Hidden);
 			Category.AddCustomRow(FText::FromString(TEXT("Note")))
@@ -68,50 +68,8 @@ namespace
 			return CachedMode == 0 ? EVisibility::Visible : EVisibility::Collapsed;
 		}
 
-		EVisibility GetSwitchVisibility(TSharedRef<IPropertyHandle> Switch) const
-		{
-			bool bOn = false;
-			Switch->GetValue(bOn);
-			return bOn ? EVisibility::Visible : EVisibility::Collapsed;
-		}
-
 		TSharedPtr<IPropertyHandle> ModeHandle;
 		uint8 CachedMode = 0;
-	};
-
-	// A property-type layout in the same style: a header with the property's name only, then rows.
-	class FSampleTypeLayout : public IPropertyTypeCustomization
-	{
-	public:
-		static TSharedRef<IPropertyTypeCustomization> MakeInstance()
-		{
-			return MakeShareable(new FSampleTypeLayout);
-		}
-
-		void CustomizeHeader(TSharedRef<IPropertyHandle> StructPropertyHandle, FDetailWidgetRow& HeaderRow,
-			IPropertyTypeCustomizationUtils& CustomizationUtils) override
-		{
-			(void)CustomizationUtils;
-			HeaderRow.NameContent()[StructPropertyHandle->CreatePropertyNameWidget(FText::GetEmpty(), FText::GetEmpty(), false, true, true)];
-		}
-
-		void CustomizeChildren(TSharedRef<IPropertyHandle> StructPropertyHandle, IDetailChildrenBuilder& ChildBuilder,
-			IPropertyTypeCustomizationUtils& CustomizationUtils) override
-		{
-			(void)CustomizationUtils;
-			TypeHandle = StructPropertyHandle->GetChildHandle(TEXT("Type"));
-			IDetailGroup& Group = ChildBuilder.AddGroup(TEXT("RandomStart"), FText::FromString(TEXT("RandomStart")));
-			Group.AddPropertyRow(TypeHandle.ToSharedRef());
-			ChildBuilder.AddProperty(TypeHandle.ToSharedRef()).Visibility(TAttribute<EVisibility>(this, &FSampleTypeLayout::GetVisibility));
-		}
-
-	private:
-		EVisibility GetVisibility() const
-		{
-			return EVisibility::Visible;
-		}
-
-		TSharedPtr<IPropertyHandle> TypeHandle;
 	};
 
 	const FName PropertyEditorName(TEXT("PropertyEditor"));
@@ -126,7 +84,7 @@ TEST(PropertyEditorModuleTest, LoadsByNameUnloadsAndLoadsAgain)
 
 	Loaded.RegisterCustomClassLayout(TEXT("SampleClass"), FOnGetDetailCustomizationInstance::CreateStatic(&FSampleClassLayout::MakeInstance));
 	Loaded.RegisterCustomPropertyTypeLayout(
-		TEXT("SampleStruct"), FOnGetPropertyTypeCustomizationInstance::CreateStatic(&FSampleTypeLayout::MakeInstance));
+		TEXT("SampleStruct"), FOnGetPropertyTypeCustomizationInstance::CreateStatic(&FTestSwitchedLayout::MakeInstance));
 	EXPECT_TRUE(Loaded.HasCustomClassLayout(TEXT("SampleClass")));
 	EXPECT_TRUE(Loaded.HasCustomPropertyTypeLayout(TEXT("SampleStruct")));
 	Loaded.NotifyCustomizationModuleChanged();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "DetailTestTypes.h"
 #include "PropertyEditing.h"
 #include "Widgets/Text/STextBlock.h"
 

@@ -23,85 +23,74 @@ namespace
 		return Model.Classes.empty() ? FClassModel() : Model.Classes[0];
 	}
 
-	struct FPropertyFlagCase
+	// The flags the specifier stage computes for the one property or function a declaration makes.
+	struct FSpecifierFlagCase
 	{
 		const char* Name;
-		const char* Declaration; // inside the class, after "public:"
+		VaroTest::EFlagFamily Family; // Property or Function
+		const char* Declaration;      // inside the class, after "public:"
 		uint64_t Flags;
 	};
 
-	const FPropertyFlagCase PropertyFlagCases[] = {
-		{"EditAnywhereBlueprintReadWrite", "UPROPERTY(EditAnywhere, BlueprintReadWrite) int32 P;", 0x0010000000000005ull},
-		{"EditAnywhereOnly", "UPROPERTY(EditAnywhere) float P;", 0x0010000000000001ull},
-		{"VisibleBlueprintReadOnlyComponent", "UPROPERTY(VisibleAnywhere, BlueprintReadOnly) USceneComponent* P;", 0x0010000000020015ull},
-		{"EditInstanceOnly", "UPROPERTY(EditInstanceOnly) int32 P;", 0x0010000000000801ull},
-		{"EditDefaultsOnly", "UPROPERTY(EditDefaultsOnly) int32 P;", 0x0010000000010001ull},
-		{"VisibleDefaultsOnly", "UPROPERTY(VisibleDefaultsOnly) int32 P;", 0x0010000000030001ull},
-		{"TransientConfigAdvanced", "UPROPERTY(Transient, Config, AdvancedDisplay) int32 P;", 0x0010040000006000ull},
-		{"InstancedObject", "UPROPERTY(EditAnywhere, Instanced) UObject* P;", 0x0012000000080009ull},
-		{"SaveGameNoClear", "UPROPERTY(SaveGame, NoClear) UObject* P;", 0x0010000003000000ull},
-		{"ProtectedMember", "protected:\nUPROPERTY(EditAnywhere) int32 P;", 0x0020080000000001ull},
-		{"PrivateMember", "private:\nUPROPERTY(EditAnywhere) int32 P;", 0x0040000000000001ull},
+	constexpr VaroTest::EFlagFamily OfProperty = VaroTest::EFlagFamily::Property;
+	constexpr VaroTest::EFlagFamily OfFunction = VaroTest::EFlagFamily::Function;
+
+	const FSpecifierFlagCase SpecifierFlagCases[] = {
+		{"EditAnywhereBlueprintReadWrite", OfProperty, "UPROPERTY(EditAnywhere, BlueprintReadWrite) int32 P;", 0x0010000000000005ull},
+		{"EditAnywhereOnly", OfProperty, "UPROPERTY(EditAnywhere) float P;", 0x0010000000000001ull},
+		{"VisibleBlueprintReadOnlyComponent", OfProperty, "UPROPERTY(VisibleAnywhere, BlueprintReadOnly) USceneComponent* P;", 0x0010000000020015ull},
+		{"EditInstanceOnly", OfProperty, "UPROPERTY(EditInstanceOnly) int32 P;", 0x0010000000000801ull},
+		{"EditDefaultsOnly", OfProperty, "UPROPERTY(EditDefaultsOnly) int32 P;", 0x0010000000010001ull},
+		{"VisibleDefaultsOnly", OfProperty, "UPROPERTY(VisibleDefaultsOnly) int32 P;", 0x0010000000030001ull},
+		{"TransientConfigAdvanced", OfProperty, "UPROPERTY(Transient, Config, AdvancedDisplay) int32 P;", 0x0010040000006000ull},
+		{"InstancedObject", OfProperty, "UPROPERTY(EditAnywhere, Instanced) UObject* P;", 0x0012000000080009ull},
+		{"SaveGameNoClear", OfProperty, "UPROPERTY(SaveGame, NoClear) UObject* P;", 0x0010000003000000ull},
+		{"ProtectedMember", OfProperty, "protected:\nUPROPERTY(EditAnywhere) int32 P;", 0x0020080000000001ull},
+		{"PrivateMember", OfProperty, "private:\nUPROPERTY(EditAnywhere) int32 P;", 0x0040000000000001ull},
+		{"CallableButton", OfFunction, "UFUNCTION(BlueprintCallable, CallInEditor) void F();", 0x04020401u},
+		{"NativeEventButton", OfFunction, "UFUNCTION(BlueprintNativeEvent, BlueprintCallable, CallInEditor) void F();\nvirtual void F_Implementation();", 0x0C020C00u},
+		{"NativeEventWithStructRef", OfFunction, "UFUNCTION(BlueprintNativeEvent, BlueprintCallable) void F(const FTransform& transform);\nvirtual void F_Implementation(const FTransform& transform);", 0x0C020C00u},
+		{"ImplementableEvent", OfFunction, "UFUNCTION(BlueprintImplementableEvent) void F();", 0x08020800u},
+		{"StaticCallable", OfFunction, "UFUNCTION(BlueprintCallable) static AActor* F(UObject* WorldContextObject, FTransform Transform);", 0x04022401u},
+		{"PureConst", OfFunction, "UFUNCTION(BlueprintPure) int32 F() const;", 0x54020401u},
+		{"VirtualIsNotFinal", OfFunction, "UFUNCTION(BlueprintCallable) virtual void F();", 0x04020400u},
+		{"OverrideIsNotFinal", OfFunction, "UFUNCTION(BlueprintCallable) void F() override;", 0x04020400u},
+		{"ProtectedPlain", OfFunction, "protected:\nUFUNCTION() void F();", 0x00080401u},
+		{"PrivatePlain", OfFunction, "private:\nUFUNCTION() void F();", 0x00040401u},
+		{"PureFalseIsCallable", OfFunction, "UFUNCTION(BlueprintPure = false) int32 F() const;", 0x44020401u},
 	};
 
-	void PrintTo(const FPropertyFlagCase& Case, std::ostream* Stream)
+	void PrintTo(const FSpecifierFlagCase& Case, std::ostream* Stream)
 	{
 		*Stream << Case.Name;
 	}
 
-	class FPropertyFlagTest : public testing::TestWithParam<FPropertyFlagCase>
+	class FSpecifierFlagTest : public testing::TestWithParam<FSpecifierFlagCase>
 	{
 	};
 
-	TEST_P(FPropertyFlagTest, ComputesFlagsFromSpecifiersAndAccess)
+	TEST_P(FSpecifierFlagTest, ComputesFlagsFromSpecifiersAccessAndDeclaration)
 	{
-		const FClassModel Class = ParseClass(std::string(GetParam().Declaration) + "\n");
-		ASSERT_EQ(Class.Properties.size(), 1u);
-		EXPECT_EQ(VaroTest::PropertyFlags(Class.Properties[0].Flags), VaroTest::PropertyFlags(GetParam().Flags));
+		const FSpecifierFlagCase& Case = GetParam();
+		const FClassModel Class = ParseClass(std::string(Case.Declaration) + "\n");
+		if (Case.Family == OfProperty)
+		{
+			ASSERT_EQ(Class.Properties.size(), 1u);
+			ASSERT_TRUE(Class.Functions.empty());
+			EXPECT_EQ(VaroTest::PropertyFlags(Class.Properties[0].Flags), VaroTest::PropertyFlags(Case.Flags));
+		}
+		else
+		{
+			ASSERT_EQ(Class.Functions.size(), 1u);
+			ASSERT_TRUE(Class.Properties.empty());
+			EXPECT_EQ(VaroTest::FunctionFlags(Class.Functions[0].Flags), VaroTest::FunctionFlags(Case.Flags));
+		}
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Table, FPropertyFlagTest, testing::ValuesIn(PropertyFlagCases),
-		[](const testing::TestParamInfo<FPropertyFlagCase>& Info) { return std::string(Info.param.Name); });
-
-	struct FFunctionFlagCase
-	{
-		const char* Name;
-		const char* Declaration;
-		uint32_t Flags;
-	};
-
-	const FFunctionFlagCase FunctionFlagCases[] = {
-		{"CallableButton", "UFUNCTION(BlueprintCallable, CallInEditor) void F();", 0x04020401u},
-		{"NativeEventButton", "UFUNCTION(BlueprintNativeEvent, BlueprintCallable, CallInEditor) void F();\nvirtual void F_Implementation();", 0x0C020C00u},
-		{"NativeEventWithStructRef", "UFUNCTION(BlueprintNativeEvent, BlueprintCallable) void F(const FTransform& transform);\nvirtual void F_Implementation(const FTransform& transform);", 0x0C020C00u},
-		{"ImplementableEvent", "UFUNCTION(BlueprintImplementableEvent) void F();", 0x08020800u},
-		{"StaticCallable", "UFUNCTION(BlueprintCallable) static AActor* F(UObject* WorldContextObject, FTransform Transform);", 0x04022401u},
-		{"PureConst", "UFUNCTION(BlueprintPure) int32 F() const;", 0x54020401u},
-		{"VirtualIsNotFinal", "UFUNCTION(BlueprintCallable) virtual void F();", 0x04020400u},
-		{"OverrideIsNotFinal", "UFUNCTION(BlueprintCallable) void F() override;", 0x04020400u},
-		{"ProtectedPlain", "protected:\nUFUNCTION() void F();", 0x00080401u},
-		{"PrivatePlain", "private:\nUFUNCTION() void F();", 0x00040401u},
-		{"PureFalseIsCallable", "UFUNCTION(BlueprintPure = false) int32 F() const;", 0x44020401u},
-	};
-
-	void PrintTo(const FFunctionFlagCase& Case, std::ostream* Stream)
-	{
-		*Stream << Case.Name;
-	}
-
-	class FFunctionFlagTest : public testing::TestWithParam<FFunctionFlagCase>
-	{
-	};
-
-	TEST_P(FFunctionFlagTest, ComputesFlagsFromSpecifiersAndDeclaration)
-	{
-		const FClassModel Class = ParseClass(std::string(GetParam().Declaration) + "\n");
-		ASSERT_EQ(Class.Functions.size(), 1u);
-		EXPECT_EQ(VaroTest::FunctionFlags(Class.Functions[0].Flags), VaroTest::FunctionFlags(GetParam().Flags));
-	}
-
-	INSTANTIATE_TEST_SUITE_P(Table, FFunctionFlagTest, testing::ValuesIn(FunctionFlagCases),
-		[](const testing::TestParamInfo<FFunctionFlagCase>& Info) { return std::string(Info.param.Name); });
+	INSTANTIATE_TEST_SUITE_P(Table, FSpecifierFlagTest, testing::ValuesIn(SpecifierFlagCases),
+		[](const testing::TestParamInfo<FSpecifierFlagCase>& Info) {
+			return std::string(Info.param.Family == OfProperty ? "Property" : "Function") + Info.param.Name;
+		});
 
 	TEST(Parameters, PassingDecidesFlagsStorageAndMetadata)
 	{

@@ -1,6 +1,7 @@
 // The Details panel of the sample spawner, square spawner and building, drawn as text and JSON and
 // compared with the golden files of the form under test (Golden/Full, Golden/Reduced).
 // To accept an intended change: VARO_UPDATE_GOLDEN=1 ctest -R VaroSystemSlate (then review the diff).
+#include "GoldenFile.h"
 #include "SlateTestSupport.h"
 
 #include "Data/BuildData.h"
@@ -12,10 +13,7 @@
 #include "IDetailsView.h"
 #include "UObject/UnrealType.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
 
 using namespace VaroSlateTest;
 
@@ -23,60 +21,10 @@ namespace
 {
 	const char* const FormFolder = bReducedForm ? "Reduced" : "Full";
 
-	bool ReadFile(const std::string& Path, std::string& OutText)
-	{
-		std::ifstream Stream(Path, std::ios::binary);
-		if (!Stream)
-		{
-			return false;
-		}
-		std::ostringstream Text;
-		Text << Stream.rdbuf();
-		OutText = Text.str();
-		return true;
-	}
-
-	// The line where two texts first differ, for the failure message.
-	std::string FirstDifference(const std::string& Expected, const std::string& Actual)
-	{
-		std::istringstream ExpectedLines(Expected);
-		std::istringstream ActualLines(Actual);
-		std::string ExpectedLine;
-		std::string ActualLine;
-		for (int Line = 1;; ++Line)
-		{
-			const bool bMoreExpected = static_cast<bool>(std::getline(ExpectedLines, ExpectedLine));
-			const bool bMoreActual = static_cast<bool>(std::getline(ActualLines, ActualLine));
-			if (!bMoreExpected && !bMoreActual)
-			{
-				return "same lines";
-			}
-			if (!bMoreExpected || !bMoreActual || ExpectedLine != ActualLine)
-			{
-				return "line " + std::to_string(Line) + ": expected '" + (bMoreExpected ? ExpectedLine : "<end>") + "', drawn '"
-					+ (bMoreActual ? ActualLine : "<end>") + "'";
-			}
-		}
-	}
-
 	void ExpectMatchesGolden(const std::string& Name, const std::string& Drawn)
 	{
-		const std::string Relative = std::string("Golden/") + FormFolder + "/" + Name;
-		const std::string Path = std::string(VAROTEST_SOURCE_DIR) + "/" + Relative;
-		if (const char* Update = std::getenv("VARO_UPDATE_GOLDEN"); Update && *Update && std::string(Update) != "0")
-		{
-			std::filesystem::create_directories(std::filesystem::path(Path).parent_path());
-			std::ofstream Stream(Path, std::ios::binary | std::ios::trunc);
-			ASSERT_TRUE(static_cast<bool>(Stream)) << "cannot write " << Relative;
-			Stream << Drawn;
-			return;
-		}
-		std::string Golden;
-		ASSERT_TRUE(ReadFile(Path, Golden)) << Relative << " is missing. Create it with: VARO_UPDATE_GOLDEN=1 ctest -R VaroSystemSlate";
-		EXPECT_TRUE(Golden == Drawn) << Relative << " differs from the drawing (" << FirstDifference(Golden, Drawn) << ").\n"
-									 << "If the change is intended, regenerate the golden files with: "
-										"VARO_UPDATE_GOLDEN=1 ctest -R VaroSystemSlate\n"
-									 << Drawn;
+		const std::string Path = std::string(VAROTEST_SOURCE_DIR) + "/Golden/" + FormFolder + "/" + Name;
+		VaroTest::ExpectMatchesGoldenFile(Drawn, Path, "VaroSystemSlate");
 	}
 
 	class FDrawingGoldenTest : public FEditorModuleTest
