@@ -29,6 +29,12 @@ namespace
 				Document.GetWorld()->SpawnActor(ALevelTextDefaultsActor::StaticClass(), &FTransform::Identity, Parameters));
 		}
 
+		// The holder named Holder_1 in a loaded level, or null.
+		static ALevelTextDefaultsActor* FindHolder(const FLevelDocument& Document)
+		{
+			return Cast<ALevelTextDefaultsActor>(Document.FindActor(TEXT("Holder_1")));
+		}
+
 		// The save's lines of Object for one property (its "Name=" and "Name(i)=" lines).
 		static TArray<FString> LinesOf(const FLevelDocument& Document, const UObject* Object, const TCHAR* Property)
 		{
@@ -123,7 +129,7 @@ namespace
 			// What was written loads back as it was.
 			TUniquePtr<FLevelDocument> Loaded = ReadOrFail(FLevelTextWriter::Write(*Document));
 			ASSERT_TRUE(Loaded);
-			const ALevelTextDefaultsActor* Reloaded = Cast<ALevelTextDefaultsActor>(Loaded->FindActor(TEXT("Holder_1")));
+			const ALevelTextDefaultsActor* Reloaded = FindHolder(*Loaded);
 			ASSERT_NE(Reloaded, nullptr);
 			EXPECT_EQ(Reloaded->Numbers, Row.Numbers);
 		}
@@ -151,7 +157,7 @@ namespace
 			SCOPED_TRACE(*Text);
 			TUniquePtr<FLevelDocument> Loaded = ReadOrFail(Text);
 			ASSERT_TRUE(Loaded);
-			const ALevelTextDefaultsActor* Holder = Cast<ALevelTextDefaultsActor>(Loaded->FindActor(TEXT("Holder_1")));
+			const ALevelTextDefaultsActor* Holder = FindHolder(*Loaded);
 			ASSERT_NE(Holder, nullptr);
 			EXPECT_EQ(Holder->Numbers, Row.Numbers);
 		}
@@ -178,7 +184,7 @@ namespace
 			TUniquePtr<FLevelDocument> Loaded = FLevelTextReader::Read(Text, TEXT("test.t3d"), Messages);
 			ASSERT_TRUE(Loaded) << *JoinMessages(Messages);
 			EXPECT_STREQ(*JoinMessages(Messages), Row.Warning ? *(FString(Row.Warning) + TEXT("\n")) : TEXT(""));
-			ALevelTextDefaultsActor* Holder = Cast<ALevelTextDefaultsActor>(Loaded->FindActor(TEXT("Holder_1")));
+			ALevelTextDefaultsActor* Holder = FindHolder(*Loaded);
 			ASSERT_NE(Holder, nullptr);
 			for (int32 Index = 0; Index < 3; ++Index)
 			{
@@ -261,7 +267,7 @@ namespace
 			SCOPED_TRACE(Row.Name);
 			TUniquePtr<FLevelDocument> Loaded = ReadOrFail(Text);
 			ASSERT_TRUE(Loaded);
-			ALevelTextDefaultsActor* Holder = Cast<ALevelTextDefaultsActor>(Loaded->FindActor(TEXT("Holder_1")));
+			ALevelTextDefaultsActor* Holder = FindHolder(*Loaded);
 			ASSERT_NE(Holder, nullptr);
 			for (const TCHAR* NewName : Row.ActorNames)
 			{

@@ -37,3 +37,21 @@ inline void ExpectRefused(const FEditorRun& Run, const std::string& Command, int
 		EXPECT_TRUE(VaroTest::Contains(Run.Err, Part)) << "missing: " << Part << "\n" << Run.Err;
 	}
 }
+
+// A command line varo-editor must refuse (its first argument is the command), and what it must say.
+struct FRefusalCase
+{
+	const char* Name;
+	std::vector<std::string> Args;
+	int ExitCode;
+	std::string Message;
+};
+
+inline void ExpectEachRefused(const std::vector<FRefusalCase>& Cases)
+{
+	for (const FRefusalCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		ExpectRefused(RunEditor(Case.Args), Case.Args.at(0), Case.ExitCode, {Case.Message});
+	}
+}

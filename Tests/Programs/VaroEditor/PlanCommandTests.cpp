@@ -52,14 +52,7 @@ TEST_F(VaroEditorPlan, MistakesAreReportedAndNothingIsWritten)
 {
 	MakeSmallPlanLevel("Small.t3d");
 	const std::string Level = ReadBytes("Small.t3d");
-	struct FCase
-	{
-		const char* Name;
-		std::vector<std::string> Args;
-		int ExitCode;
-		std::string Message;
-	};
-	const FCase Cases[] = {
+	ExpectEachRefused({
 		{"no level", {"plan"}, Exit_Usage, "expected LEVEL"},
 		{"two levels", {"plan", "Small.t3d", "Other.t3d"}, Exit_Usage, "unexpected argument 'Other.t3d'"},
 		{"empty --out", {"plan", "Small.t3d", "--out="}, Exit_Usage, "--out needs a file name"},
@@ -69,12 +62,7 @@ TEST_F(VaroEditorPlan, MistakesAreReportedAndNothingIsWritten)
 		{"missing level", {"plan", "Missing.t3d", "--out", "Out.svg"}, Exit_Failure, "Missing.t3d"},
 		{"over the level itself", {"plan", "Small.t3d", "--out", "./Small.t3d"}, Exit_Failure,
 			"will not write over the level Small.t3d itself"},
-	};
-	for (const FCase& Case : Cases)
-	{
-		SCOPED_TRACE(Case.Name);
-		ExpectRefused(RunEditor(Case.Args), "plan", Case.ExitCode, {Case.Message});
-	}
+	});
 	EXPECT_EQ(ReadBytes("Small.t3d"), Level);
 	EXPECT_FALSE(std::filesystem::exists("Out.svg"));
 }

@@ -190,14 +190,7 @@ TEST_F(VaroEditorReport, MistakesAreReportedAndNothingIsWritten)
 {
 	MakeSmallPlanLevel("Small.t3d");
 	const std::string Level = ReadBytes("Small.t3d");
-	struct FCase
-	{
-		const char* Name;
-		std::vector<std::string> Args;
-		int ExitCode;
-		std::string Message;
-	};
-	const FCase Cases[] = {
+	ExpectEachRefused({
 		{"no level", {"report"}, Exit_Usage, "expected LEVEL"},
 		{"empty --out", {"report", "Small.t3d", "--out="}, Exit_Usage, "--out needs a file name"},
 		{"unknown option", {"report", "Small.t3d", "--actor", "Squad"}, Exit_Usage, "unknown option '--actor'"},
@@ -205,12 +198,7 @@ TEST_F(VaroEditorReport, MistakesAreReportedAndNothingIsWritten)
 		{"missing project", {"report", "Small.t3d", "--project", "NoSuchFolder"}, Exit_Usage, "--project NoSuchFolder is not a folder"},
 		{"over the level itself", {"report", "Small.t3d", "--out", "Small.t3d"}, Exit_Failure,
 			"will not write over the level Small.t3d itself"},
-	};
-	for (const FCase& Case : Cases)
-	{
-		SCOPED_TRACE(Case.Name);
-		ExpectRefused(RunEditor(Case.Args), "report", Case.ExitCode, {Case.Message});
-	}
+	});
 	EXPECT_EQ(ReadBytes("Small.t3d"), Level);
 	EXPECT_FALSE(std::filesystem::exists("Small.html"));
 	EXPECT_FALSE(std::filesystem::exists("Missing.html"));
