@@ -1,6 +1,7 @@
 // The generated files: the shape the object system expects, and how they are written.
 #include "Emitter.h"
 #include "HeaderToolTestUtils.h"
+#include "TemporaryFolder.h"
 #include "TextChecks.h"
 
 #include <gtest/gtest.h>
@@ -24,13 +25,7 @@ namespace
 
 	using VaroTest::Contains;
 
-	std::string ReadText(const std::filesystem::path& Path)
-	{
-		std::ifstream Stream(Path, std::ios::binary);
-		std::ostringstream Buffer;
-		Buffer << Stream.rdbuf();
-		return Buffer.str();
-	}
+	using VaroTest::ReadBytes;
 
 	TEST(Emitter, StringLiteralsAreEscaped)
 	{
@@ -177,12 +172,12 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			// One folder per test: CTest may run the tests of this suite at the same time.
-			Root = std::filesystem::path(testing::TempDir()) / (std::string("HeaderToolRun_") + testing::UnitTest::GetInstance()->current_test_info()->name());
-			std::filesystem::remove_all(Root);
+			// A folder of its own per test: CTest may run the tests of this suite at the same time.
+			Root = Temporary.Get();
 			std::filesystem::create_directories(Root / "Module" / "Public" / "Queue");
 			HeaderPath = Root / "Module" / "Public" / "Queue" / "Sample.h";
-			std::ofstream(HeaderPath) << "#pragma once\n#include \"Sample.generated.h\"\nUSTRUCT()\nstruct FSample\n{\n\tGENERATED_BODY()\n};\n";
+			ASSERT_TRUE(VaroTest::WriteBytes(
+				HeaderPath, "#pragma once\n#include \"Sample.generated.h\"\nUSTRUCT()\nstruct FSample\n{\n\tGENERATED_BODY()\n};\n"));
 			Options.ModuleName = "VaroSystem";
 			Options.ModuleDir = (Root / "Module").string();
 			Options.HeaderPath = HeaderPath.string();
@@ -190,11 +185,7 @@ namespace
 			Options.DumpJsonPath = (Root / "Out" / "Sample.json").string();
 		}
 
-		void TearDown() override
-		{
-			std::filesystem::remove_all(Root);
-		}
-
+		VaroTest::FTemporaryFolder Temporary{"HeaderToolRun"};
 		std::filesystem::path Root;
 		std::filesystem::path HeaderPath;
 		FHeaderToolOptions Options;
@@ -204,8 +195,8 @@ namespace
 	{
 		FDiagnostics Diagnostics;
 		ASSERT_EQ(RunHeaderTool(Options, Diagnostics), 0) << Diagnostics.FormatAll();
-		const std::string Header = ReadText(Root / "Out" / "Sample.generated.h");
-		const std::string Source = ReadText(Root / "Out" / "Sample.gen.cpp");
+		const std::string Header = ReadBytes(Root / "Out" / "Sample.generated.h");
+		const std::string Source = ReadBytes(Root / "Out" / "Sample.gen.cpp");
 		const std::string Banner = "// Generated from Public/Queue/Sample.h by the header tool. Do not edit.\n";
 		EXPECT_EQ(Header.substr(0, Banner.size()), Banner);
 		EXPECT_EQ(Source.substr(0, Banner.size()), Banner);
@@ -232,7 +223,7 @@ namespace
 		std::ofstream(HeaderPath, std::ios::app) << "USTRUCT()\nstruct FOther\n{\n\tGENERATED_BODY()\n};\n";
 		ASSERT_EQ(RunHeaderTool(Options, Diagnostics), 0);
 		EXPECT_NE(std::filesystem::last_write_time(Generated), Old);
-		EXPECT_TRUE(Contains(ReadText(Generated), "FOther"));
+		EXPECT_TRUE(Contains(ReadBytes(Generated), "FOther"));
 	}
 
 	TEST_F(FToolRunTest, FailsWithoutWritingOnAnError)
