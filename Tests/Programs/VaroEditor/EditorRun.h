@@ -25,6 +25,14 @@ inline FEditorRun RunEditor(const std::vector<std::string>& Args)
 	return {ExitCode, Out.str(), Err.str()};
 }
 
+// Runs a command that must succeed (a failure names the command and what it said).
+inline FEditorRun ExpectSuccess(const std::vector<std::string>& Args)
+{
+	FEditorRun Run = RunEditor(Args);
+	EXPECT_EQ(Run.ExitCode, Exit_Success) << Args.at(0) << ": " << Run.Err;
+	return Run;
+}
+
 // What a refused command shows: Code, nothing on standard output, and an error that starts
 // "varo-editor <Command>: " and says every one of Parts.
 inline void ExpectRefused(const FEditorRun& Run, const std::string& Command, int Code, const std::vector<std::string>& Parts)

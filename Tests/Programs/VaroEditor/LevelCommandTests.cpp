@@ -16,20 +16,12 @@ namespace
 class VaroEditorLevels : public FInTemporaryFolder
 {
 protected:
-	// Runs a command that must succeed.
-	FEditorRun Expect(const std::vector<std::string>& Args)
-	{
-		const FEditorRun Result = RunEditor(Args);
-		EXPECT_EQ(Result.ExitCode, Exit_Success) << Args[0] << ": " << Result.Err;
-		return Result;
-	}
-
 	// A level with a square-formation spawner "Spawner" and a static mesh actor "Rock".
 	void MakeLevel()
 	{
-		Expect({"new", Level});
-		Expect({"place", Level, "BP_SquareFormation", "--name", "Spawner"});
-		Expect({"place", Level, "/Script/Engine.StaticMeshActor", "--name", "Rock", "--at", "10,-20,30.5"});
+		ExpectSuccess({"new", Level});
+		ExpectSuccess({"place", Level, "BP_SquareFormation", "--name", "Spawner"});
+		ExpectSuccess({"place", Level, "/Script/Engine.StaticMeshActor", "--name", "Rock", "--at", "10,-20,30.5"});
 	}
 
 	// Runs a command that must be refused with Code, print nothing, leave the level byte for byte as
@@ -45,14 +37,14 @@ protected:
 TEST_F(VaroEditorLevels, ALevelMadeByTheCommandsShowsItsValues)
 {
 	MakeLevel();
-	const FEditorRun Set = Expect({"set", Level, "Spawner", "Square=(SquareX=3,SquareY=2)", "Square.SquareXInterval=50",
+	const FEditorRun Set = ExpectSuccess({"set", Level, "Spawner", "Square=(SquareX=3,SquareY=2)", "Square.SquareXInterval=50",
 		"Square.SquareYInterval=25", "PreviewIsBeginPlaySpawn=True", "RuntimeActors(0)=None"});
 	EXPECT_TRUE(Contains(Set.Out, "Spawner.Square.SquareXInterval=50.000000\n")) << Set.Out;
-	Expect({"set", Level, "rock", "StaticMeshComponent0.RelativeScale3D=(X=2,Y=2,Z=2)"}); // names ignore case
-	const FEditorRun Call = Expect({"call", Level, "Spawner", "PreviewSpawnRule"});
+	ExpectSuccess({"set", Level, "rock", "StaticMeshComponent0.RelativeScale3D=(X=2,Y=2,Z=2)"}); // names ignore case
+	const FEditorRun Call = ExpectSuccess({"call", Level, "Spawner", "PreviewSpawnRule"});
 	EXPECT_TRUE(Contains(Call.Out, "has 8 actors")) << Call.Out;
 
-	const FEditorRun Show = Expect({"show", Level});
+	const FEditorRun Show = ExpectSuccess({"show", Level});
 	for (const char* Part : {
 			 "Level.t3d: 8 actors\n",
 			 "Spawner /Game/Blueprints/BP_SquareFormation.BP_SquareFormation_C\n",
@@ -81,25 +73,25 @@ TEST_F(VaroEditorLevels, ALevelMadeByTheCommandsShowsItsValues)
 	Reloaded.Reset();
 
 	// Clearing destroys the previews: they leave the file, the layout stays.
-	Expect({"call", Level, "Spawner", "ClearPreviewActor"});
-	const FEditorRun Json = Expect({"show", Level, "Spawner", "--json"});
+	ExpectSuccess({"call", Level, "Spawner", "ClearPreviewActor"});
+	const FEditorRun Json = ExpectSuccess({"show", Level, "Spawner", "--json"});
 	for (const char* Part : {"\"name\": \"Spawner\"", "\"RuntimeStaticMeshActors\": []", "\"RuntimeActors\": []", "\"count\": 6",
 			 "\"last\": [\n            100,\n            25,\n            0\n"})
 	{
 		EXPECT_TRUE(Contains(Json.Out, Part)) << "missing: " << Part << "\n" << Json.Out;
 	}
 	EXPECT_FALSE(Contains(Json.Out, "\"name\": \"Rock\"")) << Json.Out;
-	EXPECT_TRUE(Contains(Expect({"show", Level}).Out, "Level.t3d: 2 actors\n"));
+	EXPECT_TRUE(Contains(ExpectSuccess({"show", Level}).Out, "Level.t3d: 2 actors\n"));
 }
 
 // A sample Blueprint has a root component, so it is placed where asked and lays out its slots there.
 TEST_F(VaroEditorLevels, SampleBlueprintsArePlacedWhereAsked)
 {
-	Expect({"new", Level});
-	Expect({"place", Level, "BP_SquareFormation", "--name", "Squad", "--at", "100,200,0"});
-	Expect({"set", Level, "Squad", "Square=(SquareX=2,SquareY=1,SquareXInterval=100,SquareYInterval=100)"});
-	Expect({"call", Level, "Squad", "PreviewSpawnRule"});
-	const FEditorRun Show = Expect({"show", Level, "Squad"});
+	ExpectSuccess({"new", Level});
+	ExpectSuccess({"place", Level, "BP_SquareFormation", "--name", "Squad", "--at", "100,200,0"});
+	ExpectSuccess({"set", Level, "Squad", "Square=(SquareX=2,SquareY=1,SquareXInterval=100,SquareYInterval=100)"});
+	ExpectSuccess({"call", Level, "Squad", "PreviewSpawnRule"});
+	const FEditorRun Show = ExpectSuccess({"show", Level, "Squad"});
 	EXPECT_TRUE(Contains(Show.Out, "  DefaultSceneRoot.RelativeLocation=(X=100.000000,Y=200.000000,Z=0.000000)\n")) << Show.Out;
 	EXPECT_TRUE(Contains(Show.Out, "RuntimeTransforms (2): first (100.0, 200.0, 0.0), last (200.0, 200.0, 0.0)\n")) << Show.Out;
 }
@@ -153,12 +145,12 @@ TEST_F(VaroEditorLevels, PlaceAndNewRefuseWhatWouldLoseWork)
 	ExpectFailure({"place", Level, "SquareSpawn", "--at", "1,2,3"}, Exit_Failure, {"no root component"});
 	ExpectFailure({"new", Level}, Exit_Failure, {"exists; use --force"});
 
-	Expect({"place", Level, "/script/varosystem.squarespawn", "--name", "Third"}); // a path, in any case
-	EXPECT_EQ(Expect({"show", Level, "Third"}).Out, "Third /Script/VaroSystem.SquareSpawn\n  spawner:\n"
+	ExpectSuccess({"place", Level, "/script/varosystem.squarespawn", "--name", "Third"}); // a path, in any case
+	EXPECT_EQ(ExpectSuccess({"show", Level, "Third"}).Out, "Third /Script/VaroSystem.SquareSpawn\n  spawner:\n"
 												   "    RuntimeStaticMeshActors (0)\n    RuntimeSkeletalMeshActors (0)\n"
 												   "    RuntimeActors (0)\n    RuntimeTransforms (0)\n");
-	Expect({"new", Level, "--force"});
-	EXPECT_EQ(Expect({"show", Level}).Out, "Level.t3d: 0 actors\n");
+	ExpectSuccess({"new", Level, "--force"});
+	EXPECT_EQ(ExpectSuccess({"show", Level}).Out, "Level.t3d: 0 actors\n");
 }
 
 TEST_F(VaroEditorLevels, CallListsTheCallableFunctions)
@@ -181,7 +173,7 @@ TEST_F(VaroEditorLevels, ReaderErrorsFailAndWarningsDoNot)
 	// An actor of a class this editor does not have is a warning, and kept.
 	WriteBytes(Level, "Begin Map\n   Begin Level\n      Begin Actor Class=/Script/Other.Thing Name=Thing_0\n      End Actor\n"
 					  "   End Level\nBegin Surface\nEnd Surface\nEnd Map\n");
-	const FEditorRun Place = Expect({"place", Level, "SquareSpawn"});
+	const FEditorRun Place = ExpectSuccess({"place", Level, "SquareSpawn"});
 	EXPECT_TRUE(Contains(Place.Err, "Level.t3d:3:")) << Place.Err;
 	EXPECT_TRUE(Contains(Place.Err, "warning:")) << Place.Err;
 	EXPECT_TRUE(Contains(ReadBytes(Level), "Begin Actor Class=/Script/Other.Thing Name=Thing_0")) << ReadBytes(Level);

@@ -122,13 +122,6 @@ namespace
 class VaroEditorLevelFiles : public FInTemporaryFolder
 {
 protected:
-	FEditorRun Expect(const std::vector<std::string>& Args)
-	{
-		const FEditorRun Result = RunEditor(Args);
-		EXPECT_EQ(Result.ExitCode, Exit_Success) << Args[0] << ": " << Result.Err;
-		return Result;
-	}
-
 	// A run that fails with every one of Parts in its message and the level as it was.
 	void ExpectRefusal(const FEditorRun& Result, const std::string& Before, const std::vector<std::string>& Parts)
 	{
@@ -216,7 +209,7 @@ TEST_F(VaroEditorLevelFiles, FoundTextIsCutAndControlBytesEscaped)
 					  "         PreviewType=E_\x1b[2J" + std::string(1 << 20, 'y') + "\n"
 					  "      End Actor\n      Begin Actor Class=/Script/Other.\x1b[31mRed Name=R\n      End Actor\n"
 					  "   End Level\nBegin Surface\nEnd Surface\nEnd Map\n");
-	const FEditorRun Show = Expect({"show", Level});
+	const FEditorRun Show = ExpectSuccess({"show", Level});
 	for (const std::string& Printed : {Show.Out, Show.Err})
 	{
 		EXPECT_FALSE(Contains(Printed, "\x1b")) << Printed;
@@ -277,7 +270,7 @@ TEST_F(VaroEditorLevelFiles, JsonIsValidUtf8WhateverTheFileHolds)
 	WriteBytes(Level, "Begin Map\n   Begin Level\n      Begin Actor Class=/Script/VaroSystem.SquareSpawn Name=S\n"
 					  "         ActorLabel=\"caf\xe9\"\n         Unknown\xff=\"\xc0\xaf\"\n"
 					  "      End Actor\n   End Level\nBegin Surface\nEnd Surface\nEnd Map\n");
-	const FEditorRun Json = Expect({"show", Level, "--json"});
+	const FEditorRun Json = ExpectSuccess({"show", Level, "--json"});
 	EXPECT_TRUE(Contains(Json.Out, "\"ActorLabel=\\\"caf\xEF\xBF\xBD\\\"\"")) << Json.Out;
 	EXPECT_TRUE(Contains(Json.Out, "\"Unknown\xEF\xBF\xBD=\\\"\xEF\xBF\xBD\xEF\xBF\xBD\\\"\"")) << Json.Out; // one per byte
 	for (const char Byte : Json.Out)
@@ -286,7 +279,7 @@ TEST_F(VaroEditorLevelFiles, JsonIsValidUtf8WhateverTheFileHolds)
 		EXPECT_TRUE(Value != 0xff && Value != 0xe9 && Value != 0xc0) << "a raw byte in the JSON";
 	}
 	EXPECT_EQ(LinesWith(Json.Err, "not valid UTF-8").size(), 1u) << Json.Err;
-	EXPECT_TRUE(LinesWith(Expect({"show", Level, "S"}).Err, "not valid UTF-8").empty()); // text shows them escaped
+	EXPECT_TRUE(LinesWith(ExpectSuccess({"show", Level, "S"}).Err, "not valid UTF-8").empty()); // text shows them escaped
 }
 
 TEST_F(VaroEditorLevelFiles, EachEncodingIsReadAndSavedAsItWas)
@@ -309,8 +302,8 @@ TEST_F(VaroEditorLevelFiles, EachEncodingIsReadAndSavedAsItWas)
 	{
 		SCOPED_TRACE(Case.Name);
 		WriteBytes(Level, Case.Bytes);
-		EXPECT_TRUE(Contains(Expect({"show", Level}).Out, "  ActorLabel=\"方阵一号\"\n"));
-		Expect({"set", Level, "Squad", "Square.SquareX=4"});
+		EXPECT_TRUE(Contains(ExpectSuccess({"show", Level}).Out, "  ActorLabel=\"方阵一号\"\n"));
+		ExpectSuccess({"set", Level, "Squad", "Square.SquareX=4"});
 		const std::string Saved = ReadBytes(Level);
 		EXPECT_EQ(Saved.substr(0, Case.Mark.size()), Case.Mark);
 		if (SavedAsUtf8.empty())
@@ -324,12 +317,12 @@ TEST_F(VaroEditorLevelFiles, EachEncodingIsReadAndSavedAsItWas)
 			: Case.Mark[0] == '\xEF'                         ? "\xEF\xBB\xBF" + SavedAsUtf8
 															 : SavedAsUtf8;
 		EXPECT_EQ(Saved, Expected);
-		EXPECT_TRUE(Contains(Expect({"show", Level, "Squad"}).Out, "  ActorLabel=\"方阵一号\"\n"));
+		EXPECT_TRUE(Contains(ExpectSuccess({"show", Level, "Squad"}).Out, "  ActorLabel=\"方阵一号\"\n"));
 	}
 
 	// A new level is UTF-8; an odd count of bytes after FF FE is not UTF-16.
-	Expect({"new", Level, "--force"});
-	Expect({"place", Level, "SquareSpawn", "--name", "S"});
+	ExpectSuccess({"new", Level, "--force"});
+	ExpectSuccess({"place", Level, "SquareSpawn", "--name", "S"});
 	EXPECT_EQ(ReadBytes(Level).rfind("Begin Map", 0), 0u);
 	WriteBytes(Level, "\xFF\xFE" "B");
 	const FEditorRun Odd = RunEditor({"show", Level});
@@ -353,7 +346,7 @@ TEST_F(VaroEditorLevelFiles, EachEncodingIsReadAndSavedAsItWas)
 
 TEST_F(VaroEditorLevelFiles, CommandsTakeTurnsOnALevel)
 {
-	Expect({"new", Level});
+	ExpectSuccess({"new", Level});
 	const std::string Before = ReadBytes(Level);
 	{
 		FForeignLock Other(Level, "4242\n");
@@ -364,14 +357,14 @@ TEST_F(VaroEditorLevelFiles, CommandsTakeTurnsOnALevel)
 				{"varo-editor place: Level.t3d is being edited by another varo-editor (pid 4242)"});
 		}
 		// Reading takes no lock.
-		Expect({"show", Level});
+		ExpectSuccess({"show", Level});
 
 		// A command that waits long enough gets its turn when the other one is done.
 		std::thread Releaser([&Other] {
 			std::this_thread::sleep_for(std::chrono::milliseconds(200));
 			Other.Release();
 		});
-		Expect({"place", Level, "SquareSpawn", "--name", "Patient", "--wait", "30"});
+		ExpectSuccess({"place", Level, "SquareSpawn", "--name", "Patient", "--wait", "30"});
 		Releaser.join();
 	}
 	EXPECT_TRUE(Contains(ReadBytes(Level), "Name=Patient"));
@@ -389,7 +382,7 @@ TEST_F(VaroEditorLevelFiles, CommandsTakeTurnsOnALevel)
 		const FEditorRun Run = Child->Finish();
 		EXPECT_EQ(Run.ExitCode, Exit_Success) << Run.Err;
 	}
-	EXPECT_TRUE(Contains(Expect({"show", Level}).Out, "Level.t3d: 21 actors\n"));
+	EXPECT_TRUE(Contains(ExpectSuccess({"show", Level}).Out, "Level.t3d: 21 actors\n"));
 	ExpectOnlyTheLevel();
 
 	for (const char* Wait : {"-1", "soon", "", "nan"})
@@ -402,15 +395,15 @@ TEST_F(VaroEditorLevelFiles, CommandsTakeTurnsOnALevel)
 
 TEST_F(VaroEditorLevelFiles, AFileChangedSinceItWasReadIsNotOverwritten)
 {
-	Expect({"new", Level});
-	Expect({"place", Level, "SquareSpawn", "--name", "S"});
+	ExpectSuccess({"new", Level});
+	ExpectSuccess({"place", Level, "SquareSpawn", "--name", "S"});
 	// Another program, which takes no lock, saves the level while the command edits it.
 	const std::string Theirs = ReadBytes(Level) + "\n";
 	FLevelSession::SetBeforeSaveForTesting([&Theirs] { WriteBytes(Level, Theirs); });
 	ExpectRefusal(RunEditor({"set", Level, "S", "Square.SquareX=3"}), Theirs,
 		{"Level.t3d changed on disk since this command read it", "nothing saved"});
 	FLevelSession::SetBeforeSaveForTesting(nullptr);
-	Expect({"set", Level, "S", "Square.SquareX=3"});
+	ExpectSuccess({"set", Level, "S", "Square.SquareX=3"});
 }
 
 TEST_F(VaroEditorLevelFiles, LevelsOverTwoGibibytesAreRefused)
@@ -435,14 +428,14 @@ TEST_F(VaroEditorLevelFiles, LevelsOverTwoGibibytesAreRefused)
 	for (const std::string& Start : {std::string("Begin Map\r\n   Begin Level\r\n   End Level\r\nEnd Map\r\n"), ToUtf16(ChineseLevel, true)})
 	{
 		WriteBytes(Level, Start);
-		Expect({"place", Level, "SquareSpawn", "--name", "S"});
+		ExpectSuccess({"place", Level, "SquareSpawn", "--name", "S"});
 		const std::string Before = ReadBytes(Level);
 		SetMaxLevelBytesForTesting(int64(Before.size()) + 10);
 		const FEditorRun Refused = RunEditor({"place", Level, "SquareSpawn", "--name", "Extra"});
 		SetMaxLevelBytesForTesting(0);
 		ExpectOnlyTheLevel();
 		ExpectRefusal(Refused, Before, {});
-		Expect({"place", Level, "SquareSpawn", "--name", "Extra"});
+		ExpectSuccess({"place", Level, "SquareSpawn", "--name", "Extra"});
 		const std::string Size = std::to_string(std::filesystem::file_size(Level));
 		EXPECT_TRUE(Contains(Refused.Err, "varo-editor place: Level.t3d is too large (" + Size + " bytes; at most 2 GiB); nothing saved"))
 			<< Refused.Err;
@@ -467,13 +460,13 @@ TEST_F(VaroEditorLevelFiles, DemoOutLeavesAnExistingFileAlone)
 {
 	WriteBytes(Level, "mine");
 	ExpectRefusal(RunEditor({"demo", "--out", Level}), "mine", {"Level.t3d exists; use --force to replace it"});
-	Expect({"demo", "--out", Level, "--force"});
-	EXPECT_TRUE(Contains(Expect({"show", Level}).Out, "Level.t3d: 1 actor\n"));
+	ExpectSuccess({"demo", "--out", Level, "--force"});
+	EXPECT_TRUE(Contains(ExpectSuccess({"show", Level}).Out, "Level.t3d: 1 actor\n"));
 }
 
 TEST_F(VaroEditorLevelFiles, ASuccessfulSaveRemovesWhatKilledSavesLeft)
 {
-	Expect({"new", Level});
+	ExpectSuccess({"new", Level});
 	// A save that was killed: its process is gone. One still running, and another level's, stay.
 	const pid_t Gone = ::fork();
 	if (Gone == 0)
@@ -488,7 +481,7 @@ TEST_F(VaroEditorLevelFiles, ASuccessfulSaveRemovesWhatKilledSavesLeft)
 	{
 		WriteBytes(Name, "half a level");
 	}
-	Expect({"place", Level, "SquareSpawn"});
+	ExpectSuccess({"place", Level, "SquareSpawn"});
 	EXPECT_FALSE(std::filesystem::exists(Stale));
 	EXPECT_TRUE(std::filesystem::exists(Running));
 	EXPECT_TRUE(std::filesystem::exists(Other));
@@ -511,7 +504,7 @@ TEST_F(VaroEditorLevelFiles, SavesKeepModeOwnerAndLinksAndRespectReadOnlyFiles)
 	if (::geteuid() == 0)
 	{
 		// Root saving the user's file leaves it the user's.
-		Expect({"place", Level, "SquareSpawn", "--name", "ByRoot"});
+		ExpectSuccess({"place", Level, "SquareSpawn", "--name", "ByRoot"});
 		EXPECT_EQ(OwnerOf(Level), User.Uid);
 	}
 

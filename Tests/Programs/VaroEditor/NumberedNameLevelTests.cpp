@@ -31,13 +31,6 @@ protected:
 		WriteBytes(Level, Original);
 	}
 
-	FEditorRun Expect(const std::vector<std::string>& Args)
-	{
-		const FEditorRun Result = RunEditor(Args);
-		EXPECT_EQ(Result.ExitCode, Exit_Success) << Args[0] << ": " << Result.Err;
-		return Result;
-	}
-
 	// The names of the level's actors, in file order.
 	std::vector<std::string> ActorNames() const
 	{
@@ -57,10 +50,10 @@ protected:
 TEST_F(VaroEditorNumberedNames, ALevelSavedWithWholeNamesSavesBackToTheSameBytes)
 {
 	// Setting a value to the one it has changes nothing: the level is read and written whole.
-	Expect({"set", Level, "Gate_", "PreviewIsBeginPlaySpawn=False"});
+	ExpectSuccess({"set", Level, "Gate_", "PreviewIsBeginPlaySpawn=False"});
 	EXPECT_EQ(ReadBytes(Level), Original);
 
-	const FEditorRun Show = Expect({"show", Level});
+	const FEditorRun Show = ExpectSuccess({"show", Level});
 	for (const char* Part : {
 			 "Numbered.t3d: 17 actors\n",
 			 "\nFormation_01 /Game/Blueprints/BP_SquareFormation.BP_SquareFormation_C\n",
@@ -82,11 +75,11 @@ TEST_F(VaroEditorNumberedNames, ALevelSavedWithWholeNamesSavesBackToTheSameBytes
 TEST_F(VaroEditorNumberedNames, NamesThatDifferOnlyInTheirDigitsStayApart)
 {
 	// "_04" is no number: that actor is another one than "_4", in references as in lookups.
-	const FEditorRun Set = Expect({"set", Level, "Gate_", "RuntimeActors(1)=SkeletalMeshActor_4",
+	const FEditorRun Set = ExpectSuccess({"set", Level, "Gate_", "RuntimeActors(1)=SkeletalMeshActor_4",
 		"RuntimeActors(2)=skeletalmeshactor_04", "RuntimeActors(3)=SKELETALMESHACTOR_3", "RuntimeActors(4)=Tower_2147483647"});
 	EXPECT_TRUE(Contains(Set.Out, "Gate_.RuntimeActors(1)=SkeletalMeshActor'")) << Set.Out;
 	EXPECT_TRUE(Contains(Set.Out, "Gate_.RuntimeActors(2)=BaseSpawn'")) << Set.Out;
-	const FEditorRun Show = Expect({"show", Level});
+	const FEditorRun Show = ExpectSuccess({"show", Level});
 	for (const char* Part : {
 			 "  RuntimeActors(0)=SquareSpawn'Spawner_7'\n",
 			 "  RuntimeActors(1)=SkeletalMeshActor'SkeletalMeshActor_4'\n",
@@ -97,8 +90,8 @@ TEST_F(VaroEditorNumberedNames, NamesThatDifferOnlyInTheirDigitsStayApart)
 	{
 		EXPECT_TRUE(Contains(Show.Out, Part)) << "missing: " << Part << "\n" << Show.Out;
 	}
-	Expect({"set", Level, "SkeletalMeshActor_3", "PreviewIsBeginPlaySpawn=True"});
-	Expect({"set", Level, "skeletalmeshactor_04", "Square.SquareX=9"});
+	ExpectSuccess({"set", Level, "SkeletalMeshActor_3", "PreviewIsBeginPlaySpawn=True"});
+	ExpectSuccess({"set", Level, "skeletalmeshactor_04", "Square.SquareX=9"});
 	const std::string Text = ReadBytes(Level);
 	const size_t Three = Text.find("Name=SkeletalMeshActor_3 ");
 	const size_t Four = Text.find("Name=skeletalmeshactor_04 ");
@@ -112,7 +105,7 @@ TEST_F(VaroEditorNumberedNames, NamesThatDifferOnlyInTheirDigitsStayApart)
 TEST_F(VaroEditorNumberedNames, SpawnedActorsTakeNumbersNoActorHas)
 {
 	const std::vector<std::string> Before = ActorNames();
-	Expect({"call", Level, "BP_SquareFormation_C_0", "PreviewSpawnRule"});
+	ExpectSuccess({"call", Level, "BP_SquareFormation_C_0", "PreviewSpawnRule"});
 	const std::vector<std::string> After = ActorNames();
 	ASSERT_EQ(After.size(), Before.size() + 5);
 	// The actors read keep their names and places; the new ones have names of their own.
