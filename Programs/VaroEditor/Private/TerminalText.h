@@ -1,7 +1,7 @@
 // Text from files on its way to a terminal: control bytes escaped, long found text cut.
 #pragma once
 
-#include "Host/JsonWriter.h" // GetUtf8SequenceLength
+#include "Host/Utf8.h"
 
 #include <string>
 #include <string_view>

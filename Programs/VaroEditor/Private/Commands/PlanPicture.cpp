@@ -1,5 +1,6 @@
 #include "Commands/PlanPicture.h"
 
+#include "Host/Utf8.h"
 #include "TextConversion.h"
 
 #include "Animation/SkeletalMeshActor.h"
@@ -497,45 +498,18 @@ void AppendEscapedMarkup(std::string& Out, std::string_view Text)
 			++Index;
 			continue;
 		}
-		// A sequence of 2 to 4 bytes: the shortest form, no surrogates, at most U+10FFFF, and not
-		// the two non-characters XML refuses.
-		size_t Length = 0;
-		uint32 CodePoint = 0;
-		if (Byte >= 0xC2 && Byte <= 0xDF)
-		{
-			Length = 2;
-			CodePoint = Byte & 0x1F;
-		}
-		else if (Byte >= 0xE0 && Byte <= 0xEF)
-		{
-			Length = 3;
-			CodePoint = Byte & 0x0F;
-		}
-		else if (Byte >= 0xF0 && Byte <= 0xF4)
-		{
-			Length = 4;
-			CodePoint = Byte & 0x07;
-		}
-		bool bValid = Length != 0 && Index + Length <= Size;
-		for (size_t Next = 1; bValid && Next < Length; ++Next)
-		{
-			const unsigned char Continuation = Bytes[Index + Next];
-			bValid = (Continuation & 0xC0) == 0x80;
-			CodePoint = (CodePoint << 6) | (Continuation & 0x3F);
-		}
-		if (bValid)
-		{
-			const uint32 Smallest = Length == 2 ? 0x80 : Length == 3 ? 0x800 : 0x10000;
-			bValid = CodePoint >= Smallest && CodePoint <= 0x10FFFF && (CodePoint < 0xD800 || CodePoint > 0xDFFF);
-		}
-		if (!bValid)
+		// A sequence of 2 to 4 bytes, valid as UTF-8 is everywhere here, and not one of the two
+		// non-characters XML refuses.
+		const FUtf8Sequence Sequence = DecodeUtf8Sequence(Text, Index);
+		const size_t Length = Sequence.Length;
+		if (Length == 0)
 		{
 			// The lead byte alone; what follows it is looked at again.
 			Out += Replacement;
 			++Index;
 			continue;
 		}
-		if (CodePoint == 0xFFFE || CodePoint == 0xFFFF)
+		if (Sequence.CodePoint == 0xFFFE || Sequence.CodePoint == 0xFFFF)
 		{
 			Out += Replacement;
 		}

@@ -17,59 +17,7 @@
 #include <string_view>
 #include <vector>
 
-// The length of the valid UTF-8 sequence that starts at Text[Index] (1 to 4), or 0 when the byte
-// there starts none (a stray continuation byte, an overlong form, a surrogate, a cut sequence).
-inline size_t GetUtf8SequenceLength(std::string_view Text, size_t Index)
-{
-	const unsigned char Lead = static_cast<unsigned char>(Text[Index]);
-	if (Lead < 0x80)
-	{
-		return 1;
-	}
-	size_t Length = 0;
-	unsigned Minimum = 0;
-	unsigned CodePoint = 0;
-	if ((Lead & 0xE0) == 0xC0)
-	{
-		Length = 2;
-		Minimum = 0x80;
-		CodePoint = Lead & 0x1Fu;
-	}
-	else if ((Lead & 0xF0) == 0xE0)
-	{
-		Length = 3;
-		Minimum = 0x800;
-		CodePoint = Lead & 0x0Fu;
-	}
-	else if ((Lead & 0xF8) == 0xF0)
-	{
-		Length = 4;
-		Minimum = 0x10000;
-		CodePoint = Lead & 0x07u;
-	}
-	else
-	{
-		return 0;
-	}
-	if (Index + Length > Text.size())
-	{
-		return 0;
-	}
-	for (size_t Offset = 1; Offset < Length; ++Offset)
-	{
-		const unsigned char Next = static_cast<unsigned char>(Text[Index + Offset]);
-		if ((Next & 0xC0) != 0x80)
-		{
-			return 0;
-		}
-		CodePoint = (CodePoint << 6) | (Next & 0x3Fu);
-	}
-	if (CodePoint < Minimum || CodePoint > 0x10FFFF || (CodePoint >= 0xD800 && CodePoint <= 0xDFFF))
-	{
-		return 0;
-	}
-	return Length;
-}
+#include "Host/Utf8.h"
 
 // How a container's members are laid out.
 enum class EJsonLayout
