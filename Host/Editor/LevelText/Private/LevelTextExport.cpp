@@ -174,6 +174,28 @@ namespace LevelTextFormat
 			bool bDiffers = false;
 		};
 
+		class FLineVisitSink final
+		{
+		public:
+			FLineVisitSink(FString& InLine, TFunctionRef<void(std::string_view)> InVisit)
+				: Line(InLine)
+				, Visit(InVisit)
+			{
+			}
+			FString& BeginLine(const FPortableProperty& Entry, int32 Index)
+			{
+				Line.Reset();
+				AppendLineStart(Entry, Index, Line);
+				return Line;
+			}
+			void EndLine() { Visit(Line.ToView()); }
+			bool IsDone() const { return false; }
+
+		private:
+			FString& Line;
+			TFunctionRef<void(std::string_view)> Visit;
+		};
+
 		class FTextSink final
 		{
 		public:
@@ -340,6 +362,12 @@ namespace LevelTextFormat
 	void AppendPropertyLines(const UObject* Object, FFormatCache& Cache, const FString& Indent, const FString& LineEnd, FString& Out)
 	{
 		FTextSink Sink(Out, Indent, LineEnd);
+		ExportLines(Object, Cache, Sink);
+	}
+
+	void VisitPropertyLines(const UObject* Object, FFormatCache& Cache, TFunctionRef<void(std::string_view)> Visit)
+	{
+		FLineVisitSink Sink(Cache.LineScratch, Visit);
 		ExportLines(Object, Cache, Sink);
 	}
 

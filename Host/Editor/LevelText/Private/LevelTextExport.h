@@ -4,6 +4,10 @@
 
 #include "LevelTextFormat.h"
 
+#include "Templates/Function.h"
+
+#include <string_view>
+
 namespace LevelTextFormat
 {
 	// One property line the writer produces for an object, without indent.
@@ -17,6 +21,8 @@ namespace LevelTextFormat
 	void ExportPropertyLines(const UObject* Object, FFormatCache& Cache, TArray<FPropertyLine>& OutLines);
 	// The same lines appended to Out, each after Indent and ended with LineEnd.
 	void AppendPropertyLines(const UObject* Object, FFormatCache& Cache, const FString& Indent, const FString& LineEnd, FString& Out);
+	// The same lines, each handed to Visit (without indent or line end) as soon as it is made.
+	void VisitPropertyLines(const UObject* Object, FFormatCache& Cache, TFunctionRef<void(std::string_view)> Visit);
 	// A line's text as read, without indent or line end.
 	struct FLineText
 	{

@@ -53,6 +53,8 @@ namespace LevelTextFormat
 		TArray<UObject*> ComponentsScratch;
 		// The value being compared with a line as read.
 		FString ValueScratch;
+		// The line being handed to a visitor.
+		FString LineScratch;
 
 		// The last reference written to an object other than the writing object's own subobject, as
 		// written (Class'Path'): the text depends only on the object and the level it is written in,

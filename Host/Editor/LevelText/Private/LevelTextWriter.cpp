@@ -4,6 +4,7 @@
 
 #include "LevelKeptText.h"
 #include "LevelTextActorBlock.h"
+#include "LevelTextExport.h"
 #include "LevelTextObjectLines.h"
 
 #include "Engine/Level.h"
@@ -163,13 +164,30 @@ FLevelPropertyLines::~FLevelPropertyLines() = default;
 
 TArray<FString> FLevelPropertyLines::Get(const UObject* Object)
 {
-	TArray<LevelTextFormat::FObjectLine> Lines;
-	LevelTextFormat::WriteObjectLines(Object, Document.GetKeptText().FindObject(Object), *Cache, Lines);
 	TArray<FString> Result;
-	Result.Reserve(Lines.Num());
-	for (LevelTextFormat::FObjectLine& Line : Lines)
-	{
-		Result.Add(Line.bAsRead ? Line.Text.TrimStart() : MoveTemp(Line.Text));
-	}
+	Visit(Object, [&Result](std::string_view Line) { Result.Emplace(Line); });
 	return Result;
+}
+
+void FLevelPropertyLines::Visit(const UObject* Object, TFunctionRef<void(std::string_view Line)> Visit)
+{
+	const FKeptObject* Kept = Document.GetKeptText().FindObject(Object);
+	if (!Kept || Kept->Lines.Num() == 0)
+	{
+		LevelTextFormat::VisitPropertyLines(Object, *Cache, Visit);
+		return;
+	}
+	TArray<LevelTextFormat::FObjectLine> Lines;
+	LevelTextFormat::WriteObjectLines(Object, Kept, *Cache, Lines);
+	for (const LevelTextFormat::FObjectLine& Line : Lines)
+	{
+		if (Line.bAsRead)
+		{
+			Visit(Line.Text.TrimStart().ToView());
+		}
+		else
+		{
+			Visit(Line.Text.ToView());
+		}
+	}
 }

@@ -122,46 +122,92 @@ namespace
 		Out += '\n';
 	}
 
-	void AppendActorText(std::string& Out, const FActorReport& Report)
+	void AppendSpawnerText(std::string& Out, const FSpawnerReport& Spawner)
 	{
-		Out += Report.Actor.Name;
-		Out += ' ';
-		Out += Report.Actor.Class;
-		Out += '\n';
-		for (const std::string& Line : Report.Actor.Lines)
+		Out += "  spawner:\n";
+		AppendEntries(Out, "RuntimeStaticMeshActors", Spawner.StaticMeshActors);
+		AppendEntries(Out, "RuntimeSkeletalMeshActors", Spawner.SkeletalMeshActors);
+		AppendEntries(Out, "RuntimeActors", Spawner.Actors);
+		Out += "    RuntimeTransforms (" + std::to_string(Spawner.NumTransforms) + ")";
+		if (Spawner.NumTransforms > 0)
 		{
-			Out += "  ";
-			Out += Line;
-			Out += '\n';
+			Out += ": first " + LocationText(Spawner.FirstLocation) + ", last " + LocationText(Spawner.LastLocation);
 		}
-		// Component lines read as the paths `set` takes.
-		for (const FObjectReport& Component : Report.Components)
-		{
-			for (const std::string& Line : Component.Lines)
-			{
-				Out += "  ";
-				Out += Component.Name;
-				Out += '.';
-				Out += Line;
-				Out += '\n';
-			}
-		}
-		if (Report.bIsSpawner)
-		{
-			const FSpawnerReport& Spawner = Report.Spawner;
-			Out += "  spawner:\n";
-			AppendEntries(Out, "RuntimeStaticMeshActors", Spawner.StaticMeshActors);
-			AppendEntries(Out, "RuntimeSkeletalMeshActors", Spawner.SkeletalMeshActors);
-			AppendEntries(Out, "RuntimeActors", Spawner.Actors);
-			Out += "    RuntimeTransforms (" + std::to_string(Spawner.NumTransforms) + ")";
-			if (Spawner.NumTransforms > 0)
-			{
-				Out += ": first " + LocationText(Spawner.FirstLocation) + ", last " + LocationText(Spawner.LastLocation);
-			}
-			Out += "\n";
-		}
+		Out += "\n";
 	}
 
+	// The text of actors, escaped for the terminal as it is made (names and values come from the
+	// file): each actor's name and class path, its lines, its components' lines under the paths
+	// `set` takes ("Component.Name=Value"), and for a spawner its last preview.
+	class FActorTextWriter
+	{
+	public:
+		explicit FActorTextWriter(FLevelPropertyLines& InPropertyLines)
+			: PropertyLines(InPropertyLines)
+		{
+		}
+
+		void Append(std::string& Out, const AActor* Actor)
+		{
+			AppendName(Out, Actor);
+			Out += ' ';
+			AppendClassPath(Out, Actor->GetClass());
+			Out += '\n';
+			PropertyLines.Visit(Actor, [&Out](std::string_view Line) {
+				Out += "  ";
+				AppendEscapedLinesForTerminal(Out, Line);
+				Out += '\n';
+			});
+			for (const UActorComponent* Component : Actor->GetComponents())
+			{
+				if (!Component)
+				{
+					continue;
+				}
+				ComponentName.clear();
+				AppendName(ComponentName, Component);
+				PropertyLines.Visit(Component, [this, &Out](std::string_view Line) {
+					Out += "  ";
+					Out += ComponentName;
+					Out += '.';
+					AppendEscapedLinesForTerminal(Out, Line);
+					Out += '\n';
+				});
+			}
+			if (const ABaseSpawn* Spawner = Cast<ABaseSpawn>(Actor))
+			{
+				std::string Text;
+				AppendSpawnerText(Text, DescribeSpawner(Spawner));
+				AppendEscapedLinesForTerminal(Out, Text);
+			}
+		}
+
+	private:
+		void AppendName(std::string& Out, const UObject* Object)
+		{
+			Name.Reset();
+			Object->GetFName().AppendString(Name);
+			AppendEscapedLinesForTerminal(Out, Name.ToView());
+		}
+
+		// Class paths are asked for again by every object of a class.
+		void AppendClassPath(std::string& Out, const UClass* Class)
+		{
+			if (Class != LastClass)
+			{
+				LastClass = Class;
+				LastClassPath.clear();
+				AppendEscapedLinesForTerminal(LastClassPath, Class->GetPathName().ToView());
+			}
+			Out += LastClassPath;
+		}
+
+		FLevelPropertyLines& PropertyLines;
+		FString Name;
+		std::string ComponentName;
+		const UClass* LastClass = nullptr;
+		std::string LastClassPath;
+	};
 
 	void WriteObject(FJsonWriter& Json, const FObjectReport& Report)
 	{
@@ -292,17 +338,14 @@ int FShowCommand::Run(const std::vector<std::string>& Args, FCommandContext& Con
 		}
 		Context.Out << '\n';
 	}
-	// Names and values come from the file: what could steer the terminal is shown escaped. The
-	// output goes out in pieces of about a megabyte.
+	// The output goes out in pieces of about a megabyte.
 	constexpr size_t PieceBytes = size_t(1) << 20;
-	std::string Actor;
+	FActorTextWriter Writer(PropertyLines);
 	std::string Piece;
 	Piece.reserve(PieceBytes + PieceBytes / 4);
 	for (const AActor* Each : Actors)
 	{
-		Actor.clear();
-		AppendActorText(Actor, DescribeActor(PropertyLines, Each));
-		AppendEscapedLinesForTerminal(Piece, Actor);
+		Writer.Append(Piece, Each);
 		if (Piece.size() >= PieceBytes)
 		{
 			Context.Out.write(Piece.data(), std::streamsize(Piece.size()));

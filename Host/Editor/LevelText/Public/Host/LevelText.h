@@ -34,7 +34,10 @@
 
 #include "CoreMinimal.h"
 #include "Delegates/IDelegateInstance.h"
+#include "Templates/Function.h"
 #include "Templates/UniquePtr.h"
+
+#include <string_view>
 
 class AActor;
 class ULevel;
@@ -165,6 +168,9 @@ public:
 	FLevelPropertyLines& operator=(const FLevelPropertyLines&) = delete;
 
 	TArray<FString> Get(const UObject* Object);
+	// The same lines handed to Visit one by one, as they are made: no list, no copy of each. A view
+	// lasts only during its call.
+	void Visit(const UObject* Object, TFunctionRef<void(std::string_view Line)> Visit);
 
 private:
 	const FLevelDocument& Document;
