@@ -26,14 +26,6 @@ namespace LevelTextFormat
 			AppendLine(Out, Line, LineEnd);
 		}
 
-		template <int32 N>
-		void AppendLine(FString& Out, ELevelDepth Depth, const TCHAR (&Line)[N], const FString& LineEnd)
-		{
-			Out += Indent(Depth);
-			AppendLiteral(Out, Line);
-			Out += LineEnd;
-		}
-
 		// A kept line may hold a nested block joined with '\n'.
 		void AppendRaw(FString& Out, const FString& Raw, const FString& LineEnd)
 		{
@@ -50,14 +42,15 @@ namespace LevelTextFormat
 		}
 
 		// The first line of a block: as read (its own indent included) while the object's header is
-		// what it was right after loading, else by the rules.
-		template <typename FAppendHeader>
-		void AppendHeaderLine(FString& Out, const FKeptObject* Kept, ELevelDepth Depth, FAppendHeader&& AppendHeader, const FString& LineEnd)
+		// what it was right after loading, else by the rules (Parts around the name, as a line).
+		void AppendHeaderLine(FString& Out, const FKeptObject* Kept, ELevelDepth Depth, const FFormatCache::FHeaderParts& Parts,
+			const UObject* Object, const FString& LineEnd)
 		{
 			if (Kept && !Kept->HeaderRaw.IsEmpty())
 			{
-				FString Header;
-				AppendHeader(Header);
+				FString Header = Parts.BeforeName;
+				Object->GetFName().AppendString(Header);
+				Header += Parts.AfterName;
 				if (Kept->HeaderAtLoad == Header)
 				{
 					Out += Kept->HeaderRaw;
@@ -67,13 +60,12 @@ namespace LevelTextFormat
 					Out += Indent(Depth);
 					Out += Header;
 				}
+				Out += LineEnd;
+				return;
 			}
-			else
-			{
-				Out += Indent(Depth);
-				AppendHeader(Out);
-			}
-			Out += LineEnd;
+			Out += Parts.LineBeforeName;
+			Object->GetFName().AppendString(Out);
+			Out += Parts.LineAfterName;
 		}
 
 		// Lines kept as read carry their own indent.
@@ -83,7 +75,7 @@ namespace LevelTextFormat
 			const FKeptObject* KeptObject = Kept.FindObject(Object);
 			if (!KeptObject || KeptObject->Lines.Num() == 0)
 			{
-				AppendPropertyLines(Object, Cache, Indent(Depth), LineEnd, Out);
+				AppendPropertyLines(Object, Cache, Depth, LineEnd, Out);
 				return;
 			}
 			TArray<FObjectLine> Lines;
@@ -104,27 +96,24 @@ namespace LevelTextFormat
 		void WriteComponentDeclaration(const UObject* Component, const FLevelKeptText& Kept, const FString& LineEnd, FFormatCache& Cache,
 			FString& Out)
 		{
-			AppendHeaderLine(
-				Out, Kept.FindObject(Component), ELevelDepth::ActorContent, [&](FString& Header) { AppendComponentDeclarationHeader(Component, Cache, Header); },
-				LineEnd);
-			AppendLine(Out, ELevelDepth::ActorContent, TEXT("End Object"), LineEnd);
+			AppendHeaderLine(Out, Kept.FindObject(Component), ELevelDepth::ActorContent, Cache.GetComponentHeaderParts(Component), Component, LineEnd);
+			Out += Cache.GetBlockTexts(LineEnd).EndObject;
 		}
 
-		void AppendComponentValuesHeader(const UObject* Component, FString& Out)
+		void AppendComponentValuesHeader(const UObject* Component, const FFormatCache::FBlockTexts& Texts, FString& Out)
 		{
-			AppendLiteral(Out, TEXT("Begin Object Name=\""));
+			Out += Texts.ValuesBeforeName;
 			Component->GetFName().AppendString(Out);
-			Out.AppendChar(TEXT('"'));
+			Out += Texts.ValuesAfterName;
 		}
 
 		void WriteComponentValues(const UObject* Component, const FLevelKeptText& Kept, const FString& LineEnd, FFormatCache& Cache,
 			FString& Out)
 		{
-			Out += Indent(ELevelDepth::ActorContent);
-			AppendComponentValuesHeader(Component, Out);
-			Out += LineEnd;
+			const FFormatCache::FBlockTexts& Texts = Cache.GetBlockTexts(LineEnd);
+			AppendComponentValuesHeader(Component, Texts, Out);
 			AppendObjectLines(Component, Kept, ELevelDepth::ComponentContent, LineEnd, Cache, Out);
-			AppendLine(Out, ELevelDepth::ActorContent, TEXT("End Object"), LineEnd);
+			Out += Texts.EndObject;
 		}
 
 		// The lines that set what changed since loading on a component a block kept whole stands for:
@@ -177,7 +166,8 @@ namespace LevelTextFormat
 
 	void WriteActor(const AActor* Actor, const FLevelKeptText& Kept, const FString& LineEnd, FFormatCache& Cache, FString& Out)
 	{
-		AppendHeaderLine(Out, Kept.FindObject(Actor), ELevelDepth::Actor, [&](FString& Header) { AppendActorHeader(Actor, Cache, Header); }, LineEnd);
+		const FFormatCache::FBlockTexts& Texts = Cache.GetBlockTexts(LineEnd);
+		AppendHeaderLine(Out, Kept.FindObject(Actor), ELevelDepth::Actor, Cache.GetActorHeaderParts(Actor), Actor, LineEnd);
 
 		TArray<UObject*>& Components = Cache.ComponentsScratch;
 		Components.Reset();
@@ -195,7 +185,7 @@ namespace LevelTextFormat
 				WriteComponentValues(Component, Kept, LineEnd, Cache, Out);
 			}
 			AppendObjectLines(Actor, Kept, ELevelDepth::ActorContent, LineEnd, Cache, Out);
-			AppendLine(Out, ELevelDepth::Actor, TEXT("End Actor"), LineEnd);
+			Out += Texts.EndActor;
 			return;
 		}
 
@@ -281,18 +271,16 @@ namespace LevelTextFormat
 			}
 			if (Changes.Num() > 0)
 			{
-				Out += Indent(ELevelDepth::ActorContent);
-				AppendComponentValuesHeader(Components[Held], Out);
-				Out += LineEnd;
+				AppendComponentValuesHeader(Components[Held], Texts, Out);
 				for (const FString& Change : Changes)
 				{
 					AppendLine(Out, ELevelDepth::ComponentContent, Change, LineEnd);
 				}
-				AppendLine(Out, ELevelDepth::ActorContent, TEXT("End Object"), LineEnd);
+				Out += Texts.EndObject;
 			}
 		}
 
 		AppendObjectLines(Actor, Kept, ELevelDepth::ActorContent, LineEnd, Cache, Out);
-		AppendLine(Out, ELevelDepth::Actor, TEXT("End Actor"), LineEnd);
+		Out += Texts.EndActor;
 	}
 } // namespace LevelTextFormat

@@ -199,16 +199,26 @@ namespace LevelTextFormat
 		class FTextSink final
 		{
 		public:
-			FTextSink(FString& InOut, const FString& InIndent, const FString& InLineEnd)
+			FTextSink(FString& InOut, ELevelDepth InDepth, const FString& InLineEnd)
 				: Out(InOut)
-				, IndentText(InIndent)
+				, Depth(InDepth)
 				, LineEnd(InLineEnd)
 			{
 			}
 			FString& BeginLine(const FPortableProperty& Entry, int32 Index)
 			{
-				Out += IndentText;
-				AppendLineStart(Entry, Index, Out);
+				if (Index != INDEX_NONE)
+				{
+					Out += Indent(Depth);
+					AppendLineStart(Entry, Index, Out);
+					return Out;
+				}
+				if (Entry.IndentedDepth != int32(Depth))
+				{
+					Entry.IndentedLineStart = Indent(Depth) + Entry.LineStart;
+					Entry.IndentedDepth = int32(Depth);
+				}
+				Out += Entry.IndentedLineStart;
 				return Out;
 			}
 			void EndLine() { Out += LineEnd; }
@@ -216,7 +226,7 @@ namespace LevelTextFormat
 
 		private:
 			FString& Out;
-			const FString& IndentText;
+			ELevelDepth Depth;
 			const FString& LineEnd;
 		};
 
@@ -359,9 +369,9 @@ namespace LevelTextFormat
 		ExportLines(Object, Cache, Sink);
 	}
 
-	void AppendPropertyLines(const UObject* Object, FFormatCache& Cache, const FString& Indent, const FString& LineEnd, FString& Out)
+	void AppendPropertyLines(const UObject* Object, FFormatCache& Cache, ELevelDepth Depth, const FString& LineEnd, FString& Out)
 	{
-		FTextSink Sink(Out, Indent, LineEnd);
+		FTextSink Sink(Out, Depth, LineEnd);
 		ExportLines(Object, Cache, Sink);
 	}
 

@@ -19,8 +19,8 @@ namespace LevelTextFormat
 	};
 	// The lines of every value of Object that differs from its archetype, in property order.
 	void ExportPropertyLines(const UObject* Object, FFormatCache& Cache, TArray<FPropertyLine>& OutLines);
-	// The same lines appended to Out, each after Indent and ended with LineEnd.
-	void AppendPropertyLines(const UObject* Object, FFormatCache& Cache, const FString& Indent, const FString& LineEnd, FString& Out);
+	// The same lines appended to Out, each indented to Depth and ended with LineEnd.
+	void AppendPropertyLines(const UObject* Object, FFormatCache& Cache, ELevelDepth Depth, const FString& LineEnd, FString& Out);
 	// The same lines, each handed to Visit (without indent or line end) as soon as it is made.
 	void VisitPropertyLines(const UObject* Object, FFormatCache& Cache, TFunctionRef<void(std::string_view)> Visit);
 	// A line's text as read, without indent or line end.

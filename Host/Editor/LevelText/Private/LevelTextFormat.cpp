@@ -14,19 +14,25 @@ namespace LevelTextFormat
 
 	const TArray<FPortableProperty>& FFormatCache::GetPortableProperties(const UClass* Class)
 	{
-		if (Class == LastPropertiesClass)
+		if (Class == RecentProperties[0].Class)
 		{
-			return *LastProperties;
+			return *RecentProperties[0].Properties;
 		}
-		LastPropertiesClass = Class;
+		if (Class == RecentProperties[1].Class)
+		{
+			std::swap(RecentProperties[0], RecentProperties[1]);
+			return *RecentProperties[0].Properties;
+		}
+		RecentProperties[1] = RecentProperties[0];
+		RecentProperties[0].Class = Class;
 		auto Found = Properties.find(Class);
 		if (Found != Properties.end())
 		{
-			LastProperties = &Found->second;
+			RecentProperties[0].Properties = &Found->second;
 			return Found->second;
 		}
 		TArray<FPortableProperty>& List = Properties[Class];
-		LastProperties = &List;
+		RecentProperties[0].Properties = &List;
 		for (TFieldIterator<FProperty> It(Class); It; ++It)
 		{
 			const FProperty* Property = *It;
@@ -63,6 +69,33 @@ namespace LevelTextFormat
 		return Found->second;
 	}
 
+	void FFormatCache::FHeaderPartsByKind::MakeLines(ELevelDepth Depth, const FString& LineEnd)
+	{
+		for (auto& [Key, Each] : Parts)
+		{
+			Each.LineBeforeName = Indent(Depth) + Each.BeforeName;
+			Each.LineAfterName = Each.AfterName + LineEnd;
+		}
+	}
+
+	const FFormatCache::FBlockTexts& FFormatCache::GetBlockTexts(const FString& LineEnd)
+	{
+		if (bHasBlockTexts && BlockTexts.LineEnd.Len() == LineEnd.Len()
+			&& FMemory::Memcmp(*BlockTexts.LineEnd, *LineEnd, SIZE_T(LineEnd.Len())) == 0)
+		{
+			return BlockTexts;
+		}
+		bHasBlockTexts = true;
+		BlockTexts.LineEnd = LineEnd;
+		BlockTexts.EndObject = Indent(ELevelDepth::ActorContent) + TEXT("End Object") + LineEnd;
+		BlockTexts.EndActor = Indent(ELevelDepth::Actor) + TEXT("End Actor") + LineEnd;
+		BlockTexts.ValuesBeforeName = Indent(ELevelDepth::ActorContent) + TEXT("Begin Object Name=\"");
+		BlockTexts.ValuesAfterName = TEXT("\"") + LineEnd;
+		ActorHeaders.MakeLines(ELevelDepth::Actor, LineEnd);
+		ComponentHeaders.MakeLines(ELevelDepth::ActorContent, LineEnd);
+		return BlockTexts;
+	}
+
 	// Begin Actor Class=<class path> Name=<name> Archetype=<class path>'<archetype path>'
 	const FFormatCache::FHeaderParts& FFormatCache::GetActorHeaderParts(const AActor* Actor)
 	{
@@ -83,6 +116,11 @@ namespace LevelTextFormat
 		Parts.AfterName.AppendChar(TEXT('\''));
 		Parts.AfterName += GetPathName(Archetype);
 		Parts.AfterName.AppendChar(TEXT('\''));
+		if (bHasBlockTexts)
+		{
+			Parts.LineBeforeName = Indent(ELevelDepth::Actor) + Parts.BeforeName;
+			Parts.LineAfterName = Parts.AfterName + BlockTexts.LineEnd;
+		}
 		return Parts;
 	}
 
@@ -105,6 +143,11 @@ namespace LevelTextFormat
 		Parts.AfterName.AppendChar(TEXT('\''));
 		Parts.AfterName += GetPathName(Archetype);
 		Parts.AfterName.AppendChar(TEXT('\''));
+		if (bHasBlockTexts)
+		{
+			Parts.LineBeforeName = Indent(ELevelDepth::ActorContent) + Parts.BeforeName;
+			Parts.LineAfterName = Parts.AfterName + BlockTexts.LineEnd;
+		}
 		return Parts;
 	}
 

@@ -17,6 +17,18 @@ class UObject;
 
 namespace LevelTextFormat
 {
+	// How deep a line sits in the text, three spaces a step: the map's frame, the level's, an actor's
+	// Begin and End, the actor's lines and its component blocks' Begin and End, a component's lines.
+	enum class ELevelDepth : int32
+	{
+		Map,
+		Level,
+		Actor,
+		ActorContent,
+		ComponentContent,
+	};
+	const FString& Indent(ELevelDepth Depth);
+
 	// What a save (or a load's comparison with the writer) asks again for every object of a class:
 	// the class's portable properties, archetypes and path names. Holds raw pointers, so it lives
 	// only while no object is created or destroyed (one Write, one comparison pass of a read).
@@ -30,6 +42,10 @@ namespace LevelTextFormat
 			const FObjectPropertyBase* Object = nullptr; // when an object reference
 			FString Name;								  // "Name"
 			FString LineStart;							  // "Name=", the start of its line
+			// The line start after the indent it was last written at, made when first written there
+			// (a class's objects are all at one depth): one piece to append instead of two.
+			mutable FString IndentedLineStart;
+			mutable int32 IndentedDepth = -1;
 		};
 
 		// A block header is the same text around the object's name for every object of one class and
@@ -38,7 +54,23 @@ namespace LevelTextFormat
 		{
 			FString BeforeName;
 			FString AfterName;
+			// The same as the writer writes the whole line: the indent before, the line end after.
+			FString LineBeforeName;
+			FString LineAfterName;
 		};
+
+		// The pieces of text around the names and lines of a block that hold the line end, made
+		// once per text written (whose line end is the same throughout).
+		struct FBlockTexts
+		{
+			FString LineEnd;
+			FString EndObject;		   // at the actor's content depth, line end included
+			FString EndActor;		   // at the actor's depth, line end included
+			FString ValuesBeforeName; // "Begin Object Name=\"" at the actor's content depth
+			FString ValuesAfterName;  // "\"" and the line end
+		};
+		// The texts for LineEnd; the header parts' lines are for it from now on.
+		const FBlockTexts& GetBlockTexts(const FString& LineEnd);
 
 		// The properties of Class that ShouldPort, in the field iterator's order.
 		const TArray<FPortableProperty>& GetPortableProperties(const UClass* Class);
@@ -95,14 +127,23 @@ namespace LevelTextFormat
 		{
 			// The parts of Key; bOutIsNew when they were made just now, empty, for the caller to fill.
 			FHeaderParts& FindOrAdd(const FClassAndArchetype& Key, bool& bOutIsNew);
+			// Each part's lines made again for another line end.
+			void MakeLines(ELevelDepth Depth, const FString& LineEnd);
 
 			std::unordered_map<FClassAndArchetype, FHeaderParts, FClassAndArchetypeHash> Parts;
 			FClassAndArchetype LastKey{nullptr, nullptr};
 			FHeaderParts* Last = nullptr;
 		};
-		// The last answers, asked again at once for the next object of a run of the same class.
-		const UClass* LastPropertiesClass = nullptr;
-		const TArray<FPortableProperty>* LastProperties = nullptr;
+		// The last answers, asked again at once for the next object of a run of the same class (an
+		// actor's class and its component's take turns).
+		struct FRecentProperties
+		{
+			const UClass* Class = nullptr;
+			const TArray<FPortableProperty>* Properties = nullptr;
+		};
+		FRecentProperties RecentProperties[2];
+		FBlockTexts BlockTexts;
+		bool bHasBlockTexts = false;
 		FTemplateKey LastTemplateKey{nullptr, NAME_None};
 		UObject* LastTemplate = nullptr;
 
@@ -123,17 +164,6 @@ namespace LevelTextFormat
 	// Values as in the editor's copy and paste: strings and names quoted, paths relative to the level.
 	int32 GetPortFlags();
 
-	// How deep a line sits in the text, three spaces a step: the map's frame, the level's, an actor's
-	// Begin and End, the actor's lines and its component blocks' Begin and End, a component's lines.
-	enum class ELevelDepth : int32
-	{
-		Map,
-		Level,
-		Actor,
-		ActorContent,
-		ComponentContent,
-	};
-	const FString& Indent(ELevelDepth Depth);
 
 	// An actor's components in creation order: its default subobjects.
 	void GetComponents(const AActor* Actor, TArray<UObject*>& OutComponents);
