@@ -6,17 +6,23 @@
 // Each command runs in this process as varo-editor runs it (RunVaroEditor): it loads the level,
 // does its work, saves if it edits, and frees the world again. The load alone is the editor's own
 // level load (FLevelSession::Load) of the same file. Counters: command_over_load (the command's
-// time over the load's), command_ms, load_ms, level_mb.
+// time over the load's), command_ms, load_ms, level_mb. For the commands that save, also
+// command_over_load_and_save: the command's time over the load's and an atomic save of the file's
+// own bytes beside it (FFileHelper::SaveBytesToFileAtomically, as a save writes), the least any edit
+// of the level must do; save_ms is that save alone.
 #include "Command.h"
 #include "Levels/LevelSession.h"
 
 #include "CoreMinimal.h"
+#include "Misc/FileHelper.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -94,7 +100,17 @@ namespace
 		return Seconds;
 	}
 
-	void Measure(benchmark::State& State, const std::vector<std::vector<std::string>>& Commands)
+	// The level's bytes saved atomically beside it, as a save writes them; -1 when that fails.
+	double SaveCopy(const std::string& Path, const std::vector<char>& Bytes)
+	{
+		const std::string CopyPath = Path + ".copy";
+		const FClock::time_point Start = FClock::now();
+		const bool bSaved = FFileHelper::SaveBytesToFileAtomically(
+			reinterpret_cast<const uint8*>(Bytes.data()), Bytes.size(), UTF8_TO_TCHAR(CopyPath.c_str()));
+		return bSaved ? SecondsSince(Start) : -1.0;
+	}
+
+	void Measure(benchmark::State& State, const std::vector<std::vector<std::string>>& Commands, bool bSaves)
 	{
 		const std::string& Path = GetLevelPath();
 		if (Path.empty())
@@ -104,10 +120,23 @@ namespace
 		}
 		double CommandSeconds = 0.0;
 		double LoadSeconds = 0.0;
+		double SaveSeconds = 0.0;
 		size_t Next = 0;
 		for (auto _ : State)
 		{
 			const double Load = LoadAlone(Path);
+			if (bSaves)
+			{
+				std::ifstream File(Path, std::ios::binary);
+				const std::vector<char> Bytes{std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
+				const double Save = SaveCopy(Path, Bytes);
+				if (Save < 0.0)
+				{
+					State.SkipWithError("the copy of the level could not be saved");
+					return;
+				}
+				SaveSeconds += Save;
+			}
 			const std::vector<std::string>& Args = Commands[Next++ % Commands.size()];
 			const FClock::time_point Start = FClock::now();
 			const bool bDone = Run(Args);
@@ -126,23 +155,29 @@ namespace
 		State.counters["command_ms"] = CommandSeconds * 1e3 / Iterations;
 		State.counters["load_ms"] = LoadSeconds * 1e3 / Iterations;
 		State.counters["level_mb"] = double(std::filesystem::file_size(Path)) / 1e6;
+		if (bSaves)
+		{
+			State.counters["command_over_load_and_save"] = CommandSeconds / (LoadSeconds + SaveSeconds);
+			State.counters["save_ms"] = SaveSeconds * 1e3 / Iterations;
+		}
 	}
 
 	void BM_Show(benchmark::State& State)
 	{
-		Measure(State, {{"show", GetLevelPath()}});
+		Measure(State, {{"show", GetLevelPath()}}, false);
 	}
 
 	void BM_Set(benchmark::State& State)
 	{
 		// Back and forth, so the level stays the same size.
 		Measure(State, {{"set", GetLevelPath(), "Spawner", "PreviewIsBeginPlaySpawn=True"},
-						   {"set", GetLevelPath(), "Spawner", "PreviewIsBeginPlaySpawn=False"}});
+						   {"set", GetLevelPath(), "Spawner", "PreviewIsBeginPlaySpawn=False"}},
+			true);
 	}
 
 	void BM_Call(benchmark::State& State)
 	{
-		Measure(State, {{"call", GetLevelPath(), "Spawner", "ClearDebugLine"}});
+		Measure(State, {{"call", GetLevelPath(), "Spawner", "ClearDebugLine"}}, true);
 	}
 } // namespace
 
