@@ -203,6 +203,37 @@ namespace
 		}
 	}
 
+	// Kept lines stand for their values while those export as they did: a value whose case alone
+	// changed has changed, and the save writes it.
+	TEST_F(FLevelTextDefaultsTest, AKeptLineWhoseValueChangedOnlyInCaseIsWrittenAnew)
+	{
+		struct FRow
+		{
+			const TCHAR* Line; // kept: the holder also has a line the host does not know
+			const TCHAR* Label;
+			const TCHAR* Saved;
+		};
+		const FRow Rows[] = {
+			{TEXT("Pair=(Count=5,Label=\"Kept\")"), TEXT("kept"), TEXT("Pair=(Count=5,Label=\"kept\")")},
+			{TEXT("Pair=(Label=\"Kept\")"), TEXT("KEPT"), TEXT("Pair=(Label=\"KEPT\")")},
+			{TEXT("Pair=(Label=\"Kept\")"), TEXT("Kept"), TEXT("Pair=(Label=\"Kept\")")},
+		};
+		for (const FRow& Row : Rows)
+		{
+			SCOPED_TRACE(Row.Label);
+			const FString Text = LevelOfHolder({Row.Line, TEXT("FutureSetting=3")});
+			TArray<FLevelTextMessage> Messages;
+			TUniquePtr<FLevelDocument> Loaded = FLevelTextReader::Read(Text, TEXT("test.t3d"), Messages);
+			ASSERT_TRUE(Loaded) << *JoinMessages(Messages);
+			ALevelTextDefaultsActor* Holder = Cast<ALevelTextDefaultsActor>(Loaded->FindActor(TEXT("Holder_1")));
+			ASSERT_NE(Holder, nullptr);
+			Holder->Pair.Label = Row.Label;
+			const FString Saved = FLevelTextWriter::Write(*Loaded);
+			EXPECT_TRUE(Saved.Contains(FString(TEXT("         ")) + Row.Saved + TEXT("\n"), ESearchCase::CaseSensitive)) << *Saved;
+			EXPECT_TRUE(Saved.Contains(TEXT("         FutureSetting=3\n"))) << *Saved;
+		}
+	}
+
 	TEST_F(FLevelTextDefaultsTest, AnActorOfAClassThatCannotBePlacedIsKeptAsText)
 	{
 		for (const TCHAR* ClassPath :

@@ -16,7 +16,37 @@ class AActor;
 class FProperty;
 class UObject;
 
-// One line of an object block as read.
+// A piece of kept text: Len characters from Start in the FKeptChars that holds it.
+struct FKeptSpan
+{
+	int32 Start = 0;
+	int32 Len = 0;
+};
+
+// Pieces of kept text one after another, in one allocation: lines are copied out of the file's text
+// once, not a string each, and a value as loaded that reads as in its line shares its characters
+// (peak_rss_over_file of BM_LevelTextRead, for a file with lines kept).
+struct FKeptChars
+{
+	TArray<TCHAR> Chars;
+
+	FKeptSpan Add(const TCHAR* Text, int32 Len)
+	{
+		const FKeptSpan Span{Chars.Num(), Len};
+		Chars.Append(Text, Len);
+		return Span;
+	}
+	FKeptSpan Add(const FString& Text) { return Add(*Text, Text.Len()); }
+	const TCHAR* Get(const FKeptSpan& Span) const { return Chars.GetData() + Span.Start; }
+	FString ToString(const FKeptSpan& Span) const { return FString(Span.Len, Get(Span)); }
+	// The very same characters, case included: a value whose case alone changed has changed.
+	bool Equals(const FKeptSpan& Span, const FString& Text) const
+	{
+		return Span.Len == Text.Len() && (Span.Len == 0 || FMemory::Memcmp(Get(Span), *Text, SIZE_T(Span.Len)) == 0);
+	}
+};
+
+// One line of an object block as read (its spans in FKeptObject::Text).
 struct FKeptLine
 {
 	// The property the line sets; None for a line the host does not understand.
@@ -25,9 +55,10 @@ struct FKeptLine
 	int32 Index = INDEX_NONE;
 	// The line as read, indent included, without its line end. Several lines (a nested block) are
 	// joined with '\n'.
-	FString Raw;
-	// The value of Property (element Index) right after loading, as the writer exports it.
-	FString ValueAtLoad;
+	FKeptSpan Raw;
+	// The value of Property (element Index) right after loading, as the writer exports it: mostly the
+	// value part of Raw itself, whose characters it then shares.
+	FKeptSpan ValueAtLoad;
 	// False when element Index did not exist right after loading.
 	bool bHadValueAtLoad = false;
 };
@@ -37,7 +68,7 @@ struct FKeptLine
 struct FKeptValue
 {
 	FName Property;
-	FString ValueAtLoad;
+	FKeptSpan ValueAtLoad;
 };
 
 // A value an editor change set since loading (PostEditChangeProperty). Its kept line no longer stands
@@ -54,12 +85,15 @@ struct FKeptEdit
 struct FKeptObject
 {
 	FWeakObjectPtr Object;
-	// The block's first line as read, and the writer's first line for the object right after loading.
-	FString HeaderRaw;
-	FString HeaderAtLoad;
+	// The block's first line as read, and the writer's first line for the object right after loading
+	// (both empty when the first line was the writer's).
+	FKeptSpan HeaderRaw;
+	FKeptSpan HeaderAtLoad;
 	TArray<FKeptLine> Lines;
 	TArray<FKeptValue> Values;
 	TArray<FKeptEdit> Edits;
+	// The characters of the spans above.
+	FKeptChars Text;
 };
 
 // The blocks of one component name in an actor.
@@ -72,8 +106,10 @@ struct FKeptComponentBlock
 	TArray<FString> RawDeclaration;
 	TArray<FString> RawValues;
 	// For a block kept whole that stands for a component the actor has: the component's values right
-	// after loading, so what an edit changes on it is saved after the block's own lines.
+	// after loading (their characters in ValuesText), so what an edit changes on it is saved after
+	// the block's own lines.
 	TArray<FKeptValue> ComponentValuesAtLoad;
+	FKeptChars ValuesText;
 };
 
 // An actor's component blocks: the declarations and the value blocks each in their file order

@@ -250,7 +250,7 @@ namespace LevelStructText
 			{
 				Written.Add(Now);
 			}
-			const bool bSameAsLoaded = (!Loaded && !Compared) || (Loaded && Compared && Loaded->Value == Compared->Value);
+			const bool bSameAsLoaded = (!Loaded && !Compared) || (Loaded && Compared && Loaded->Value.Equals(Compared->Value, ESearchCase::CaseSensitive));
 			if (bSameAsLoaded && !HoldsAnyLeaf(Property, EditedLeaves))
 			{
 				AppendMember(Out, bFirst, Member.Key, Member.Value);

@@ -46,14 +46,14 @@ namespace LevelTextFormat
 		void AppendHeaderLine(FString& Out, const FKeptObject* Kept, ELevelDepth Depth, const FFormatCache::FHeaderParts& Parts,
 			const UObject* Object, const FString& LineEnd)
 		{
-			if (Kept && !Kept->HeaderRaw.IsEmpty())
+			if (Kept && Kept->HeaderRaw.Len > 0)
 			{
 				FString Header = Parts.BeforeName;
 				Object->GetFName().AppendString(Header);
 				Header += Parts.AfterName;
-				if (Kept->HeaderAtLoad == Header)
+				if (Kept->Text.Equals(Kept->HeaderAtLoad, Header))
 				{
-					Out += Kept->HeaderRaw;
+					Out.AppendChars(Kept->Text.Get(Kept->HeaderRaw), Kept->HeaderRaw.Len);
 				}
 				else
 				{
@@ -127,7 +127,7 @@ namespace LevelTextFormat
 					[&Entry](const FKeptValue& Value) { return Value.Property == Entry.Property->GetFName(); });
 				FString Now;
 				ExportWholeValue(Component, Entry.Property, Now);
-				if (!AtLoad || AtLoad->ValueAtLoad == Now)
+				if (!AtLoad || Block.ValuesText.Equals(AtLoad->ValueAtLoad, Now))
 				{
 					continue;
 				}

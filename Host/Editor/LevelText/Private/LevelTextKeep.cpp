@@ -42,8 +42,9 @@ namespace LevelTextRead
 			FPropertyLines& PropertyLines;
 			FLevelKeptText& Kept;
 			FFormatCache Cache;
-			// Reused by each object's comparison with the writer.
+			// Reused by each object's comparison with the writer, and for the text a kept object notes.
 			TArray<LevelTextFormat::FLineText> OwnLines;
+			FString Scratch;
 		};
 
 		// Whether the line reads Indent, then the writer's header: the parts around the object's name,
@@ -99,23 +100,28 @@ namespace LevelTextRead
 				return;
 			}
 			FKeptObject& KeptObject = Kept.AddObject(Read.Object);
+			FKeptChars& Text = KeptObject.Text;
 			if (bHeaderDiffers)
 			{
-				KeptObject.HeaderRaw = Lines.Raw(HeaderLine);
+				KeptObject.HeaderRaw = Text.Add(Lines.LineStart(HeaderLine), Lines[HeaderLine].Len);
+				FString& Header = Scratch;
+				Header.Reset();
 				if (bActor)
 				{
-					LevelTextFormat::AppendActorHeader(static_cast<AActor*>(Read.Object), Cache, KeptObject.HeaderAtLoad);
+					LevelTextFormat::AppendActorHeader(static_cast<AActor*>(Read.Object), Cache, Header);
 				}
 				else
 				{
-					LevelTextFormat::AppendComponentDeclarationHeader(Read.Object, Cache, KeptObject.HeaderAtLoad);
+					LevelTextFormat::AppendComponentDeclarationHeader(Read.Object, Cache, Header);
 				}
+				KeptObject.HeaderAtLoad = Text.Add(Header);
 			}
 			if (!bLinesDiffer)
 			{
 				return;
 			}
 			UClass* Class = Read.Object->GetClass();
+			FString& Value = Scratch;
 			ForEachOwnItem(Read, [&](const FBodyItem& Item) {
 				// A nested block is not a property line; a line is what its import took it for.
 				const FPropertyLineParts Parts = Item.Kind != EItemKind::Block ? PropertyLines.Classify(Class, Item.First) : FPropertyLineParts();
@@ -123,25 +129,38 @@ namespace LevelTextRead
 				FKeptLine& KeptLine = KeptObject.Lines.AddDefaulted_GetRef();
 				KeptLine.Property = bKnown ? Parts.Property->GetFName() : NAME_None;
 				KeptLine.Index = bKnown ? Parts.Syntax.Index : INDEX_NONE;
-				KeptLine.Raw = Lines.Raw(Item.First);
+				KeptLine.Raw = Text.Add(Lines.LineStart(Item.First), Lines[Item.First].Len);
 				for (int32 Next = Item.First + 1; Next <= Item.Last; ++Next)
 				{
-					KeptLine.Raw += TEXT("\n");
-					KeptLine.Raw += Lines.Raw(Next);
+					Text.Chars.Add(TEXT('\n'));
+					Text.Chars.Append(Lines.LineStart(Next), Lines[Next].Len);
+					KeptLine.Raw.Len += 1 + Lines[Next].Len;
 				}
-				if (bKnown)
+				if (!bKnown)
 				{
-					const FProperty* Property = Class->FindPropertyByName(KeptLine.Property);
-					KeptLine.bHadValueAtLoad = Property && LevelTextFormat::ExportValue(Read.Object, Property, KeptLine.Index, KeptLine.ValueAtLoad);
-					const bool bNew = Property && !KeptObject.Values.ContainsByPredicate([&KeptLine](const FKeptValue& Value) {
-						return Value.Property == KeptLine.Property;
-					});
-					if (bNew)
-					{
-						FKeptValue& Value = KeptObject.Values.AddDefaulted_GetRef();
-						Value.Property = KeptLine.Property;
-						LevelTextFormat::ExportWholeValue(Read.Object, Property, Value.ValueAtLoad);
-					}
+					return true;
+				}
+				const FProperty* Property = Parts.Property;
+				Value.Reset();
+				KeptLine.bHadValueAtLoad = LevelTextFormat::ExportValue(Read.Object, Property, KeptLine.Index, Value);
+				if (KeptLine.bHadValueAtLoad)
+				{
+					// The value as the writer exports it is mostly the line's own value text.
+					const int32 ValueStart = Lines[Item.First].IndentLen + Parts.Syntax.ValueOffset;
+					const FKeptSpan InLine{KeptLine.Raw.Start + ValueStart, KeptLine.Raw.Len - ValueStart};
+					KeptLine.ValueAtLoad = Text.Equals(InLine, Value) ? InLine : Text.Add(Value);
+				}
+				const bool bNew = !KeptObject.Values.ContainsByPredicate([&KeptLine](const FKeptValue& Known) {
+					return Known.Property == KeptLine.Property;
+				});
+				if (bNew)
+				{
+					FKeptValue& Whole = KeptObject.Values.AddDefaulted_GetRef();
+					Whole.Property = KeptLine.Property;
+					Value.Reset();
+					LevelTextFormat::ExportWholeValue(Read.Object, Property, Value);
+					// Of a property of one element, the whole value is that element's.
+					Whole.ValueAtLoad = KeptLine.bHadValueAtLoad && Text.Equals(KeptLine.ValueAtLoad, Value) ? KeptLine.ValueAtLoad : Text.Add(Value);
 				}
 				return true;
 			});
@@ -206,11 +225,14 @@ namespace LevelTextRead
 					continue;
 				}
 				FFormatCache ComponentCache;
+				FString Text;
 				for (const FFormatCache::FPortableProperty& Entry : ComponentCache.GetPortableProperties((*Component)->GetClass()))
 				{
 					FKeptValue& Value = Block.ComponentValuesAtLoad.AddDefaulted_GetRef();
 					Value.Property = Entry.Property->GetFName();
-					LevelTextFormat::ExportWholeValue(*Component, Entry.Property, Value.ValueAtLoad);
+					Text.Reset();
+					LevelTextFormat::ExportWholeValue(*Component, Entry.Property, Text);
+					Value.ValueAtLoad = Block.ValuesText.Add(Text);
 				}
 			}
 		}

@@ -85,7 +85,7 @@ namespace LevelTextFormat
 				{
 					FString Now;
 					ExportWholeValue(Object, Property, Now);
-					return Now == Value.ValueAtLoad;
+					return Kept.Text.Equals(Value.ValueAtLoad, Now);
 				}
 			}
 			// No whole value kept: each kept line's element decides.
@@ -95,7 +95,7 @@ namespace LevelTextFormat
 				{
 					FString Now;
 					const bool bHasValue = ExportValue(Object, Property, Line.Index, Now);
-					if (bHasValue != Line.bHadValueAtLoad || (bHasValue && Now != Line.ValueAtLoad))
+					if (bHasValue != Line.bHadValueAtLoad || (bHasValue && !Kept.Text.Equals(Line.ValueAtLoad, Now)))
 					{
 						return false;
 					}
@@ -110,7 +110,7 @@ namespace LevelTextFormat
 		{
 			OutEdits = GetElementEdits(Kept, Property, Line.Index);
 			const bool bHasValue = ExportValue(Object, Property, Line.Index, OutNow);
-			return bHasValue && Line.bHadValueAtLoad && !OutEdits.Any() && OutNow == Line.ValueAtLoad;
+			return bHasValue && Line.bHadValueAtLoad && !OutEdits.Any() && Kept.Text.Equals(Line.ValueAtLoad, OutNow);
 		}
 
 		// The structure an element of Property is (Index as in a line), or null.
@@ -158,7 +158,7 @@ namespace LevelTextFormat
 			{
 				for (const FKeptLine* Each : Kept->Lines)
 				{
-					OutLines.Add({Each->Raw, true});
+					OutLines.Add({KeptObject.Text.ToString(Each->Raw), true});
 				}
 				return;
 			}
@@ -177,7 +177,7 @@ namespace LevelTextFormat
 			bool bAllMembers = true;
 			for (const FKeptLine* Each : Kept->Lines)
 			{
-				const FString Value = LineValue(Each->Raw).TrimStartAndEnd();
+				const FString Value = LineValue(KeptObject.Text.ToString(Each->Raw)).TrimStartAndEnd();
 				bAllMembers = bAllMembers && Value.Len() >= 2 && Value[0] == TEXT('(') && Value[Value.Len() - 1] == TEXT(')');
 				const FString Inner = bAllMembers ? Value.Mid(1, Value.Len() - 2).TrimStartAndEnd() : FString();
 				if (!Inner.IsEmpty())
@@ -185,10 +185,10 @@ namespace LevelTextFormat
 					Members += (Members.IsEmpty() ? TEXT("") : TEXT(",")) + Inner;
 				}
 			}
-			const FString Raw = bAllMembers ? TEXT("(") + Members + TEXT(")") : LineValue(Line->Raw);
+			const FString Raw = bAllMembers ? TEXT("(") + Members + TEXT(")") : LineValue(KeptObject.Text.ToString(Line->Raw));
 			FString Merged;
 			if (Struct && Line->bHadValueAtLoad
-				&& LevelStructText::Merge(Struct, Raw, Line->ValueAtLoad, Now, LineValue(Ours.Text), Edits.Leaves, Merged))
+				&& LevelStructText::Merge(Struct, Raw, KeptObject.Text.ToString(Line->ValueAtLoad), Now, LineValue(Ours.Text), Edits.Leaves, Merged))
 			{
 				int32 Equals = INDEX_NONE;
 				Ours.Text.FindChar(TEXT('='), Equals);
@@ -251,7 +251,7 @@ namespace LevelTextFormat
 					Entry.Index = Element.Index;
 					for (const FKeptLine* Line : Element.Lines)
 					{
-						Entry.Lines.Add({Line->Raw, true});
+						Entry.Lines.Add({Kept.Text.ToString(Line->Raw), true});
 					}
 				}
 			}
@@ -295,12 +295,12 @@ namespace LevelTextFormat
 			const FProperty* Property = Line.Property.IsNone() ? nullptr : Class->FindPropertyByName(Line.Property);
 			if (!Property)
 			{
-				OutLines.Add({Line.Raw, true});
+				OutLines.Add({Kept->Text.ToString(Line.Raw), true});
 				continue;
 			}
 			if (Unchanged[Property])
 			{
-				OutLines.Add({Line.Raw, true});
+				OutLines.Add({Kept->Text.ToString(Line.Raw), true});
 				Written.insert(Property);
 				continue;
 			}
