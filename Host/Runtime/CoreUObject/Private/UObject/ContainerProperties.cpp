@@ -7,6 +7,7 @@
 #include "UObject/Class.h"
 #include "Host/CodeGen.h"
 
+#include "ContainerValueOps.h"
 #include "PropertyTextSyntax.h"
 
 using namespace PropertyTextSyntax;
@@ -172,26 +173,17 @@ void FMapProperty::GetInnerFields(TArray<FField*>& OutFields)
 
 void FMapProperty::CopyValuesInternal(void* Dest, void const* Src, int32 Count) const
 {
-	for (int32 Index = 0; Index < Count; ++Index)
-	{
-		MapOps->Assign(static_cast<uint8*>(Dest) + Index * ElementSize, static_cast<const uint8*>(Src) + Index * ElementSize);
-	}
+	ContainerValueOps::AssignEach(MapOps, Dest, Src, Count, ElementSize);
 }
 
 void FMapProperty::InitializeValueInternal(void* Dest) const
 {
-	for (int32 Index = 0; Index < ArrayDim; ++Index)
-	{
-		MapOps->Construct(static_cast<uint8*>(Dest) + Index * ElementSize);
-	}
+	ContainerValueOps::ConstructEach(MapOps, Dest, ArrayDim, ElementSize);
 }
 
 void FMapProperty::DestroyValueInternal(void* Dest) const
 {
-	for (int32 Index = 0; Index < ArrayDim; ++Index)
-	{
-		MapOps->Destruct(static_cast<uint8*>(Dest) + Index * ElementSize);
-	}
+	ContainerValueOps::DestructEach(MapOps, Dest, ArrayDim, ElementSize);
 }
 
 void FMapProperty::ClearValueInternal(void* Data) const
@@ -487,26 +479,17 @@ void FSetProperty::GetInnerFields(TArray<FField*>& OutFields)
 
 void FSetProperty::CopyValuesInternal(void* Dest, void const* Src, int32 Count) const
 {
-	for (int32 Index = 0; Index < Count; ++Index)
-	{
-		SetOps->Assign(static_cast<uint8*>(Dest) + Index * ElementSize, static_cast<const uint8*>(Src) + Index * ElementSize);
-	}
+	ContainerValueOps::AssignEach(SetOps, Dest, Src, Count, ElementSize);
 }
 
 void FSetProperty::InitializeValueInternal(void* Dest) const
 {
-	for (int32 Index = 0; Index < ArrayDim; ++Index)
-	{
-		SetOps->Construct(static_cast<uint8*>(Dest) + Index * ElementSize);
-	}
+	ContainerValueOps::ConstructEach(SetOps, Dest, ArrayDim, ElementSize);
 }
 
 void FSetProperty::DestroyValueInternal(void* Dest) const
 {
-	for (int32 Index = 0; Index < ArrayDim; ++Index)
-	{
-		SetOps->Destruct(static_cast<uint8*>(Dest) + Index * ElementSize);
-	}
+	ContainerValueOps::DestructEach(SetOps, Dest, ArrayDim, ElementSize);
 }
 
 void FSetProperty::ClearValueInternal(void* Data) const

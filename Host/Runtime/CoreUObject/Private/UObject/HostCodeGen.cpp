@@ -551,6 +551,16 @@ namespace HostCodeGen
 		return Property;
 	}
 
+	namespace
+	{
+		// The class the property's params name; UObject when they name none.
+		UClass* ClassOrObject(const FPropertyParams& Params)
+		{
+			UClass* Class = Params.ClassFunc ? Params.ClassFunc() : nullptr;
+			return Class ? Class : UObject::StaticClass();
+		}
+	} // namespace
+
 	FProperty* NewObjectProperty(FFieldVariant InOwner, const FPropertyParams& Params)
 	{
 		UClass* PropertyClass = Params.ClassFunc ? Params.ClassFunc() : nullptr;
@@ -569,11 +579,7 @@ namespace HostCodeGen
 
 	FProperty* NewClassProperty(FFieldVariant InOwner, const FPropertyParams& Params, bool bIsSubclassOf)
 	{
-		UClass* MetaClass = Params.ClassFunc ? Params.ClassFunc() : nullptr;
-		if (!MetaClass)
-		{
-			MetaClass = UObject::StaticClass();
-		}
+		UClass* MetaClass = ClassOrObject(Params);
 		EPropertyFlags Flags = Params.PropertyFlags;
 		if (bIsSubclassOf)
 		{
@@ -625,11 +631,7 @@ namespace HostCodeGen
 
 	FProperty* NewSoftObjectProperty(FFieldVariant InOwner, const FPropertyParams& Params, bool bIsClass)
 	{
-		UClass* Referenced = Params.ClassFunc ? Params.ClassFunc() : nullptr;
-		if (!Referenced)
-		{
-			Referenced = UObject::StaticClass();
-		}
+		UClass* Referenced = ClassOrObject(Params);
 		FSoftObjectProperty* Property = nullptr;
 		if (bIsClass)
 		{
@@ -657,9 +659,8 @@ namespace HostCodeGen
 
 	FProperty* NewWeakObjectProperty(FFieldVariant InOwner, const FPropertyParams& Params)
 	{
-		UClass* PropertyClass = Params.ClassFunc ? Params.ClassFunc() : nullptr;
 		FWeakObjectProperty* Property = new FWeakObjectProperty(InOwner, NameFromUTF8(Params.NameUTF8), NativeTypeFlags,
-			Params.Offset, Params.PropertyFlags | CPF_UObjectWrapper, PropertyClass ? PropertyClass : UObject::StaticClass());
+			Params.Offset, Params.PropertyFlags | CPF_UObjectWrapper, ClassOrObject(Params));
 		ApplyMetaData(Property, Params);
 		return Property;
 	}

@@ -369,21 +369,32 @@ namespace PropertyTextSyntax
 		}
 	}
 
+	namespace
+	{
+		// The sign and magnitude of the integer at Text; OutEnd is set after it unless the text is
+		// no number. OutOfRange when the magnitude does not fit 64 bits.
+		ENumberStatus ReadIntegerMagnitude(const TCHAR* Text, bool& bOutIsNegative, uint64& OutMagnitude, const TCHAR*& OutEnd)
+		{
+			bool bOverflow = false;
+			const TCHAR* End = nullptr;
+			const ENumberStatus Status = ReadMagnitude(Text, bOutIsNegative, OutMagnitude, bOverflow, End);
+			if (Status != ENumberStatus::Ok)
+			{
+				return Status;
+			}
+			OutEnd = End;
+			return bOverflow ? ENumberStatus::OutOfRange : ENumberStatus::Ok;
+		}
+	} // namespace
+
 	ENumberStatus ParseSignedInteger(const TCHAR* Text, int64 Min, int64 Max, int64& OutValue, const TCHAR*& OutEnd)
 	{
 		bool bIsNegative = false;
-		bool bOverflow = false;
 		uint64 Magnitude = 0;
-		const TCHAR* End = nullptr;
-		const ENumberStatus Status = ReadMagnitude(Text, bIsNegative, Magnitude, bOverflow, End);
+		const ENumberStatus Status = ReadIntegerMagnitude(Text, bIsNegative, Magnitude, OutEnd);
 		if (Status != ENumberStatus::Ok)
 		{
 			return Status;
-		}
-		OutEnd = End;
-		if (bOverflow)
-		{
-			return ENumberStatus::OutOfRange;
 		}
 		if (bIsNegative && Magnitude != 0)
 		{
@@ -406,16 +417,13 @@ namespace PropertyTextSyntax
 	ENumberStatus ParseUnsignedInteger(const TCHAR* Text, uint64 Max, uint64& OutValue, const TCHAR*& OutEnd)
 	{
 		bool bIsNegative = false;
-		bool bOverflow = false;
 		uint64 Magnitude = 0;
-		const TCHAR* End = nullptr;
-		const ENumberStatus Status = ReadMagnitude(Text, bIsNegative, Magnitude, bOverflow, End);
+		const ENumberStatus Status = ReadIntegerMagnitude(Text, bIsNegative, Magnitude, OutEnd);
 		if (Status != ENumberStatus::Ok)
 		{
 			return Status;
 		}
-		OutEnd = End;
-		if (bOverflow || (bIsNegative && Magnitude != 0) || Magnitude > Max)
+		if ((bIsNegative && Magnitude != 0) || Magnitude > Max)
 		{
 			return ENumberStatus::OutOfRange;
 		}

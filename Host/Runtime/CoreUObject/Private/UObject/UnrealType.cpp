@@ -2,6 +2,8 @@
 
 #include "UObject/Class.h"
 
+#include "ContainerValueOps.h"
+
 #include <cstdlib>
 
 // =============================================================================================
@@ -697,27 +699,17 @@ FField* FArrayProperty::GetInnerFieldByName(const FName& InName)
 
 void FArrayProperty::CopyValuesInternal(void* Dest, void const* Src, int32 Count) const
 {
-	for (int32 Index = 0; Index < Count; ++Index)
-	{
-		ArrayOps->Assign(static_cast<uint8*>(Dest) + Index * ElementSize,
-			static_cast<const uint8*>(Src) + Index * ElementSize);
-	}
+	ContainerValueOps::AssignEach(ArrayOps, Dest, Src, Count, ElementSize);
 }
 
 void FArrayProperty::InitializeValueInternal(void* Dest) const
 {
-	for (int32 Index = 0; Index < ArrayDim; ++Index)
-	{
-		ArrayOps->Construct(static_cast<uint8*>(Dest) + Index * ElementSize);
-	}
+	ContainerValueOps::ConstructEach(ArrayOps, Dest, ArrayDim, ElementSize);
 }
 
 void FArrayProperty::DestroyValueInternal(void* Dest) const
 {
-	for (int32 Index = 0; Index < ArrayDim; ++Index)
-	{
-		ArrayOps->Destruct(static_cast<uint8*>(Dest) + Index * ElementSize);
-	}
+	ContainerValueOps::DestructEach(ArrayOps, Dest, ArrayDim, ElementSize);
 }
 
 void FArrayProperty::ClearValueInternal(void* Data) const
