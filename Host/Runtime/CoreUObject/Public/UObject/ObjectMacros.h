@@ -83,12 +83,7 @@ enum class EInternalObjectFlags : int32
 	GarbageCollectionKeepFlags = Native | Async | AsyncLoading,
 	AllFlags = Native | Async | AsyncLoading | Unreachable | PendingKill | RootSet,
 };
-constexpr inline EInternalObjectFlags operator|(EInternalObjectFlags A, EInternalObjectFlags B) { return EInternalObjectFlags(int32(A) | int32(B)); }
-constexpr inline EInternalObjectFlags operator&(EInternalObjectFlags A, EInternalObjectFlags B) { return EInternalObjectFlags(int32(A) & int32(B)); }
-constexpr inline EInternalObjectFlags operator~(EInternalObjectFlags A) { return EInternalObjectFlags(~int32(A)); }
-constexpr inline EInternalObjectFlags& operator|=(EInternalObjectFlags& A, EInternalObjectFlags B) { return A = A | B; }
-constexpr inline EInternalObjectFlags& operator&=(EInternalObjectFlags& A, EInternalObjectFlags B) { return A = A & B; }
-constexpr inline bool operator!(EInternalObjectFlags A) { return int32(A) == 0; }
+ENUM_CLASS_FLAGS(EInternalObjectFlags)
 
 // Options of UObject::Rename.
 typedef uint32 ERenameFlags;
@@ -101,11 +96,7 @@ typedef uint32 ERenameFlags;
 #define REN_ForceGlobalUnique (0x0040)
 #define REN_SkipGeneratedClasses (0x0080)
 
-constexpr inline EObjectFlags operator|(EObjectFlags A, EObjectFlags B) { return EObjectFlags(uint32(A) | uint32(B)); }
-constexpr inline EObjectFlags operator&(EObjectFlags A, EObjectFlags B) { return EObjectFlags(uint32(A) & uint32(B)); }
-constexpr inline EObjectFlags operator~(EObjectFlags A) { return EObjectFlags(~uint32(A)); }
-constexpr inline EObjectFlags& operator|=(EObjectFlags& A, EObjectFlags B) { return A = A | B; }
-constexpr inline EObjectFlags& operator&=(EObjectFlags& A, EObjectFlags B) { return A = A & B; }
+ENUM_CLASS_FLAGS(EObjectFlags)
 
 // ---------------------------------------------------------------------------------------------
 // Class flags
@@ -117,11 +108,7 @@ enum EClassFlags : uint32
 	HOST_CLASS_FLAGS(HOST_CLASS_FLAG)
 #undef HOST_CLASS_FLAG
 };
-constexpr inline EClassFlags operator|(EClassFlags A, EClassFlags B) { return EClassFlags(uint32(A) | uint32(B)); }
-constexpr inline EClassFlags operator&(EClassFlags A, EClassFlags B) { return EClassFlags(uint32(A) & uint32(B)); }
-constexpr inline EClassFlags operator~(EClassFlags A) { return EClassFlags(~uint32(A)); }
-constexpr inline EClassFlags& operator|=(EClassFlags& A, EClassFlags B) { return A = A | B; }
-constexpr inline EClassFlags& operator&=(EClassFlags& A, EClassFlags B) { return A = A & B; }
+ENUM_CLASS_FLAGS(EClassFlags)
 
 // Flags a class hands down to every class derived from it.
 #define CLASS_Inherit                                                                                          \
@@ -143,9 +130,7 @@ enum EClassCastFlags : uint64
 {
 	CASTCLASS_None = 0x0000000000000000ull,
 };
-constexpr inline EClassCastFlags operator|(EClassCastFlags A, EClassCastFlags B) { return EClassCastFlags(uint64(A) | uint64(B)); }
-constexpr inline EClassCastFlags operator&(EClassCastFlags A, EClassCastFlags B) { return EClassCastFlags(uint64(A) & uint64(B)); }
-constexpr inline EClassCastFlags& operator|=(EClassCastFlags& A, EClassCastFlags B) { return A = A | B; }
+ENUM_CLASS_FLAGS(EClassCastFlags)
 
 // ---------------------------------------------------------------------------------------------
 // Property flags
@@ -157,11 +142,7 @@ enum EPropertyFlags : uint64
 	HOST_PROPERTY_FLAGS(HOST_PROPERTY_FLAG)
 #undef HOST_PROPERTY_FLAG
 };
-constexpr inline EPropertyFlags operator|(EPropertyFlags A, EPropertyFlags B) { return EPropertyFlags(uint64(A) | uint64(B)); }
-constexpr inline EPropertyFlags operator&(EPropertyFlags A, EPropertyFlags B) { return EPropertyFlags(uint64(A) & uint64(B)); }
-constexpr inline EPropertyFlags operator~(EPropertyFlags A) { return EPropertyFlags(~uint64(A)); }
-constexpr inline EPropertyFlags& operator|=(EPropertyFlags& A, EPropertyFlags B) { return A = A | B; }
-constexpr inline EPropertyFlags& operator&=(EPropertyFlags& A, EPropertyFlags B) { return A = A & B; }
+ENUM_CLASS_FLAGS(EPropertyFlags)
 
 // Flags an array property copies to its inner property.
 #define CPF_PropagateToArrayInner                                                                            \
@@ -178,8 +159,7 @@ enum EStructFlags : uint32
 	HOST_STRUCT_FLAGS(HOST_STRUCT_FLAG)
 #undef HOST_STRUCT_FLAG
 };
-constexpr inline EStructFlags operator|(EStructFlags A, EStructFlags B) { return EStructFlags(uint32(A) | uint32(B)); }
-constexpr inline EStructFlags operator&(EStructFlags A, EStructFlags B) { return EStructFlags(uint32(A) & uint32(B)); }
+ENUM_CLASS_FLAGS(EStructFlags)
 
 // Flags a struct hands down to structs derived from it.
 #define STRUCT_Inherit (STRUCT_HasInstancedReference | STRUCT_Atomic)
