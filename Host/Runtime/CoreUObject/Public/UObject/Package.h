@@ -20,7 +20,7 @@ enum EPackageFlags : uint32
 	PKG_PlayInEditor = 0x00100000,
 	PKG_ContainsScript = 0x00200000,
 };
-inline EPackageFlags operator|(EPackageFlags A, EPackageFlags B) { return EPackageFlags(uint32(A) | uint32(B)); }
+ENUM_CLASS_FLAGS(EPackageFlags)
 
 class COREUOBJECT_API UPackage : public UObject
 {
