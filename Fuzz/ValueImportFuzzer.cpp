@@ -6,6 +6,7 @@
 #include "ValueTargets.h"
 
 #include "Host/InMemoryAssets.h"
+#include "Host/PropertyValueOnScope.h"
 #include "Engine/StaticMesh.h"
 #include "Engine/World.h"
 #include "Misc/OutputDevice.h"
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	const FString Text = VaroFuzz::BytesToText(Data + 1, Size - 1);
 	FDiscardErrors Errors;
 
-	const VaroFuzz::FPropertyValue Value(Target.Property);
+	const FPropertyValueOnScope Value(Target.Property);
 	const TCHAR* const Begin = *Text;
 	const TCHAR* const End = Target.Property->ImportText(Begin, Value.Get(), PortFlags, Owner, &Errors);
 	if (End && (End < Begin || End > Begin + Text.Len()))
@@ -75,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 
 	FString Exported;
 	Target.Property->ExportTextItem(Exported, Value.Get(), nullptr, Owner, PortFlags);
-	const VaroFuzz::FPropertyValue Reimported(Target.Property);
+	const FPropertyValueOnScope Reimported(Target.Property);
 	if (!Target.Property->ImportText(*Exported, Reimported.Get(), PortFlags, Owner, &Errors))
 	{
 		VaroFuzz::Fail("an exported value does not import", Describe(Target, PortFlags, Text) + TEXT("\nexported:\n") + Exported);
@@ -87,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 		// Floats are written with six decimals, so a member that differs from its default by less than
 		// that is written once and then reads as the default: the second text may be shorter, but from
 		// there on the text must stay what it is.
-		const VaroFuzz::FPropertyValue Settled(Target.Property);
+		const FPropertyValueOnScope Settled(Target.Property);
 		FString ExportedSettled;
 		if (Target.Property->ImportText(*ExportedAgain, Settled.Get(), PortFlags, Owner, &Errors))
 		{

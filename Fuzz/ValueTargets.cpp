@@ -5,10 +5,7 @@
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
 
-#include <algorithm>
-#include <cstddef>
 #include <memory>
-#include <new>
 
 namespace VaroFuzz
 {
@@ -44,19 +41,5 @@ namespace VaroFuzz
 			return List;
 		}();
 		return Targets;
-	}
-
-	FPropertyValue::FPropertyValue(const FProperty* InProperty)
-		: Property(InProperty)
-		, Alignment(std::max<size_t>(alignof(std::max_align_t), size_t(InProperty->GetMinAlignment())))
-	{
-		Memory = ::operator new(size_t(Property->GetSize()), std::align_val_t(Alignment));
-		Property->InitializeValue(Memory);
-	}
-
-	FPropertyValue::~FPropertyValue()
-	{
-		Property->DestroyValue(Memory);
-		::operator delete(Memory, std::align_val_t(Alignment));
 	}
 } // namespace VaroFuzz

@@ -28,22 +28,4 @@ namespace VaroFuzz
 
 	// In a fixed order, so a seed's first byte keeps naming the same target.
 	const std::vector<FValueTarget>& GetValueTargets();
-
-	// One value of a property on its own memory: initialised to the type's default on creation,
-	// destroyed with the holder.
-	class FPropertyValue
-	{
-	public:
-		explicit FPropertyValue(const FProperty* InProperty);
-		~FPropertyValue();
-		FPropertyValue(const FPropertyValue&) = delete;
-		FPropertyValue& operator=(const FPropertyValue&) = delete;
-
-		void* Get() const { return Memory; }
-
-	private:
-		const FProperty* Property;
-		void* Memory;
-		size_t Alignment;
-	};
 } // namespace VaroFuzz

@@ -51,6 +51,19 @@ protected:
 	}
 };
 
+TEST_F(FContainerHandleTest, AnElementOfAFixedSizeArraySetsAloneFromText)
+{
+	// The value is tried on a copy first: a copy of one element, not of the whole array.
+	UDetailTestContainers* Object = NewContainers(TEXT("Slots"));
+	Object->Slots[0] = TEXT("First");
+	Object->Slots[2] = TEXT("Last");
+	TSharedRef<IDetailsView> View = OpenView(Object);
+	EXPECT_EQ(Handle(*View, TEXT("Slots(1)"))->SetValueFromFormattedString(TEXT("Middle")), FPropertyAccess::Success);
+	EXPECT_EQ(Object->Slots[0], TEXT("First"));
+	EXPECT_EQ(Object->Slots[1], TEXT("Middle"));
+	EXPECT_EQ(Object->Slots[2], TEXT("Last"));
+}
+
 TEST_F(FContainerHandleTest, FourVectorsAssetDataAndFieldTypesFollowThePropertyKind)
 {
 	UDetailTestContainers* Object = NewContainers(TEXT("Values"));

@@ -300,16 +300,7 @@ void FDetailLayoutBuilderImpl::SortCategories(const FOnCategorySortOrderFunction
 void FDetailLayoutBuilderImpl::RegisterInstancedCustomPropertyTypeLayout(
 	FName PropertyTypeName, FOnGetPropertyTypeCustomizationInstance PropertyTypeLayoutDelegate, TSharedPtr<IPropertyTypeIdentifier> Identifier)
 {
-	for (FPropertyTypeLayoutRegistrations& Registrations : InstancedTypeLayouts)
-	{
-		if (Registrations.TypeName == PropertyTypeName)
-		{
-			Registrations.Layouts.Add(FPropertyTypeLayoutRegistration{MoveTemp(PropertyTypeLayoutDelegate), Identifier});
-			return;
-		}
-	}
-	FPropertyTypeLayoutRegistrations Registrations;
-	Registrations.TypeName = PropertyTypeName;
-	Registrations.Layouts.Add(FPropertyTypeLayoutRegistration{MoveTemp(PropertyTypeLayoutDelegate), Identifier});
-	InstancedTypeLayouts.Add(MoveTemp(Registrations));
+	// Appended: the builder keeps every registration made on it.
+	FindOrAddPropertyTypeLayouts(InstancedTypeLayouts, PropertyTypeName)
+		.Layouts.Add(FPropertyTypeLayoutRegistration{MoveTemp(PropertyTypeLayoutDelegate), Identifier});
 }

@@ -55,18 +55,6 @@ namespace
 		}
 		return Fallback;
 	}
-
-	const FPropertyTypeLayoutRegistrations* FindTypeLayouts(const TArray<FPropertyTypeLayoutRegistrations>& All, FName TypeName)
-	{
-		for (const FPropertyTypeLayoutRegistrations& Registrations : All)
-		{
-			if (Registrations.TypeName == TypeName)
-			{
-				return &Registrations;
-			}
-		}
-		return nullptr;
-	}
 } // namespace
 
 FDetailLayoutBuilderImpl::FDetailLayoutBuilderImpl(SDetailsView& InView, const TSharedRef<FDetailsViewContext>& InContext)
@@ -357,13 +345,13 @@ TSharedPtr<IPropertyTypeCustomization> FDetailLayoutBuilderImpl::MakeTypeCustomi
 	const FName TypeName = StructProperty->Struct->GetFName();
 	const TSharedRef<IPropertyHandle> Handle = FPropertyHandleImpl::Make(Node);
 	const FPropertyTypeLayoutRegistration* Chosen = nullptr;
-	if (const FPropertyTypeLayoutRegistrations* Own = FindTypeLayouts(InstancedTypeLayouts, TypeName))
+	if (const FPropertyTypeLayoutRegistrations* Own = FindPropertyTypeLayouts(InstancedTypeLayouts, TypeName))
 	{
 		Chosen = PickTypeLayout(*Own, *Handle);
 	}
 	if (!Chosen && ViewLayouts)
 	{
-		if (const FPropertyTypeLayoutRegistrations* OfView = FindTypeLayouts(ViewLayouts->PropertyTypeLayouts, TypeName))
+		if (const FPropertyTypeLayoutRegistrations* OfView = FindPropertyTypeLayouts(ViewLayouts->PropertyTypeLayouts, TypeName))
 		{
 			Chosen = PickTypeLayout(*OfView, *Handle);
 		}

@@ -28,9 +28,23 @@ int32 FPropertyEditorModuleState::FindClassLayoutIndex(FName ClassName) const
 	return INDEX_NONE;
 }
 
-const FPropertyTypeLayoutRegistrations* FPropertyEditorModuleState::FindPropertyTypeLayouts(FName TypeName) const
+FPropertyTypeLayoutRegistrations& FindOrAddPropertyTypeLayouts(TArray<FPropertyTypeLayoutRegistrations>& List, FName TypeName)
 {
-	for (const FPropertyTypeLayoutRegistrations& Registrations : PropertyTypeLayouts)
+	for (FPropertyTypeLayoutRegistrations& Registrations : List)
+	{
+		if (Registrations.TypeName == TypeName)
+		{
+			return Registrations;
+		}
+	}
+	FPropertyTypeLayoutRegistrations& Added = List.AddDefaulted_GetRef();
+	Added.TypeName = TypeName;
+	return Added;
+}
+
+const FPropertyTypeLayoutRegistrations* FindPropertyTypeLayouts(const TArray<FPropertyTypeLayoutRegistrations>& List, FName TypeName)
+{
+	for (const FPropertyTypeLayoutRegistrations& Registrations : List)
 	{
 		if (Registrations.TypeName == TypeName)
 		{
@@ -38,6 +52,52 @@ const FPropertyTypeLayoutRegistrations* FPropertyEditorModuleState::FindProperty
 		}
 	}
 	return nullptr;
+}
+
+void SetPropertyTypeLayout(TArray<FPropertyTypeLayoutRegistrations>& List, FName TypeName,
+	FOnGetPropertyTypeCustomizationInstance Factory, const TSharedPtr<IPropertyTypeIdentifier>& Identifier)
+{
+	FPropertyTypeLayoutRegistrations& Registrations = FindOrAddPropertyTypeLayouts(List, TypeName);
+	for (FPropertyTypeLayoutRegistration& Layout : Registrations.Layouts)
+	{
+		if (Layout.Identifier == Identifier)
+		{
+			Layout.Factory = MoveTemp(Factory);
+			return;
+		}
+	}
+	Registrations.Layouts.Add(FPropertyTypeLayoutRegistration{MoveTemp(Factory), Identifier});
+}
+
+void RemovePropertyTypeLayout(TArray<FPropertyTypeLayoutRegistrations>& List, FName TypeName,
+	const TSharedPtr<IPropertyTypeIdentifier>& Identifier)
+{
+	for (int32 TypeIndex = 0; TypeIndex < List.Num(); ++TypeIndex)
+	{
+		FPropertyTypeLayoutRegistrations& Registrations = List[TypeIndex];
+		if (Registrations.TypeName != TypeName)
+		{
+			continue;
+		}
+		for (int32 Index = 0; Index < Registrations.Layouts.Num(); ++Index)
+		{
+			if (Registrations.Layouts[Index].Identifier == Identifier)
+			{
+				Registrations.Layouts.RemoveAt(Index);
+				break;
+			}
+		}
+		if (Registrations.Layouts.Num() == 0)
+		{
+			List.RemoveAt(TypeIndex);
+		}
+		return;
+	}
+}
+
+const FPropertyTypeLayoutRegistrations* FPropertyEditorModuleState::FindPropertyTypeLayouts(FName TypeName) const
+{
+	return ::FindPropertyTypeLayouts(PropertyTypeLayouts, TypeName);
 }
 
 TArray<TSharedRef<SDetailsView>> FPropertyEditorModuleState::GetOpenViews()
@@ -110,55 +170,12 @@ void FPropertyEditorModule::UnregisterCustomClassLayout(FName ClassName)
 void FPropertyEditorModule::RegisterCustomPropertyTypeLayout(FName PropertyTypeName,
 	FOnGetPropertyTypeCustomizationInstance PropertyTypeLayoutDelegate, TSharedPtr<IPropertyTypeIdentifier> Identifier)
 {
-	FPropertyTypeLayoutRegistrations* Registrations = nullptr;
-	for (FPropertyTypeLayoutRegistrations& Candidate : State->PropertyTypeLayouts)
-	{
-		if (Candidate.TypeName == PropertyTypeName)
-		{
-			Registrations = &Candidate;
-			break;
-		}
-	}
-	if (Registrations == nullptr)
-	{
-		FPropertyTypeLayoutRegistrations NewRegistrations;
-		NewRegistrations.TypeName = PropertyTypeName;
-		Registrations = &State->PropertyTypeLayouts.Add_GetRef(MoveTemp(NewRegistrations));
-	}
-	for (FPropertyTypeLayoutRegistration& Layout : Registrations->Layouts)
-	{
-		if (Layout.Identifier == Identifier)
-		{
-			Layout.Factory = MoveTemp(PropertyTypeLayoutDelegate);
-			return;
-		}
-	}
-	Registrations->Layouts.Add(FPropertyTypeLayoutRegistration{MoveTemp(PropertyTypeLayoutDelegate), Identifier});
+	SetPropertyTypeLayout(State->PropertyTypeLayouts, PropertyTypeName, MoveTemp(PropertyTypeLayoutDelegate), Identifier);
 }
 
 void FPropertyEditorModule::UnregisterCustomPropertyTypeLayout(FName PropertyTypeName, TSharedPtr<IPropertyTypeIdentifier> InIdentifier)
 {
-	for (int32 TypeIndex = 0; TypeIndex < State->PropertyTypeLayouts.Num(); ++TypeIndex)
-	{
-		FPropertyTypeLayoutRegistrations& Registrations = State->PropertyTypeLayouts[TypeIndex];
-		if (Registrations.TypeName != PropertyTypeName)
-		{
-			continue;
-		}
-		for (int32 Index = 0; Index < Registrations.Layouts.Num(); ++Index)
-		{
-			if (Registrations.Layouts[Index].Identifier == InIdentifier)
-			{
-				Registrations.Layouts.RemoveAt(Index);
-				break;
-			}
-		}
-		if (Registrations.Layouts.Num() == 0)
-		{
-			State->PropertyTypeLayouts.RemoveAt(TypeIndex);
-		}
-		return;
-	}
+	RemovePropertyTypeLayout(State->PropertyTypeLayouts, PropertyTypeName, InIdentifier);
 }
 
 void FPropertyEditorModule::NotifyCustomizationModuleChanged()

@@ -25,6 +25,16 @@ struct FPropertyTypeLayoutRegistrations
 	TArray<FPropertyTypeLayoutRegistration> Layouts;
 };
 
+// A list of per-type registrations, as the module, a view and a layout builder keep them.
+// Set registers Factory for Identifier, replacing what was registered for it; Remove drops it, and
+// the type's entry with its last registration.
+FPropertyTypeLayoutRegistrations& FindOrAddPropertyTypeLayouts(TArray<FPropertyTypeLayoutRegistrations>& List, FName TypeName);
+const FPropertyTypeLayoutRegistrations* FindPropertyTypeLayouts(const TArray<FPropertyTypeLayoutRegistrations>& List, FName TypeName);
+void SetPropertyTypeLayout(TArray<FPropertyTypeLayoutRegistrations>& List, FName TypeName,
+	FOnGetPropertyTypeCustomizationInstance Factory, const TSharedPtr<IPropertyTypeIdentifier>& Identifier);
+void RemovePropertyTypeLayout(TArray<FPropertyTypeLayoutRegistrations>& List, FName TypeName,
+	const TSharedPtr<IPropertyTypeIdentifier>& Identifier);
+
 struct FPropertyEditorModuleState
 {
 	// In registration order: class layouts run in this order.

@@ -13,6 +13,7 @@
 #include "HAL/UnrealMemory.h"
 #include "Misc/CString.h"
 #include "Misc/OutputDevice.h"
+#include "Host/PropertyValueOnScope.h"
 
 namespace
 {
@@ -1382,37 +1383,6 @@ TSharedRef<IPropertyHandle> FPropertyHandleArrayImpl::GetElement(int32 Index) co
 
 // ---- sets and maps ----------------------------------------------------------------------------
 
-namespace
-{
-	// A default-constructed value of a property, in memory of its own.
-	class FDefaultValue
-	{
-	public:
-		explicit FDefaultValue(const FProperty* InProperty)
-			: Property(InProperty)
-			, Memory(FMemory::Malloc(FMath::Max(InProperty->ElementSize, 1), FMath::Max(InProperty->GetMinAlignment(), 8)))
-		{
-			Property->InitializeValue(Memory);
-		}
-		~FDefaultValue()
-		{
-			Property->DestroyValue(Memory);
-			FMemory::Free(Memory);
-		}
-		FDefaultValue(const FDefaultValue&) = delete;
-		FDefaultValue& operator=(const FDefaultValue&) = delete;
-
-		const void* Get() const
-		{
-			return Memory;
-		}
-
-	private:
-		const FProperty* Property;
-		void* Memory;
-	};
-} // namespace
-
 FPropertyHandleHashedContainerImpl::FPropertyHandleHashedContainerImpl(const TSharedRef<FPropertyNode>& InNode)
 	: Node(InNode)
 {
@@ -1485,7 +1455,7 @@ FPropertyAccess::Result FPropertyHandleSetImpl::DeleteAt(int32 Index)
 bool FPropertyHandleSetImpl::HasDefaultElement()
 {
 	FSetProperty* SetProperty = Node->AsSet();
-	const FDefaultValue Default(SetProperty->ElementProp);
+	const FPropertyValueOnScope Default(SetProperty->ElementProp);
 	return AnyContainerHolds([SetProperty, &Default](const uint8* Container) {
 		return FScriptSetHelper(SetProperty, Container).FindElementIndex(Default.Get()) != INDEX_NONE;
 	});
@@ -1495,7 +1465,7 @@ FPropertyAccess::Result FPropertyHandleSetImpl::AddItem()
 {
 	// A new element is the default value, which a set holds once at most.
 	FSetProperty* SetProperty = Node->AsSet();
-	const FDefaultValue Default(SetProperty->ElementProp);
+	const FPropertyValueOnScope Default(SetProperty->ElementProp);
 	return EditContainers(INDEX_NONE, EPropertyChangeType::ArrayAdd,
 		[SetProperty, &Default](uint8* Container) { return FScriptSetHelper(SetProperty, Container).FindElementIndex(Default.Get()) == INDEX_NONE; },
 		[SetProperty, &Default](uint8* Container, int32) { FScriptSetHelper(SetProperty, Container).AddElement(Default.Get()); });
@@ -1511,7 +1481,7 @@ FPropertyAccess::Result FPropertyHandleSetImpl::Empty()
 bool FPropertyHandleMapImpl::HasDefaultKey()
 {
 	FMapProperty* MapProperty = Node->AsMap();
-	const FDefaultValue Default(MapProperty->KeyProp);
+	const FPropertyValueOnScope Default(MapProperty->KeyProp);
 	return AnyContainerHolds([MapProperty, &Default](const uint8* Container) {
 		return FScriptMapHelper(MapProperty, Container).FindMapIndexWithKey(Default.Get()) != INDEX_NONE;
 	});
@@ -1521,7 +1491,7 @@ FPropertyAccess::Result FPropertyHandleMapImpl::AddItem()
 {
 	// A new pair has the default key (once at most) and the default value.
 	FMapProperty* MapProperty = Node->AsMap();
-	const FDefaultValue Default(MapProperty->KeyProp);
+	const FPropertyValueOnScope Default(MapProperty->KeyProp);
 	return EditContainers(INDEX_NONE, EPropertyChangeType::ArrayAdd,
 		[MapProperty, &Default](uint8* Container) { return FScriptMapHelper(MapProperty, Container).FindMapIndexWithKey(Default.Get()) == INDEX_NONE; },
 		[MapProperty, &Default](uint8* Container, int32) { FScriptMapHelper(MapProperty, Container).FindOrAdd(Default.Get()); });

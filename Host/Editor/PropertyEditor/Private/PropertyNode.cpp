@@ -6,6 +6,7 @@
 #include "Templates/UniquePtr.h"
 #include "UObject/Class.h"
 #include "UObject/Object.h"
+#include "Host/PropertyValueOnScope.h"
 
 namespace
 {
@@ -37,35 +38,6 @@ namespace
 		return CastField<FStrProperty>(Property) || CastField<FNameProperty>(Property) || CastField<FTextProperty>(Property);
 	}
 
-	// One value of a property in memory of its own, for trying an import before the objects change.
-	class FScratchValue
-	{
-	public:
-		explicit FScratchValue(const FProperty* InProperty)
-			: Property(InProperty)
-			, Memory(FMemory::Malloc(FMath::Max(InProperty->ElementSize, 1), FMath::Max(InProperty->GetMinAlignment(), 8)))
-		{
-			Property->InitializeValue(Memory);
-		}
-
-		~FScratchValue()
-		{
-			Property->DestroyValue(Memory);
-			FMemory::Free(Memory);
-		}
-
-		FScratchValue(const FScratchValue&) = delete;
-		FScratchValue& operator=(const FScratchValue&) = delete;
-
-		void* Get() const
-		{
-			return Memory;
-		}
-
-	private:
-		const FProperty* Property;
-		void* Memory;
-	};
 } // namespace
 
 TSharedRef<FPropertyNode> FPropertyNode::Make(const TSharedRef<FDetailsViewContext>& Context, FProperty* Property,
@@ -630,7 +602,7 @@ FPropertyAccess::Result FPropertyNode::SetValueText(const FString& Text, FString
 	const bool bWholeText = IsTextLike(Property) && !Text.StartsWith(TEXT("\""));
 	const int32 PortFlags = bWholeText ? PPF_None : (PPF_Delimited | PPF_CheckReferences);
 
-	TArray<TUniquePtr<FScratchValue>> NewValues;
+	TArray<TUniquePtr<FPropertyValueOnScope>> NewValues;
 	TArray<bool> Changed;
 	for (int32 ObjectIndex = 0; ObjectIndex < NumObjects; ++ObjectIndex)
 	{
@@ -643,7 +615,7 @@ FPropertyAccess::Result FPropertyNode::SetValueText(const FString& Text, FString
 			}
 			return FPropertyAccess::Fail;
 		}
-		TUniquePtr<FScratchValue> NewValue = MakeUnique<FScratchValue>(Property);
+		TUniquePtr<FPropertyValueOnScope> NewValue = MakeUnique<FPropertyValueOnScope>(Property);
 		Property->CopySingleValue(NewValue->Get(), Current);
 		FImportMessages Messages;
 		const TCHAR* End = Property->ImportText(*Text, NewValue->Get(), PortFlags, GetObject(ObjectIndex), &Messages);

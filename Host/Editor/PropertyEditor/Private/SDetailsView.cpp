@@ -354,51 +354,12 @@ void SDetailsView::UnregisterInstancedCustomPropertyLayout(UStruct* Class)
 void SDetailsView::RegisterInstancedCustomPropertyTypeLayout(
 	FName PropertyTypeName, FOnGetPropertyTypeCustomizationInstance PropertyTypeLayoutDelegate, TSharedPtr<IPropertyTypeIdentifier> Identifier)
 {
-	for (FPropertyTypeLayoutRegistrations& Registrations : ViewLayouts.PropertyTypeLayouts)
-	{
-		if (Registrations.TypeName == PropertyTypeName)
-		{
-			for (FPropertyTypeLayoutRegistration& Layout_ : Registrations.Layouts)
-			{
-				if (Layout_.Identifier == Identifier)
-				{
-					Layout_.Factory = PropertyTypeLayoutDelegate;
-					return;
-				}
-			}
-			Registrations.Layouts.Add(FPropertyTypeLayoutRegistration{PropertyTypeLayoutDelegate, Identifier});
-			return;
-		}
-	}
-	FPropertyTypeLayoutRegistrations Registrations;
-	Registrations.TypeName = PropertyTypeName;
-	Registrations.Layouts.Add(FPropertyTypeLayoutRegistration{PropertyTypeLayoutDelegate, Identifier});
-	ViewLayouts.PropertyTypeLayouts.Add(MoveTemp(Registrations));
+	SetPropertyTypeLayout(ViewLayouts.PropertyTypeLayouts, PropertyTypeName, MoveTemp(PropertyTypeLayoutDelegate), Identifier);
 }
 
 void SDetailsView::UnregisterInstancedCustomPropertyTypeLayout(FName PropertyTypeName, TSharedPtr<IPropertyTypeIdentifier> Identifier)
 {
-	for (int32 TypeIndex = 0; TypeIndex < ViewLayouts.PropertyTypeLayouts.Num(); ++TypeIndex)
-	{
-		FPropertyTypeLayoutRegistrations& Registrations = ViewLayouts.PropertyTypeLayouts[TypeIndex];
-		if (Registrations.TypeName != PropertyTypeName)
-		{
-			continue;
-		}
-		for (int32 Index = 0; Index < Registrations.Layouts.Num(); ++Index)
-		{
-			if (Registrations.Layouts[Index].Identifier == Identifier)
-			{
-				Registrations.Layouts.RemoveAt(Index);
-				break;
-			}
-		}
-		if (Registrations.Layouts.Num() == 0)
-		{
-			ViewLayouts.PropertyTypeLayouts.RemoveAt(TypeIndex);
-		}
-		return;
-	}
+	RemovePropertyTypeLayout(ViewLayouts.PropertyTypeLayouts, PropertyTypeName, Identifier);
 }
 
 void SDetailsView::SetGenericLayoutDetailsDelegate(FOnGetDetailCustomizationInstance OnGetGenericDetails)
@@ -545,17 +506,23 @@ TSharedPtr<FPropertyNode> SDetailsView::ResolvePath(const FString& Path, bool bA
 	return Node;
 }
 
-TSharedPtr<IPropertyHandle> SDetailsView::FindRowHandle(const FString& Path, FString* OutError)
+TSharedPtr<FPropertyNode> SDetailsView::ResolveRow(const FString& Path, FString* OutError)
 {
 	bool bAppends = false;
 	FString Error;
 	TSharedPtr<FPropertyNode> Node = ResolvePath(Path, false, bAppends, Error);
+	if (!Node && OutError)
+	{
+		*OutError = Error;
+	}
+	return Node;
+}
+
+TSharedPtr<IPropertyHandle> SDetailsView::FindRowHandle(const FString& Path, FString* OutError)
+{
+	TSharedPtr<FPropertyNode> Node = ResolveRow(Path, OutError);
 	if (!Node)
 	{
-		if (OutError)
-		{
-			*OutError = Error;
-		}
 		return nullptr;
 	}
 	return FPropertyHandleImpl::Make(Node);
@@ -657,15 +624,9 @@ bool SDetailsView::PressButton(const FString& CaptionOrFunctionName, FString* Ou
 
 bool SDetailsView::SetRowExpansion(const FString& Path, bool bExpanded, FString* OutError)
 {
-	bool bAppends = false;
-	FString Error;
-	TSharedPtr<FPropertyNode> Node = ResolvePath(Path, false, bAppends, Error);
+	TSharedPtr<FPropertyNode> Node = ResolveRow(Path, OutError);
 	if (!Node)
 	{
-		if (OutError)
-		{
-			*OutError = Error;
-		}
 		return false;
 	}
 	if (bExpanded)

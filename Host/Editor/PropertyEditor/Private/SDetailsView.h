@@ -71,6 +71,8 @@ private:
 	// The node at a path, with the reason in OutError when there is none. With bAllowAppend, an index
 	// one past an array's end names the element an assignment would append.
 	TSharedPtr<FPropertyNode> ResolvePath(const FString& Path, bool bAllowAppend, bool& bOutAppends, FString& OutError);
+	// The node of an existing row; null with the reason in OutError (when given) otherwise.
+	TSharedPtr<FPropertyNode> ResolveRow(const FString& Path, FString* OutError);
 
 	FPropertyEditorModule* Module;
 	FDetailsViewArgs Args;

@@ -6,6 +6,7 @@
 #include "Misc/OutputDevice.h"
 #include "UObject/Class.h"
 #include "Host/CodeGen.h"
+#include "Host/PropertyValueOnScope.h"
 
 #include "ContainerValueOps.h"
 #include "PropertyTextSyntax.h"
@@ -21,32 +22,6 @@ IMPLEMENT_FIELD(FInterfaceProperty)
 
 namespace
 {
-	// One value of a property in its own memory, constructed and destroyed by the property.
-	class FValueInstance
-	{
-	public:
-		explicit FValueInstance(const FProperty* InProperty)
-			: Property(InProperty)
-			, Memory(FMemory::Malloc(SIZE_T(FMath::Max(InProperty->GetSize(), 1)), uint32(FMath::Max(InProperty->GetMinAlignment(), 1))))
-		{
-			FMemory::Memzero(Memory, SIZE_T(FMath::Max(InProperty->GetSize(), 1)));
-			Property->InitializeValue(Memory);
-		}
-		~FValueInstance()
-		{
-			Property->DestroyValue(Memory);
-			FMemory::Free(Memory);
-		}
-		FValueInstance(const FValueInstance&) = delete;
-		FValueInstance& operator=(const FValueInstance&) = delete;
-
-		void* Get() const { return Memory; }
-
-	private:
-		const FProperty* Property;
-		void* Memory;
-	};
-
 	// "<Inner>" (with a space before a closing '>' of the inner type), as arrays write it.
 	FString TemplateArgument(const FProperty* Inner, uint32 CPPExportFlags)
 	{
@@ -207,7 +182,7 @@ void FMapProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, 
 		DefaultMap.Emplace(this, DefaultValue);
 	}
 	// A struct value without a value for its key in the default map compares with the struct's defaults.
-	TOptional<FValueInstance> ValueDefaults;
+	TOptional<FPropertyValueOnScope> ValueDefaults;
 	if (CastField<FStructProperty>(ValueProp) && Map.Num() > 0)
 	{
 		ValueDefaults.Emplace(ValueProp);
@@ -268,7 +243,7 @@ const TCHAR* FMapProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, 
 	{
 		return Cursor + 1;
 	}
-	FValueInstance Key(KeyProp);
+	FPropertyValueOnScope Key(KeyProp);
 	for (int32 PairIndex = 0;; ++PairIndex)
 	{
 		if (*Cursor != TEXT('('))
@@ -294,7 +269,7 @@ const TCHAR* FMapProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, 
 		if (Map.FindMapIndexWithKey(Key.Get()) != INDEX_NONE)
 		{
 			// A repeated key: the first pair stays; the value is read and dropped.
-			FValueInstance Dropped(ValueProp);
+			FPropertyValueOnScope Dropped(ValueProp);
 			Cursor = ValueProp->ImportText(Cursor, Dropped.Get(), PortFlags | PPF_Delimited, OwnerObject, ErrorText);
 		}
 		else
@@ -554,7 +529,7 @@ const TCHAR* FSetProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, 
 	{
 		return Cursor + 1;
 	}
-	FValueInstance Element(ElementProp);
+	FPropertyValueOnScope Element(ElementProp);
 	for (int32 ElementIndex = 0;; ++ElementIndex)
 	{
 		ElementProp->ClearValue(Element.Get());

@@ -148,6 +148,26 @@ void FProperty::DestroyValue_InContainer(void* Dest) const
 	DestroyValue(ContainerPtrToValuePtr<void>(Dest));
 }
 
+void* FProperty::AllocateAndInitializeValue() const
+{
+	const SIZE_T Size = SIZE_T(FMath::Max(GetSize(), 1));
+	void* Memory = FMemory::Malloc(Size, uint32(FMath::Max(GetMinAlignment(), 1)));
+	// Zeroed first, so that the bytes a constructor leaves alone (padding, a bit field's
+	// neighbours) compare and copy the same every time.
+	FMemory::Memzero(Memory, Size);
+	InitializeValue(Memory);
+	return Memory;
+}
+
+void FProperty::DestroyAndFreeValue(void* InMemory) const
+{
+	if (InMemory)
+	{
+		DestroyValue(InMemory);
+		FMemory::Free(InMemory);
+	}
+}
+
 void FProperty::ClearValue(void* Data) const
 {
 	ClearValueInternal(Data);

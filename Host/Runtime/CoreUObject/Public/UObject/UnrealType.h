@@ -94,6 +94,9 @@ public:
 	// Destroys all ArrayDim elements.
 	void DestroyValue(void* Dest) const;
 	void DestroyValue_InContainer(void* Dest) const;
+	// Memory of its own for all ArrayDim elements, constructed; DestroyAndFreeValue gives it back.
+	void* AllocateAndInitializeValue() const;
+	void DestroyAndFreeValue(void* InMemory) const;
 	// Resets one element to the default value.
 	void ClearValue(void* Data) const;
 	void ClearValue_InContainer(void* Data, int32 ArrayIndex = 0) const;

@@ -171,6 +171,10 @@ public:
 	UPROPERTY(EditAnywhere, Category = "Values")
 	UDetailTestBase* Linked = nullptr;
 
+	// A fixed-size array of a type with a constructor: a row per element.
+	UPROPERTY(EditAnywhere, Category = "Values")
+	FString Slots[3];
+
 	// Two flags in one byte: each row reads and writes its own bit only.
 	UPROPERTY(EditAnywhere, Category = "Flags")
 	uint8 bFirstFlag : 1;
