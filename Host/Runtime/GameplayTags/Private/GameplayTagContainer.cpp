@@ -159,6 +159,24 @@ bool FGameplayTag::ImportTextItem(const TCHAR*& Buffer, int32 PortFlags, UObject
 // =============================================================================================
 // FGameplayTagContainer
 // =============================================================================================
+namespace
+{
+	// The tags that pass Keep, in their order.
+	template <typename TPredicate>
+	FGameplayTagContainer TagsWhere(const TArray<FGameplayTag>& Tags, TPredicate Keep)
+	{
+		FGameplayTagContainer Result;
+		for (const FGameplayTag& Tag : Tags)
+		{
+			if (Keep(Tag))
+			{
+				Result.AddTagFast(Tag);
+			}
+		}
+		return Result;
+	}
+} // namespace
+
 FGameplayTagContainer::FGameplayTagContainer(const FGameplayTag& Tag)
 {
 	AddTag(Tag);
@@ -193,50 +211,22 @@ bool FGameplayTagContainer::HasTagExact(const FGameplayTag& TagToCheck) const
 
 bool FGameplayTagContainer::HasAny(const FGameplayTagContainer& ContainerToCheck) const
 {
-	for (const FGameplayTag& Tag : ContainerToCheck.GameplayTags)
-	{
-		if (HasTag(Tag))
-		{
-			return true;
-		}
-	}
-	return false;
+	return ContainerToCheck.GameplayTags.ContainsByPredicate([this](const FGameplayTag& Tag) { return HasTag(Tag); });
 }
 
 bool FGameplayTagContainer::HasAnyExact(const FGameplayTagContainer& ContainerToCheck) const
 {
-	for (const FGameplayTag& Tag : ContainerToCheck.GameplayTags)
-	{
-		if (HasTagExact(Tag))
-		{
-			return true;
-		}
-	}
-	return false;
+	return ContainerToCheck.GameplayTags.ContainsByPredicate([this](const FGameplayTag& Tag) { return HasTagExact(Tag); });
 }
 
 bool FGameplayTagContainer::HasAll(const FGameplayTagContainer& ContainerToCheck) const
 {
-	for (const FGameplayTag& Tag : ContainerToCheck.GameplayTags)
-	{
-		if (!HasTag(Tag))
-		{
-			return false;
-		}
-	}
-	return true;
+	return !ContainerToCheck.GameplayTags.ContainsByPredicate([this](const FGameplayTag& Tag) { return !HasTag(Tag); });
 }
 
 bool FGameplayTagContainer::HasAllExact(const FGameplayTagContainer& ContainerToCheck) const
 {
-	for (const FGameplayTag& Tag : ContainerToCheck.GameplayTags)
-	{
-		if (!HasTagExact(Tag))
-		{
-			return false;
-		}
-	}
-	return true;
+	return !ContainerToCheck.GameplayTags.ContainsByPredicate([this](const FGameplayTag& Tag) { return !HasTagExact(Tag); });
 }
 
 FGameplayTagContainer FGameplayTagContainer::GetGameplayTagParents() const
@@ -254,28 +244,12 @@ FGameplayTagContainer FGameplayTagContainer::GetGameplayTagParents() const
 
 FGameplayTagContainer FGameplayTagContainer::Filter(const FGameplayTagContainer& OtherContainer) const
 {
-	FGameplayTagContainer Result;
-	for (const FGameplayTag& Tag : GameplayTags)
-	{
-		if (Tag.MatchesAny(OtherContainer))
-		{
-			Result.AddTagFast(Tag);
-		}
-	}
-	return Result;
+	return TagsWhere(GameplayTags, [&OtherContainer](const FGameplayTag& Tag) { return Tag.MatchesAny(OtherContainer); });
 }
 
 FGameplayTagContainer FGameplayTagContainer::FilterExact(const FGameplayTagContainer& OtherContainer) const
 {
-	FGameplayTagContainer Result;
-	for (const FGameplayTag& Tag : GameplayTags)
-	{
-		if (Tag.MatchesAnyExact(OtherContainer))
-		{
-			Result.AddTagFast(Tag);
-		}
-	}
-	return Result;
+	return TagsWhere(GameplayTags, [&OtherContainer](const FGameplayTag& Tag) { return Tag.MatchesAnyExact(OtherContainer); });
 }
 
 void FGameplayTagContainer::AppendTags(const FGameplayTagContainer& Other)
