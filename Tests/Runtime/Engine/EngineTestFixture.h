@@ -8,10 +8,13 @@
 #include "Host/CodeGen.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
+#include "Utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+using VaroTest::ToUtf8;
 
 class FEngineTest : public ::testing::Test
 {
@@ -53,8 +56,6 @@ protected:
 		}
 		return Asset;
 	}
-
-	static std::string ToUtf8(const FString& Text) { return std::string(TCHAR_TO_UTF8(*Text)); }
 
 	TArray<UWorld*> Worlds;
 	TArray<UObject*> Assets;

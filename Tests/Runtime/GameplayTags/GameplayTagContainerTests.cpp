@@ -1,7 +1,7 @@
 // Tag containers: queries with and without parents, and the ways tags get in and out.
 #include "GameplayTagsTestFixture.h"
 
-using GameplayTagsTest::Str;
+using VaroTest::ToUtf8;
 
 namespace
 {
@@ -102,11 +102,11 @@ TEST_F(FGameplayTagsTest, AddTagIgnoresTheEmptyTagAndDuplicates)
 	Container.AddTag(Tag(TEXT("Spawn.Type")));
 	EXPECT_EQ(Container.Num(), 2) << *Container.ToStringSimple();
 	EXPECT_TRUE(Container.IsValid());
-	EXPECT_EQ(Str(Container.ToStringSimple()), "Spawn.Type.Square, Spawn.Type");
+	EXPECT_EQ(ToUtf8(Container.ToStringSimple()), "Spawn.Type.Square, Spawn.Type");
 
 	// AppendTags and the constructors go through AddTag too.
 	Container.AppendTags(Tags({TEXT("Spawn.Type"), TEXT("Effect.Burn")}));
-	EXPECT_EQ(Str(Container.ToStringSimple()), "Spawn.Type.Square, Spawn.Type, Effect.Burn");
+	EXPECT_EQ(ToUtf8(Container.ToStringSimple()), "Spawn.Type.Square, Spawn.Type, Effect.Burn");
 	EXPECT_TRUE(FGameplayTagContainer(FGameplayTag()).IsEmpty());
 	const TArray<FGameplayTag> WithRepeats = {Tag(TEXT("Role.Enemy")), FGameplayTag(), Tag(TEXT("role.enemy"))};
 	EXPECT_EQ(FGameplayTagContainer::CreateFromArray(WithRepeats).Num(), 1);
@@ -120,11 +120,11 @@ TEST_F(FGameplayTagsTest, AddLeafTagReplacesParentsAndRefusesParentsOfHeldTags)
 {
 	FGameplayTagContainer Container = Tags({TEXT("Spawn"), TEXT("Effect.Burn")});
 	EXPECT_TRUE(Container.AddLeafTag(Tag(TEXT("Spawn.Type.Square"))));
-	EXPECT_EQ(Str(Container.ToStringSimple()), "Effect.Burn, Spawn.Type.Square") << "Spawn made way for its child";
+	EXPECT_EQ(ToUtf8(Container.ToStringSimple()), "Effect.Burn, Spawn.Type.Square") << "Spawn made way for its child";
 	EXPECT_TRUE(Container.AddLeafTag(Tag(TEXT("Spawn.Type.Square")))) << "already there";
 	EXPECT_FALSE(Container.AddLeafTag(Tag(TEXT("Spawn.Type")))) << "a parent of a tag held is no leaf";
 	EXPECT_FALSE(Container.AddLeafTag(FGameplayTag()));
-	EXPECT_EQ(Str(Container.ToStringSimple()), "Effect.Burn, Spawn.Type.Square");
+	EXPECT_EQ(ToUtf8(Container.ToStringSimple()), "Effect.Burn, Spawn.Type.Square");
 }
 
 TEST_F(FGameplayTagsTest, RemovingTagsTakesTheirParentsAlong)
@@ -146,7 +146,7 @@ TEST_F(FGameplayTagsTest, RemovingTagsTakesTheirParentsAlong)
 
 	FGameplayTagContainer Several = Tags({TEXT("Spawn.Type.Square"), TEXT("Effect.Burn"), TEXT("Role.Enemy")});
 	Several.RemoveTags(Tags({TEXT("Effect.Burn"), TEXT("Role.Enemy"), TEXT("Spawn.Typed")}));
-	EXPECT_EQ(Str(Several.ToStringSimple()), "Spawn.Type.Square");
+	EXPECT_EQ(ToUtf8(Several.ToStringSimple()), "Spawn.Type.Square");
 	EXPECT_FALSE(Several.HasTag(Tag(TEXT("Effect"))));
 	Several.Reset();
 	EXPECT_TRUE(Several.IsEmpty());
@@ -181,7 +181,7 @@ TEST_F(FGameplayTagsTest, IterationVisitsTheExplicitTagsInOrder)
 	std::vector<std::string> Visited;
 	for (const FGameplayTag& Each : Container)
 	{
-		Visited.push_back(Str(Each.ToString()));
+		Visited.push_back(ToUtf8(Each.ToString()));
 	}
 	const std::vector<std::string> Expected = {"Spawn.Type.Square", "Effect.Burn", "Role.Enemy"};
 	EXPECT_EQ(Visited, Expected);
@@ -189,7 +189,7 @@ TEST_F(FGameplayTagsTest, IterationVisitsTheExplicitTagsInOrder)
 	std::vector<std::string> Iterated;
 	for (auto It = Container.CreateConstIterator(); It; ++It)
 	{
-		Iterated.push_back(Str(It->ToString()));
+		Iterated.push_back(ToUtf8(It->ToString()));
 	}
 	EXPECT_EQ(Iterated, Expected);
 
@@ -220,23 +220,23 @@ TEST_F(FGameplayTagsTest, FilterAndParentsOfAContainer)
 {
 	const FGameplayTagContainer Container = Tags({TEXT("Spawn.Type.Square"), TEXT("Effect.Burn"), TEXT("Role.Enemy")});
 	const FGameplayTagContainer Wanted = Tags({TEXT("Spawn"), TEXT("Role.Enemy")});
-	EXPECT_EQ(Str(Container.Filter(Wanted).ToStringSimple()), "Spawn.Type.Square, Role.Enemy");
-	EXPECT_EQ(Str(Container.FilterExact(Wanted).ToStringSimple()), "Role.Enemy");
+	EXPECT_EQ(ToUtf8(Container.Filter(Wanted).ToStringSimple()), "Spawn.Type.Square, Role.Enemy");
+	EXPECT_EQ(ToUtf8(Container.FilterExact(Wanted).ToStringSimple()), "Role.Enemy");
 
 	FGameplayTagContainer Matching = Tags({TEXT("Effect.Burn")});
 	Matching.AppendMatchingTags(Container, Wanted);
-	EXPECT_EQ(Str(Matching.ToStringSimple()), "Effect.Burn, Spawn.Type.Square, Role.Enemy");
+	EXPECT_EQ(ToUtf8(Matching.ToStringSimple()), "Effect.Burn, Spawn.Type.Square, Role.Enemy");
 
-	EXPECT_EQ(Str(Tags({TEXT("Spawn.Type.Square"), TEXT("Spawn.Type.Circle")}).GetGameplayTagParents().ToStringSimple()),
+	EXPECT_EQ(ToUtf8(Tags({TEXT("Spawn.Type.Square"), TEXT("Spawn.Type.Circle")}).GetGameplayTagParents().ToStringSimple()),
 		"Spawn.Type.Square, Spawn.Type, Spawn, Spawn.Type.Circle");
 }
 
 TEST_F(FGameplayTagsTest, StringForms)
 {
 	const FGameplayTagContainer Container = Tags({TEXT("Spawn.Type.Square"), TEXT("Effect.Burn")});
-	EXPECT_EQ(Str(Container.ToString()), "(GameplayTags=((TagName=\"Spawn.Type.Square\"),(TagName=\"Effect.Burn\")))");
-	EXPECT_EQ(Str(Container.ToStringSimple()), "Spawn.Type.Square, Effect.Burn");
-	EXPECT_EQ(Str(Container.ToStringSimple(true)), "\"Spawn.Type.Square\", \"Effect.Burn\"");
-	EXPECT_EQ(Str(FGameplayTagContainer().ToString()), "(GameplayTags=())");
-	EXPECT_EQ(Str(FGameplayTagContainer().ToStringSimple()), "");
+	EXPECT_EQ(ToUtf8(Container.ToString()), "(GameplayTags=((TagName=\"Spawn.Type.Square\"),(TagName=\"Effect.Burn\")))");
+	EXPECT_EQ(ToUtf8(Container.ToStringSimple()), "Spawn.Type.Square, Effect.Burn");
+	EXPECT_EQ(ToUtf8(Container.ToStringSimple(true)), "\"Spawn.Type.Square\", \"Effect.Burn\"");
+	EXPECT_EQ(ToUtf8(FGameplayTagContainer().ToString()), "(GameplayTags=())");
+	EXPECT_EQ(ToUtf8(FGameplayTagContainer().ToStringSimple()), "");
 }

@@ -3,7 +3,7 @@
 
 #include "Containers/Set.h"
 
-using GameplayTagsTest::Str;
+using VaroTest::ToUtf8;
 
 namespace
 {
@@ -74,7 +74,7 @@ TEST_F(FGameplayTagsTest, TheEmptyTagIsNotValid)
 	const FGameplayTag Empty;
 	EXPECT_FALSE(Empty.IsValid());
 	EXPECT_TRUE(Empty.GetTagName().IsNone());
-	EXPECT_EQ(Str(Empty.ToString()), "None");
+	EXPECT_EQ(ToUtf8(Empty.ToString()), "None");
 	EXPECT_FALSE(Empty.RequestDirectParent().IsValid());
 	EXPECT_TRUE(Empty.GetGameplayTagParents().IsEmpty());
 	EXPECT_TRUE(Empty.GetSingleTagContainer().IsEmpty());
@@ -84,12 +84,12 @@ TEST_F(FGameplayTagsTest, TheEmptyTagIsNotValid)
 TEST_F(FGameplayTagsTest, ParentsComeFromTheName)
 {
 	const FGameplayTag Square = Tag(TEXT("Spawn.Type.Square"));
-	EXPECT_EQ(Str(Square.GetTagName().ToString()), "Spawn.Type.Square");
+	EXPECT_EQ(ToUtf8(Square.GetTagName().ToString()), "Spawn.Type.Square");
 	EXPECT_EQ(Square.RequestDirectParent(), Tag(TEXT("Spawn.Type")));
 	EXPECT_EQ(Square.RequestDirectParent().RequestDirectParent(), Tag(TEXT("Spawn")));
 	EXPECT_FALSE(Tag(TEXT("Spawn")).RequestDirectParent().IsValid());
-	EXPECT_EQ(Str(Square.GetGameplayTagParents().ToStringSimple()), "Spawn.Type.Square, Spawn.Type, Spawn");
-	EXPECT_EQ(Str(Square.GetSingleTagContainer().ToStringSimple()), "Spawn.Type.Square");
+	EXPECT_EQ(ToUtf8(Square.GetGameplayTagParents().ToStringSimple()), "Spawn.Type.Square, Spawn.Type, Spawn");
+	EXPECT_EQ(ToUtf8(Square.GetSingleTagContainer().ToStringSimple()), "Spawn.Type.Square");
 }
 
 TEST_F(FGameplayTagsTest, SegmentsEndingInNumbersAreTagsOfTheirOwn)
@@ -100,8 +100,8 @@ TEST_F(FGameplayTagsTest, SegmentsEndingInNumbersAreTagsOfTheirOwn)
 	const FGameplayTag OtherWave = Manager.AddNativeGameplayTag(TEXT("Spawn.Wave_2"));
 	const FGameplayTag LeadingZero = Manager.AddNativeGameplayTag(TEXT("Spawn.Wave_01"));
 	ASSERT_TRUE(Boss.IsValid());
-	EXPECT_EQ(Str(Boss.ToString()), "Spawn.Wave_1.Boss_2");
-	EXPECT_EQ(Str(Boss.RequestDirectParent().ToString()), "Spawn.Wave_1");
+	EXPECT_EQ(ToUtf8(Boss.ToString()), "Spawn.Wave_1.Boss_2");
+	EXPECT_EQ(ToUtf8(Boss.RequestDirectParent().ToString()), "Spawn.Wave_1");
 	EXPECT_EQ(Boss.RequestDirectParent(), FGameplayTag::RequestGameplayTag(TEXT("spawn.WAVE_1")));
 	EXPECT_TRUE(Boss.MatchesTag(Boss.RequestDirectParent()));
 	EXPECT_FALSE(Boss.MatchesTag(OtherWave));
@@ -113,5 +113,5 @@ TEST_F(FGameplayTagsTest, SegmentsEndingInNumbersAreTagsOfTheirOwn)
 	EXPECT_EQ(Boss.MatchesTagDepth(OtherWave), 1);
 	EXPECT_EQ(Boss.RequestDirectParent().MatchesTagDepth(OtherWave), 1);
 	EXPECT_EQ(LeadingZero.MatchesTagDepth(OtherWave), 1);
-	EXPECT_EQ(Str(Boss.GetGameplayTagParents().ToStringSimple()), "Spawn.Wave_1.Boss_2, Spawn.Wave_1, Spawn");
+	EXPECT_EQ(ToUtf8(Boss.GetGameplayTagParents().ToStringSimple()), "Spawn.Wave_1.Boss_2, Spawn.Wave_1, Spawn");
 }

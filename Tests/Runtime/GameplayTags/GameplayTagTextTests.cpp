@@ -8,7 +8,7 @@
 
 #include <memory>
 
-using GameplayTagsTest::Str;
+using VaroTest::ToUtf8;
 
 namespace
 {
@@ -23,7 +23,7 @@ namespace
 		std::vector<std::string> Names;
 		for (TFieldIterator<FProperty> It(Struct); It; ++It)
 		{
-			Names.push_back(Str(It->GetName()));
+			Names.push_back(ToUtf8(It->GetName()));
 		}
 		return Names;
 	}
@@ -62,9 +62,9 @@ TEST_F(FGameplayTagTextTest, TheReflectedMembersAreTheEngineOnes)
 	UScriptStruct* ContainerStruct = FGameplayTagContainer::StaticStruct();
 	ASSERT_NE(TagStruct, nullptr);
 	ASSERT_NE(ContainerStruct, nullptr);
-	EXPECT_EQ(Str(TagStruct->GetName()), "GameplayTag");
-	EXPECT_EQ(Str(ContainerStruct->GetName()), "GameplayTagContainer");
-	EXPECT_EQ(Str(ContainerStruct->GetOutermost()->GetName()), "/Script/GameplayTags");
+	EXPECT_EQ(ToUtf8(TagStruct->GetName()), "GameplayTag");
+	EXPECT_EQ(ToUtf8(ContainerStruct->GetName()), "GameplayTagContainer");
+	EXPECT_EQ(ToUtf8(ContainerStruct->GetOutermost()->GetName()), "/Script/GameplayTags");
 
 	EXPECT_EQ(PropertyNames(TagStruct), std::vector<std::string>{"TagName"});
 	EXPECT_NE(CastField<FNameProperty>(TagStruct->FindPropertyByName(FName(TEXT("TagName")))), nullptr);
@@ -83,13 +83,13 @@ TEST_F(FGameplayTagTextTest, TheReflectedMembersAreTheEngineOnes)
 TEST_F(FGameplayTagTextTest, AContainerExportsInTheEngineForm)
 {
 	const FGameplayTagContainer One = Tags({TEXT("Spawn.Type.Square")});
-	EXPECT_EQ(Str(Export(One)), "(GameplayTags=((TagName=\"Spawn.Type.Square\")))");
+	EXPECT_EQ(ToUtf8(Export(One)), "(GameplayTags=((TagName=\"Spawn.Type.Square\")))");
 
 	const FGameplayTagContainer Two = Tags({TEXT("Spawn.Type.Square"), TEXT("Effect.Burn")});
-	EXPECT_EQ(Str(Export(Two)), "(GameplayTags=((TagName=\"Spawn.Type.Square\"),(TagName=\"Effect.Burn\")))");
-	EXPECT_EQ(Str(Export(Two, &FGameplayTagContainer::EmptyContainer)), Str(Two.ToString()));
+	EXPECT_EQ(ToUtf8(Export(Two)), "(GameplayTags=((TagName=\"Spawn.Type.Square\"),(TagName=\"Effect.Burn\")))");
+	EXPECT_EQ(ToUtf8(Export(Two, &FGameplayTagContainer::EmptyContainer)), ToUtf8(Two.ToString()));
 
-	EXPECT_EQ(Str(Export(FGameplayTagContainer())), "()") << "nothing differs from a new container";
+	EXPECT_EQ(ToUtf8(Export(FGameplayTagContainer())), "()") << "nothing differs from a new container";
 }
 
 TEST_F(FGameplayTagTextTest, ExportedTextImportsBackWithParents)
@@ -116,7 +116,7 @@ TEST_F(FGameplayTagTextTest, ExportedTextImportsBackWithParents)
 		ASSERT_NE(End, nullptr) << *Errors.ToString();
 		EXPECT_EQ(*End, TEXT('\0'));
 		EXPECT_EQ(*Target, Source);
-		EXPECT_EQ(Str(Target->ToStringSimple()), "Spawn.Type.Square, Effect.Burn") << "in the same order";
+		EXPECT_EQ(ToUtf8(Target->ToStringSimple()), "Spawn.Type.Square, Effect.Burn") << "in the same order";
 		for (const FParentRow& Row : ParentRows)
 		{
 			SCOPED_TRACE(Row.Name);
@@ -162,11 +162,11 @@ TEST_F(FGameplayTagTextTest, AContainerImportsTheFormsTheEngineWrites)
 		if (FCString::Strcmp(Row.Text, TEXT("()")) == 0)
 		{
 			// Members the text leaves out keep their value, as for every struct.
-			EXPECT_EQ(Str(Value.ToStringSimple()), "Spawn.Typed");
+			EXPECT_EQ(ToUtf8(Value.ToStringSimple()), "Spawn.Typed");
 		}
 		else
 		{
-			EXPECT_EQ(Str(Value.ToStringSimple()), Row.Tags);
+			EXPECT_EQ(ToUtf8(Value.ToStringSimple()), Row.Tags);
 		}
 	}
 }
@@ -203,13 +203,13 @@ TEST_F(FGameplayTagTextTest, ATagImportsItsStructFormAndAPlainName)
 		const TCHAR* End = TagProperty->ImportText(Row.Text, &Value, PPF_None, nullptr, &Errors);
 		ASSERT_NE(End, nullptr) << *Errors.ToString();
 		EXPECT_STREQ(End, Row.Rest);
-		EXPECT_EQ(Str(Value.ToString()), Row.Tag);
+		EXPECT_EQ(ToUtf8(Value.ToString()), Row.Tag);
 	}
 
 	FString Text;
 	const FGameplayTag Square = Tag(TEXT("Spawn.Type.Square"));
 	TagProperty->ExportTextItem(Text, &Square, nullptr, nullptr, PPF_None);
-	EXPECT_EQ(Str(Text), "(TagName=\"Spawn.Type.Square\")");
+	EXPECT_EQ(ToUtf8(Text), "(TagName=\"Spawn.Type.Square\")");
 }
 
 TEST_F(FGameplayTagTextTest, AnUnlistedNameIsKeptAsItIs)
@@ -220,9 +220,9 @@ TEST_F(FGameplayTagTextTest, AnUnlistedNameIsKeptAsItIs)
 	FOutputDeviceCapture Errors;
 	ASSERT_NE(Import(TEXT("(GameplayTags=((TagName=\"Gone.Tag.Name\")))"), Value, &Errors), nullptr) << *Errors.ToString();
 	ASSERT_EQ(Value.Num(), 1);
-	EXPECT_EQ(Str(Value.GetByIndex(0).ToString()), "Gone.Tag.Name");
-	EXPECT_EQ(Str(Value.GetByIndex(0).RequestDirectParent().ToString()), "Gone.Tag");
-	EXPECT_EQ(Str(Export(Value)), "(GameplayTags=((TagName=\"Gone.Tag.Name\")))");
+	EXPECT_EQ(ToUtf8(Value.GetByIndex(0).ToString()), "Gone.Tag.Name");
+	EXPECT_EQ(ToUtf8(Value.GetByIndex(0).RequestDirectParent().ToString()), "Gone.Tag");
+	EXPECT_EQ(ToUtf8(Export(Value)), "(GameplayTags=((TagName=\"Gone.Tag.Name\")))");
 	EXPECT_FALSE(UGameplayTagsManager::Get().RequestGameplayTag(FName(TEXT("Gone.Tag.Name")), false).IsValid());
 }
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-using GameplayTagsTest::Str;
+using VaroTest::ToUtf8;
 
 namespace
 {
@@ -35,7 +35,7 @@ TEST_F(FGameplayTagsTest, MalformedLinesWarnWithFileAndLineAndTheRestLoads)
 		{"Config/Tags/Broken.ini:3", "invalid tag 'Bad Name' skipped"},
 		{"Config/Tags/Broken.ini:4", "expected Key=Value"},
 	};
-	const std::string ProjectDir = Str(GameplayTagsTest::FixtureDir(TEXT("Malformed")));
+	const std::string ProjectDir = ToUtf8(GameplayTagsTest::FixtureDir(TEXT("Malformed")));
 	const std::vector<std::string> Warnings = TakeWarnings();
 	for (const FWarningRow& Row : Expected)
 	{
@@ -59,7 +59,7 @@ TEST_F(FGameplayTagsTest, MalformedLinesWarnWithFileAndLineAndTheRestLoads)
 	FName Source;
 	bool bIsExplicit = false, bIsRestricted = false, bAllowsChildren = false;
 	ASSERT_TRUE(Manager.GetTagEditorData(FName(TEXT("Good.Bare")), Comment, Source, bIsExplicit, bIsRestricted, bAllowsChildren));
-	EXPECT_EQ(Str(Comment), "Spaces and a bare value are fine");
+	EXPECT_EQ(ToUtf8(Comment), "Spaces and a bare value are fine");
 	// Nothing of the bad rows got in, not even a parent of them.
 	for (const TCHAR* Name : {TEXT("No.Paren"), TEXT("Unclosed.Quote"), TEXT("Missing.Paren"), TEXT("Trailing.Text"),
 			 TEXT("Leading"), TEXT("Trailing"), TEXT("Empty"), TEXT("Ignored.AfterBadSection"), TEXT("Ignored")})
@@ -108,7 +108,7 @@ TEST_F(FGameplayTagsTest, IsValidGameplayTagStringFollowsTheEngineRules)
 		FText Error;
 		FString Fixed;
 		EXPECT_EQ(Manager.IsValidGameplayTagString(Row.Input, &Error, &Fixed), Row.bIsValid);
-		EXPECT_EQ(Str(Fixed), Row.Fixed);
+		EXPECT_EQ(ToUtf8(Fixed), Row.Fixed);
 		EXPECT_EQ(Error.IsEmpty(), Row.bIsValid) << *Error.ToString();
 		EXPECT_EQ(Manager.IsValidGameplayTagString(Row.Input), Row.bIsValid) << "without the optional outputs";
 	}

@@ -3,7 +3,7 @@
 
 #include "Misc/Paths.h"
 
-using GameplayTagsTest::Str;
+using VaroTest::ToUtf8;
 
 namespace
 {
@@ -62,11 +62,11 @@ TEST_F(FGameplayTagsTest, ReadsTheProjectTagListAndTheTagFiles)
 		}
 		if (Row.Source)
 		{
-			EXPECT_EQ(Str(Source.ToString()), Row.Source);
+			EXPECT_EQ(ToUtf8(Source.ToString()), Row.Source);
 		}
 		if (Row.Comment)
 		{
-			EXPECT_EQ(Str(Comment), Row.Comment);
+			EXPECT_EQ(ToUtf8(Comment), Row.Comment);
 		}
 	}
 	EXPECT_EQ(Manager.GetNumGameplayTags(), 14) << "the listed tags and their parents, nothing else";
@@ -80,7 +80,7 @@ TEST_F(FGameplayTagsTest, TheGameProjectDefinesTheSquareSpawnTag)
 	// The first use builds the dictionary from FPaths::ProjectDir(), as a program that set it would.
 	const FGameplayTag Square = FGameplayTag::RequestGameplayTag(FName(TEXT("Spawn.Type.Square")));
 	ASSERT_TRUE(Square.IsValid());
-	EXPECT_EQ(Str(Square.ToString()), "Spawn.Type.Square");
+	EXPECT_EQ(ToUtf8(Square.ToString()), "Spawn.Type.Square");
 	EXPECT_TRUE(UGameplayTagsManager::Get().IsDictionaryTag(FName(TEXT("Spawn.Type.Square"))));
 	EXPECT_TRUE(FGameplayTag::RequestGameplayTag(FName(TEXT("Spawn.Type"))).IsValid());
 	EXPECT_TRUE(FGameplayTag::RequestGameplayTag(FName(TEXT("Spawn"))).IsValid());
@@ -93,18 +93,18 @@ TEST_F(FGameplayTagsTest, NamesAreLookedUpIgnoringCaseAndKeepTheirListedSpelling
 	const FGameplayTag Shouted = Manager.RequestGameplayTag(FName(TEXT("MIXED.casespelling.KEPT")));
 	ASSERT_TRUE(Shouted.IsValid());
 	EXPECT_EQ(Shouted, Listed);
-	EXPECT_EQ(Str(Shouted.ToString()), "Mixed.CaseSpelling.Kept");
+	EXPECT_EQ(ToUtf8(Shouted.ToString()), "Mixed.CaseSpelling.Kept");
 	EXPECT_EQ(GetTypeHash(Shouted), GetTypeHash(Listed));
 
 	// Tags/Repeats.ini lists "effect.BURN" again: still one tag, with the first file's spelling and comment.
 	const FGameplayTag Burn = Manager.RequestGameplayTag(FName(TEXT("EFFECT.burn")));
-	EXPECT_EQ(Str(Burn.ToString()), "Effect.Burn");
+	EXPECT_EQ(ToUtf8(Burn.ToString()), "Effect.Burn");
 	FString Comment;
 	FName Source;
 	bool bIsExplicit = false, bIsRestricted = false, bAllowsChildren = false;
 	ASSERT_TRUE(Manager.GetTagEditorData(Burn.GetTagName(), Comment, Source, bIsExplicit, bIsRestricted, bAllowsChildren));
-	EXPECT_EQ(Str(Comment), "Fire damage over time");
-	EXPECT_EQ(Str(Source.ToString()), "Tags/Effects.ini");
+	EXPECT_EQ(ToUtf8(Comment), "Fire damage over time");
+	EXPECT_EQ(ToUtf8(Source.ToString()), "Tags/Effects.ini");
 }
 
 TEST_F(FGameplayTagsTest, AnUnknownNameGivesTheEmptyTagAndOneWarning)
@@ -142,8 +142,8 @@ TEST_F(FGameplayTagsTest, NativeTagsAreTagsAndSurviveRebuilds)
 	FName Source;
 	bool bIsExplicit = false, bIsRestricted = false, bAllowsChildren = false;
 	ASSERT_TRUE(Manager.GetTagEditorData(Native.GetTagName(), Comment, Source, bIsExplicit, bIsRestricted, bAllowsChildren));
-	EXPECT_EQ(Str(Comment), "(Native)");
-	EXPECT_EQ(Str(Source.ToString()), "Native");
+	EXPECT_EQ(ToUtf8(Comment), "(Native)");
+	EXPECT_EQ(ToUtf8(Source.ToString()), "Native");
 
 	// Adding a listed tag natively keeps one tag; its listing came first and stays its source.
 	EXPECT_EQ(Manager.AddNativeGameplayTag(FName(TEXT("Spawn.Type.Square")), TEXT("again")), Tag(TEXT("Spawn.Type.Square")));
@@ -195,7 +195,7 @@ TEST_F(FGameplayTagsTest, ListsTagsAndChildrenAlphabetically)
 	UGameplayTagsManager& Manager = UGameplayTagsManager::Get();
 	FGameplayTagContainer Listed;
 	Manager.RequestAllGameplayTags(Listed, true);
-	EXPECT_EQ(Str(Listed.ToStringSimple()),
+	EXPECT_EQ(ToUtf8(Listed.ToStringSimple()),
 		"Effect.Burn, Effect.Freeze.Deep, Mixed.CaseSpelling.Kept, Role.Enemy, Spawn, Spawn.Type.Circle, "
 		"Spawn.Type.Square, Spawn.Typed");
 	FGameplayTagContainer All;
@@ -203,9 +203,9 @@ TEST_F(FGameplayTagsTest, ListsTagsAndChildrenAlphabetically)
 	EXPECT_EQ(All.Num(), Manager.GetNumGameplayTags());
 	EXPECT_TRUE(All.HasTagExact(Tag(TEXT("Effect.Freeze"))));
 
-	EXPECT_EQ(Str(Manager.RequestGameplayTagChildren(Tag(TEXT("Spawn"))).ToStringSimple()),
+	EXPECT_EQ(ToUtf8(Manager.RequestGameplayTagChildren(Tag(TEXT("Spawn"))).ToStringSimple()),
 		"Spawn.Type, Spawn.Type.Circle, Spawn.Type.Square, Spawn.Typed");
-	EXPECT_EQ(Str(Manager.RequestGameplayTagChildren(Tag(TEXT("Spawn.Type"))).ToStringSimple()),
+	EXPECT_EQ(ToUtf8(Manager.RequestGameplayTagChildren(Tag(TEXT("Spawn.Type"))).ToStringSimple()),
 		"Spawn.Type.Circle, Spawn.Type.Square");
 	EXPECT_TRUE(Manager.RequestGameplayTagChildren(Tag(TEXT("Spawn.Type.Square"))).IsEmpty());
 	EXPECT_TRUE(Manager.RequestGameplayTagChildren(FGameplayTag()).IsEmpty());
@@ -216,7 +216,7 @@ TEST_F(FGameplayTagsTest, RequestGameplayTagContainerTrimsAndSkipsUnknownNames)
 	const TArray<FString> Names = {TEXT(" Spawn.Type.Square "), TEXT("effect.burn"), TEXT("Not.A.Tag"), TEXT("Spawn.Type.Square")};
 	FGameplayTagContainer Container;
 	UGameplayTagsManager::Get().RequestGameplayTagContainer(Names, Container);
-	EXPECT_EQ(Str(Container.ToStringSimple()), "Spawn.Type.Square, Effect.Burn");
+	EXPECT_EQ(ToUtf8(Container.ToStringSimple()), "Spawn.Type.Square, Effect.Burn");
 	const std::vector<std::string> Warnings = TakeWarnings();
 	ASSERT_EQ(Warnings.size(), 1u);
 	EXPECT_NE(Warnings[0].find("Not.A.Tag"), std::string::npos);
@@ -230,7 +230,7 @@ TEST_F(FGameplayTagsTest, ParentsAndDepthFollowTheNames)
 {
 	UGameplayTagsManager& Manager = UGameplayTagsManager::Get();
 	EXPECT_EQ(Manager.RequestGameplayTagDirectParent(Tag(TEXT("Spawn.Type.Square"))), Tag(TEXT("Spawn.Type")));
-	EXPECT_EQ(Str(Manager.RequestGameplayTagParents(Tag(TEXT("Spawn.Type.Square"))).ToStringSimple()),
+	EXPECT_EQ(ToUtf8(Manager.RequestGameplayTagParents(Tag(TEXT("Spawn.Type.Square"))).ToStringSimple()),
 		"Spawn.Type.Square, Spawn.Type, Spawn");
 	EXPECT_EQ(Manager.GameplayTagsMatchDepth(Tag(TEXT("Spawn.Type.Square")), Tag(TEXT("Spawn.Type.Circle"))), 2);
 }

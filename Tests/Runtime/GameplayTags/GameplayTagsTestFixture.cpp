@@ -49,7 +49,7 @@ std::vector<std::string> FGameplayTagsTest::TakeWarnings()
 	{
 		if (Line.Verbosity == ELogVerbosity::Warning)
 		{
-			Warnings.push_back(GameplayTagsTest::Str(Line.Message));
+			Warnings.push_back(VaroTest::ToUtf8(Line.Message));
 		}
 	}
 	Log.Clear();

@@ -5,6 +5,7 @@
 #include "GameplayTagContainer.h"
 #include "GameplayTagsManager.h"
 #include "Host/OutputDeviceCapture.h"
+#include "Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +25,6 @@ inline void PrintTo(const FGameplayTagContainer& Container, std::ostream* Out)
 
 namespace GameplayTagsTest
 {
-	inline std::string Str(const FString& Text)
-	{
-		return std::string(*Text);
-	}
-
 	/** A folder under Tests/Runtime/GameplayTags/Fixtures, with a trailing '/'. */
 	FString FixtureDir(const TCHAR* Name);
 

@@ -44,16 +44,6 @@ namespace
 
 namespace VaroTest
 {
-	std::string ToUtf8(const FString& Text)
-	{
-		return std::string(TCHAR_TO_UTF8(*Text));
-	}
-
-	std::string ToUtf8(const FText& Text)
-	{
-		return ToUtf8(Text.ToString());
-	}
-
 	FStructValue::FStructValue(const UScriptStruct* InStruct)
 		: Struct(InStruct)
 		, Memory(static_cast<uint8*>(FMemory::Malloc(InStruct->GetStructureSize(), InStruct->GetMinAlignment())))

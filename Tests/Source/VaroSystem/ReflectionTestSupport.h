@@ -4,6 +4,7 @@
 #include "CoreMinimal.h"
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
+#include "Utf8.h"
 
 #include <string>
 #include <vector>
@@ -12,8 +13,6 @@ namespace VaroTest
 {
 	inline const TCHAR* const PackageName = TEXT("/Script/VaroSystem");
 
-	std::string ToUtf8(const FString& Text);
-	std::string ToUtf8(const FText& Text);
 
 	// A value of a reflected struct, made the way the engine makes a new value: memory filled with
 	// garbage first, so a field the struct fails to initialise shows up.

@@ -17,12 +17,6 @@
 
 namespace VaroSlateTest
 {
-	std::string ToUtf8(const FString& Text)
-	{
-		const TCHAR* const Characters = *Text;
-		return Characters ? std::string(Characters) : std::string();
-	}
-
 	const char* VisibilityName(const EVisibility& Visibility)
 	{
 		if (Visibility == EVisibility::Visible)

@@ -7,6 +7,7 @@
 #include "GameplayTagContainer.h"
 #include "Host/DetailsViewDrawing.h"
 #include "Layout/Visibility.h"
+#include "Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ namespace VaroSlateTest
 	inline const TCHAR* const PropertyEditorName = TEXT("PropertyEditor");
 	inline const TCHAR* const SquareTagName = TEXT("Spawn.Type.Square");
 
-	std::string ToUtf8(const FString& Text);
+	using VaroTest::ToUtf8;
 	const char* VisibilityName(const EVisibility& Visibility);
 
 	// A gameplay tag of the test dictionary (added as a native tag on first use).

@@ -24,6 +24,7 @@
 #include "Host/CodeGen.h"
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
+#include "Utf8.h"
 #include "ObjectFlags.h"
 
 #include <gtest/gtest.h>
@@ -33,10 +34,7 @@
 
 namespace
 {
-	std::string ToUtf8(const FString& Text)
-	{
-		return std::string(TCHAR_TO_UTF8(*Text));
-	}
+	using VaroTest::ToUtf8;
 
 	class FEngineClassesTest : public ::testing::Test
 	{
