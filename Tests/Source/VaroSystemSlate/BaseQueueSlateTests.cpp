@@ -141,67 +141,70 @@ namespace
 		std::vector<bool> Shown;
 	};
 
-	const TCHAR* const PreviewRows[] = {TEXT("PreviewStaticMesh"), TEXT("PreviewSkeletalMesh"), TEXT("PreviewActorClass")};
-	const FSelectorCase PreviewCases[] = {
+	const std::vector<const TCHAR*> PreviewRows = {TEXT("PreviewStaticMesh"), TEXT("PreviewSkeletalMesh"), TEXT("PreviewActorClass")};
+	const std::vector<FSelectorCase> PreviewCases = {
 		{TEXT("E_Preview_StaticMesh"), 0, {true, false, false}},
 		{TEXT("E_Preview_SkeletalMesh"), 1, {false, true, false}},
 		{TEXT("E_Preview_ActorClass"), 2, {false, false, true}},
 	};
-	const TCHAR* const RoleEventRows[] = {TEXT("SplineMoveData"), TEXT("ForwardData")};
-	const FSelectorCase RoleEventCases[] = {
+	const std::vector<const TCHAR*> RoleEventRows = {TEXT("SplineMoveData"), TEXT("ForwardData")};
+	const std::vector<FSelectorCase> RoleEventCases = {
 		{TEXT("E_RoleEvent_None"), 0, {false, false}},
 		{TEXT("E_RoleEvent_SplineMove"), 1, {true, false}},
 		{TEXT("E_RoleEvent_Forward"), 2, {false, true}},
 	};
 
-	template <size_t NumRows>
-	void ExpectRowsFollow(const FDetailsViewDrawing& Drawing, const TCHAR* const (&Rows)[NumRows], const FSelectorCase& Case)
+	void ExpectRowsFollow(const FDetailsViewDrawing& Drawing, const std::vector<const TCHAR*>& Rows, const FSelectorCase& Case)
 	{
-		for (size_t Index = 0; Index < NumRows; ++Index)
+		for (size_t Index = 0; Index < Rows.size(); ++Index)
 		{
 			// The reduced form leaves these rows to the standard layout, without rules.
 			const bool bVisible = bReducedForm || Case.Shown[Index];
 			EXPECT_TRUE(RowIs(Drawing, Rows[Index], bVisible ? EVisibility::Visible : EVisibility::Collapsed));
 		}
 	}
+
+	// A property whose value picks which of its rows show: how a stored value is set, and an order of
+	// case indices to switch through in one open panel.
+	struct FSelector
+	{
+		const TCHAR* Property;
+		void (*Store)(ABaseSpawn& Spawner, uint8 Byte);
+		const std::vector<const TCHAR*>& Rows;
+		const std::vector<FSelectorCase>& Cases;
+		std::vector<size_t> SwitchOrder;
+	};
+
+	const FSelector Selectors[] = {
+		{TEXT("PreviewType"), [](ABaseSpawn& Spawner, uint8 Byte) { Spawner.PreviewType = static_cast<EPreviewType>(Byte); },
+			PreviewRows, PreviewCases, {1, 2, 0, 2, 1}},
+		{TEXT("RoleEventCpp"), [](ABaseSpawn& Spawner, uint8 Byte) { Spawner.RoleEventCpp = static_cast<ERoleEventCpp>(Byte); },
+			RoleEventRows, RoleEventCases, {2, 1, 0, 1}},
+	};
 } // namespace
 
-TEST_F(FSpawnerLayoutTest, ThePreviewRowThatMatchesThePreviewTypeIsShownFromTheStartAndAfterEachChange)
+TEST_F(FSpawnerLayoutTest, TheSelectedRowOfEachSelectorIsShownFromTheStartAndAfterEachChange)
 {
-	for (const FSelectorCase& Case : PreviewCases)
+	for (const FSelector& Selector : Selectors)
 	{
-		SCOPED_TRACE(ToUtf8(Case.Value));
-		ABaseSpawn* Stored = SpawnSpawner();
-		Stored->PreviewType = static_cast<EPreviewType>(Case.Byte);
-		ExpectRowsFollow(OpenView({Stored})->Draw(), PreviewRows, Case);
-	}
+		SCOPED_TRACE(ToUtf8(Selector.Property));
+		for (const FSelectorCase& Case : Selector.Cases)
+		{
+			SCOPED_TRACE(ToUtf8(Case.Value));
+			ABaseSpawn* Stored = SpawnSpawner();
+			Selector.Store(*Stored, Case.Byte);
+			ExpectRowsFollow(OpenView({Stored})->Draw(), Selector.Rows, Case);
+		}
 
-	// Switching in one open panel swaps the rows at once, in every order.
-	TSharedRef<IDetailsView> View = OpenView({SpawnSpawner()});
-	for (const FSelectorCase* Case : {&PreviewCases[1], &PreviewCases[2], &PreviewCases[0], &PreviewCases[2], &PreviewCases[1]})
-	{
-		SCOPED_TRACE(ToUtf8(Case->Value));
-		ASSERT_TRUE(View->SetRowValue(TEXT("PreviewType"), Case->Value));
-		ExpectRowsFollow(View->Draw(), PreviewRows, *Case);
-	}
-}
-
-TEST_F(FSpawnerLayoutTest, TheRoleEventRowThatMatchesTheRoleEventIsShownFromTheStartAndAfterEachChange)
-{
-	for (const FSelectorCase& Case : RoleEventCases)
-	{
-		SCOPED_TRACE(ToUtf8(Case.Value));
-		ABaseSpawn* Stored = SpawnSpawner();
-		Stored->RoleEventCpp = static_cast<ERoleEventCpp>(Case.Byte);
-		ExpectRowsFollow(OpenView({Stored})->Draw(), RoleEventRows, Case);
-	}
-
-	TSharedRef<IDetailsView> View = OpenView({SpawnSpawner()});
-	for (const FSelectorCase* Case : {&RoleEventCases[2], &RoleEventCases[1], &RoleEventCases[0], &RoleEventCases[1]})
-	{
-		SCOPED_TRACE(ToUtf8(Case->Value));
-		ASSERT_TRUE(View->SetRowValue(TEXT("RoleEventCpp"), Case->Value));
-		ExpectRowsFollow(View->Draw(), RoleEventRows, *Case);
+		// Switching in one open panel swaps the rows at once, in every order.
+		TSharedRef<IDetailsView> View = OpenView({SpawnSpawner()});
+		for (const size_t Index : Selector.SwitchOrder)
+		{
+			const FSelectorCase& Case = Selector.Cases.at(Index);
+			SCOPED_TRACE(ToUtf8(Case.Value));
+			ASSERT_TRUE(View->SetRowValue(Selector.Property, Case.Value));
+			ExpectRowsFollow(View->Draw(), Selector.Rows, Case);
+		}
 	}
 }
 
