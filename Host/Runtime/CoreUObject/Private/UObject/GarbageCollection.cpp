@@ -9,6 +9,7 @@
 #include "UObject/UnrealType.h"
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 DEFINE_LOG_CATEGORY(LogGarbage);
@@ -78,14 +79,49 @@ namespace
 		{
 			for (FProperty* Property = Struct->PropertyLink; Property; Property = Property->PropertyLinkNext)
 			{
-				for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
-				{
-					SweepValue(Property, Property->ContainerPtrToValuePtr<void>(Container, Index));
-				}
+				SweepProperty(Property, Container);
+			}
+		}
+
+		// A survivor: only the properties of its class that can hold a reference are looked at
+		// (listed once per class and collection; most of an object's properties are plain values).
+		void SweepObject(const UClass* Class, UObject* Object)
+		{
+			for (const FProperty* Property : ReferencePropertiesOf(Class))
+			{
+				SweepProperty(Property, Object);
 			}
 		}
 
 	private:
+		void SweepProperty(const FProperty* Property, void* Container)
+		{
+			for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
+			{
+				SweepValue(Property, Property->ContainerPtrToValuePtr<void>(Container, Index));
+			}
+		}
+
+		const std::vector<const FProperty*>& ReferencePropertiesOf(const UClass* Class)
+		{
+			const int32 Found = ClassListByAddress.Find(uint64(UPTRINT(Class)));
+			if (Found != INDEX_NONE)
+			{
+				return ClassLists[size_t(Found)];
+			}
+			std::vector<const FProperty*> List;
+			for (FProperty* Property = Class->PropertyLink; Property; Property = Property->PropertyLinkNext)
+			{
+				if (MayHoldReferencesUncached(Property, *this))
+				{
+					List.push_back(Property);
+				}
+			}
+			ClassLists.push_back(std::move(List));
+			ClassListByAddress.Add(uint64(UPTRINT(Class)), int32(ClassLists.size() - 1));
+			return ClassLists.back();
+		}
+
 		// True when the value refers to a marked object (directly, not inside containers).
 		bool RefersToMarked(const FProperty* Property, const void* Value) const
 		{
@@ -223,22 +259,77 @@ namespace
 			const UStruct* Struct;
 			bool bMayHoldReferences;
 		};
+		struct FAddressTraits
+		{
+			static uint64 Hash(uint64 Key) { return Key; }
+		};
 		const FCollectionMarks& Marks;
 		std::vector<FStructAnswer> Answers;
+		std::deque<std::vector<const FProperty*>> ClassLists;
+		TObjectSlotTable<uint64, FAddressTraits> ClassListByAddress;
 	};
 
-	// How many outers the object in slot Index has (from the registry: the objects stay untouched,
-	// which matters when there are millions of them).
-	int32 DepthOf(const FObjectRegistry& Registry, int32 Index)
+	// How many outers the objects in the registry's slots have (from the registry: the objects stay
+	// untouched, which matters when there are millions of them). The outers of the last object
+	// asked about are remembered with their depths: the marked objects come mostly in runs under
+	// one outer (the actors of a level) or right after their outer (a component after its actor).
+	class FDepths
 	{
-		int32 Depth = 0;
-		for (int32 Outer = Registry.GetItem(Index)->OuterIndex; Outer != INDEX_NONE;
-			 Outer = Registry.GetItem(Outer)->OuterIndex)
+	public:
+		explicit FDepths(const FObjectRegistry& InRegistry)
+			: Registry(InRegistry)
 		{
-			++Depth;
 		}
-		return Depth;
-	}
+
+		int32 Of(int32 Index)
+		{
+			// Walk up to the nearest outer whose depth is known, or to the top.
+			Walked.clear();
+			int32 KnownDepth = -1; // the depth of "no outer": a top-level object has depth 0
+			size_t KnownPosition = Outers.size();
+			for (int32 Outer = Registry.GetItem(Index)->OuterIndex; Outer != INDEX_NONE;
+				 Outer = Registry.GetItem(Outer)->OuterIndex)
+			{
+				KnownPosition = PositionOf(Outer);
+				if (KnownPosition != Outers.size())
+				{
+					KnownDepth = Outers[KnownPosition].Depth;
+					break;
+				}
+				Walked.push_back(Outer);
+			}
+			// The outers of this object become the ones remembered, nearest first.
+			Outers.erase(Outers.begin(), Outers.begin() + std::ptrdiff_t(KnownPosition));
+			for (size_t Step = Walked.size(); Step-- > 0;)
+			{
+				Outers.insert(Outers.begin(), FKnown{Walked[Step], KnownDepth + int32(Walked.size() - Step)});
+			}
+			return KnownDepth + int32(Walked.size()) + 1;
+		}
+
+	private:
+		struct FKnown
+		{
+			int32 Index;
+			int32 Depth;
+		};
+
+		size_t PositionOf(int32 Index) const
+		{
+			for (size_t Position = 0; Position < Outers.size(); ++Position)
+			{
+				if (Outers[Position].Index == Index)
+				{
+					return Position;
+				}
+			}
+			return Outers.size();
+		}
+
+		const FObjectRegistry& Registry;
+		std::vector<FKnown> Outers;
+		std::vector<int32> Walked;
+	};
 
 	// The kind of the object in Item, from the registry or else from its class.
 	EObjectKind KindOf(const FObjectRegistryItem& Item)
@@ -325,11 +416,19 @@ namespace
 		}
 	}
 
-	// Visit(Object) for each of Objects in turn. Doomed objects lie all over memory and each pass
+	// A marked object, its slot, and whether it is an instance (not a type).
+	struct FDoomed
+	{
+		UObject* Object;
+		int32 Slot;
+		bool bIsInstance;
+	};
+
+	// Visit(Doomed) for each of Objects in turn. Doomed objects lie all over memory and each pass
 	// over them touches every one, so the object a few steps ahead is fetched while this one is
 	// worked on.
 	template <typename FVisit>
-	void ForEachPrefetched(const std::vector<UObject*>& Objects, FVisit&& Visit)
+	void ForEachPrefetched(const std::vector<FDoomed>& Objects, FVisit&& Visit)
 	{
 		constexpr size_t Distance = 8;
 		const size_t Num = Objects.size();
@@ -337,7 +436,7 @@ namespace
 		{
 			if (Position + Distance < Num)
 			{
-				__builtin_prefetch(Objects[Position + Distance], 1);
+				__builtin_prefetch(Objects[Position + Distance].Object, 1);
 			}
 			Visit(Objects[Position]);
 		}
@@ -352,17 +451,19 @@ namespace
 	public:
 		FDestructionOrder(const FObjectRegistry& Registry, const FCollectionMarks& Marks)
 		{
-			std::vector<UObject*> Marked;
+			std::vector<FDoomed> Marked;
 			std::vector<int32> Ranks;
 			Marked.reserve(size_t(Marks.Num()));
 			Ranks.reserve(size_t(Marks.Num()));
 			int32 MaxDepth = 0;
+			FDepths Depths(Registry);
 			Marks.ForEachMarkedDescending([&](int32 Index) {
 				const FObjectRegistryItem& Item = *Registry.GetItem(Index);
-				const int32 Depth = DepthOf(Registry, Index);
+				const int32 Depth = Depths.Of(Index);
 				MaxDepth = std::max(MaxDepth, Depth);
-				Marked.push_back(AsObject(Item.Object));
-				Ranks.push_back(Depth * 2 + (KindOf(Item) != EObjectKind::Instance ? 1 : 0)); // made a rank below
+				const bool bIsInstance = KindOf(Item) == EObjectKind::Instance;
+				Marked.push_back(FDoomed{AsObject(Item.Object), Index, bIsInstance});
+				Ranks.push_back(Depth * 2 + (bIsInstance ? 0 : 1)); // made a rank below
 			});
 			// Rank: deeper first, then instances before types.
 			std::vector<size_t> Starts(size_t(MaxDepth + 1) * 2 + 1, 0);
@@ -382,10 +483,10 @@ namespace
 			}
 		}
 
-		const std::vector<UObject*>& Get() const { return Objects; }
+		const std::vector<FDoomed>& Get() const { return Objects; }
 
 	private:
-		std::vector<UObject*> Objects;
+		std::vector<FDoomed> Objects;
 	};
 } // namespace
 
@@ -425,22 +526,29 @@ void CollectGarbage(EObjectFlags KeepFlags, bool bPerformFullPurge)
 		UObject* Object = AsObject(Item->Object);
 		if (UClass* Class = Object->GetClass())
 		{
-			Sweeper.SweepStruct(Class, Object);
+			Sweeper.SweepObject(Class, Object);
 		}
 	}
 
 	const FDestructionOrder Order(Registry, Marks);
 	// Class default objects whose class goes too: found while every marked object is still there.
 	std::vector<const UObject*> DefaultsOfCollectedClasses;
-	ForEachPrefetched(Order.Get(), [&](UObject* Object) {
+	ForEachPrefetched(Order.Get(), [&](const FDoomed& Doomed) {
+		UObject* Object = Doomed.Object;
 		if (Object->HasAnyFlags(RF_ClassDefaultObject) && Object->GetClass() && Marks.IsMarked(Object->GetClass()))
 		{
 			DefaultsOfCollectedClasses.push_back(Object);
 		}
 		Object->ConditionalBeginDestroy();
 	});
-	ForEachPrefetched(Order.Get(), [](UObject* Object) { Object->ConditionalFinishDestroy(); });
-	ForEachPrefetched(Order.Get(), [&](UObject* Object) {
+	ForEachPrefetched(Order.Get(), [](const FDoomed& Doomed) { Doomed.Object->ConditionalFinishDestroy(); });
+	// An instance's memory goes right after its destructor (nothing destroyed later looks into an
+	// instance: inner objects go first, and an instance needs only its class); a type's memory
+	// waits until every destructor has run, since the instances and types destroyed after it may
+	// still read it.
+	std::vector<UObject*> Types;
+	ForEachPrefetched(Order.Get(), [&](const FDoomed& Doomed) {
+		UObject* Object = Doomed.Object;
 		UClass* Class = Object->GetClass();
 		if (Object->HasAnyFlags(RF_ClassDefaultObject) && Class && Class->ClassDefaultObject == Object
 			&& std::find(DefaultsOfCollectedClasses.begin(), DefaultsOfCollectedClasses.end(), Object)
@@ -453,8 +561,19 @@ void CollectGarbage(EObjectFlags KeepFlags, bool bPerformFullPurge)
 			ForEachNonNativeProperty(Class, [Object](FProperty* Property) { Property->DestroyValue_InContainer(Object); });
 		}
 		FUObjectAllocator::Destroy(Object);
+		if (Doomed.bIsInstance)
+		{
+			FUObjectAllocator::FreeMemory(Object);
+		}
+		else
+		{
+			Types.push_back(Object);
+		}
 	});
-	ForEachPrefetched(Order.Get(), [](UObject* Object) { FUObjectAllocator::FreeMemory(Object); });
+	for (UObject* Type : Types)
+	{
+		FUObjectAllocator::FreeMemory(Type);
+	}
 	// Classes may have gone: what is remembered of them goes too.
 	Registry.ForgetClassKinds();
 	ForgetCopyPlans();

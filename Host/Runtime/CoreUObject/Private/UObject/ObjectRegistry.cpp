@@ -3,6 +3,8 @@
 #include "UObject/Class.h"
 #include "UObject/Object.h"
 
+#include <algorithm>
+
 void FObjectRegistry::ForgetUnconstructed(int32 Index)
 {
 	for (size_t Position = Unconstructed.size(); Position-- > 0;)
@@ -211,7 +213,7 @@ FORCEINLINE void FObjectRegistry::UnlinkChild(int32 Index)
 // The ring of each name is a circular list whose first slot is in FirstNamed; the first slot's
 // PrevNamed is the last one. It keeps the order of an array that grows at the end and loses an
 // entry by moving its last entry into the hole.
-FORCEINLINE void FObjectRegistry::AddToNameRing(int32 Index)
+FORCEINLINE void FObjectRegistry::AddToNameRing(int32 Index, int32 First)
 {
 	FObjectRegistryItem& Item = Items[Index];
 	const uint32 Entry = Item.Name.GetComparisonIndex().ToUnstableInt();
@@ -220,11 +222,8 @@ FORCEINLINE void FObjectRegistry::AddToNameRing(int32 Index)
 		LargestNumberOf.resize(std::max<size_t>(size_t(Entry) + 1, LargestNumberOf.size() * 2), 0);
 	}
 	LargestNumberOf[Entry] = std::max(LargestNumberOf[Entry], uint32(Item.Name.GetNumber()));
-	const uint64 Key = NameKeyOf(Item.Name);
-	const int32 First = FirstNamed.Find(Key);
 	if (First == INDEX_NONE)
 	{
-		FirstNamed.Add(Key, Index);
 		Item.PrevNamed = Index;
 		Item.NextNamed = Index;
 		return;
@@ -280,11 +279,14 @@ FORCEINLINE void FObjectRegistry::RemoveFromNameRing(int32 Index)
 
 void FObjectRegistry::Attach(int32 Index, int32 OuterIndex)
 {
-	// Only the first object of an (outer, name) is found, as with a table of unique keys.
-	const UObjectBase* Outer = GetObject(OuterIndex);
-	Items[Index].bFindable = FindSlot(Outer, NameKeyOf(Items[Index].Name), OuterIndex) == INDEX_NONE;
+	// Only the first object of an (outer, name) is found, as with a table of unique keys. One
+	// probe of the name table both finds the name's ring and, for a name no object has, starts it.
+	const uint64 NameKey = NameKeyOf(Items[Index].Name);
+	const int32 First = FirstNamed.FindOrAdd(NameKey, Index);
+	Items[Index].bFindable =
+		First == INDEX_NONE || FindSlotAmongNamed(First, GetObject(OuterIndex), NameKey, OuterIndex) == INDEX_NONE;
 	LinkChild(Index, OuterIndex);
-	AddToNameRing(Index);
+	AddToNameRing(Index, First);
 	// A second child or a second object of the name: the first one may now need the table.
 	if (OuterIndex != INDEX_NONE && Items[OuterIndex].FirstChild == Items[Index].PrevSibling
 		&& Items[Index].PrevSibling != INDEX_NONE)
@@ -324,6 +326,22 @@ void FObjectRegistry::Detach(int32 Index)
 
 void FObjectRegistry::CompactFreeSlots()
 {
+	// The list never shortens between collections: its length now is the longest it got since
+	// the last one.
+	const size_t LongestSinceLastCollection = Items.size();
+	TrimFreeSlots();
+	// The memory stays while the list got long again since the last collection (a formation
+	// spawned and cleared over and over): giving it back would have the next pass grow it anew,
+	// copying every slot as it doubles. It goes at the first collection after a quieter spell.
+	if (Unconstructed.empty()
+		&& Items.capacity() > 4 * std::max<size_t>({Items.size(), size_t(65536), LongestSinceLastCollection}))
+	{
+		Items.shrink_to_fit();
+	}
+}
+
+void FObjectRegistry::TrimFreeSlots()
+{
 	const size_t NumFree = Items.size() - size_t(NumLive);
 	if (NumFree < 4096 || NumFree < size_t(NumLive) || !Unconstructed.empty())
 	{
@@ -349,10 +367,6 @@ void FObjectRegistry::CompactFreeSlots()
 			Items[Index].NextFree = FirstFree;
 			FirstFree = int32(Index);
 		}
-	}
-	if (Items.capacity() > 4 * std::max<size_t>(NewSize, 65536))
-	{
-		Items.shrink_to_fit();
 	}
 	LengthAtLastCompaction = Items.size();
 }

@@ -109,6 +109,29 @@ public:
 		}
 	}
 
+	// The slot stored for Key; when there is none, stores Slot for Key and returns INDEX_NONE.
+	int32 FindOrAdd(const KeyType& Key, int32 Slot)
+	{
+		if ((NumEntries + 1) * 2 > int32(Entries.size()))
+		{
+			Grow();
+		}
+		for (uint32 Position = HomeOf(Key);; Position = (Position + 1) & Mask)
+		{
+			FEntry& Entry = Entries[Position];
+			if (Entry.Slot == INDEX_NONE)
+			{
+				Entry = FEntry{Key, Slot};
+				++NumEntries;
+				return INDEX_NONE;
+			}
+			if (Entry.Key == Key)
+			{
+				return Entry.Slot;
+			}
+		}
+	}
+
 	// Stores Slot for Key in place of the slot held now; false when Key is not stored.
 	bool Replace(const KeyType& Key, int32 Slot)
 	{
@@ -328,7 +351,8 @@ public:
 	}
 	// After a collection that left many slots free: drops the free slots at the end of the list and
 	// lists the others lowest first, so that the list (and every pass over it) stays as long as the
-	// objects alive need rather than as long as it once was. Its memory goes too when little is used.
+	// objects alive need rather than as long as it once was. Its memory goes too when little of it
+	// was used since the last collection.
 	void CompactFreeSlots();
 	// Calls Visit(Object) for every object named Name, whatever its outer. The order is that of a
 	// list kept by appending and by moving the last entry into the place of a removed one.
@@ -446,12 +470,15 @@ private:
 		}
 	}
 	void ToggleCrowded(int32 Index);
+	void TrimFreeSlots();
 	// Gives the slot its outer and name in every lookup (Attach), or takes them away (Detach).
 	void Attach(int32 Index, int32 OuterIndex);
 	void Detach(int32 Index);
 	void LinkChild(int32 Index, int32 OuterIndex);
 	void UnlinkChild(int32 Index);
-	void AddToNameRing(int32 Index);
+	// Puts the slot into the ring of its name, whose first slot was First (INDEX_NONE: the ring
+	// is new, and FirstNamed holds the slot already).
+	void AddToNameRing(int32 Index, int32 First);
 	void RemoveFromNameRing(int32 Index);
 
 	std::vector<FObjectRegistryItem> Items;
