@@ -306,6 +306,29 @@ TEST_F(CoreUObjectLookup, ManyObjectsOfOneBaseAreEachFoundByOuterAndName)
 	TArray<UObject*> Inside;
 	GetObjectsWithOuter(OtherOuter, Inside, false);
 	EXPECT_EQ(std::vector<UObject*>(Inside.begin(), Inside.end()), InOther);
+
+	// Every numbered name goes, then a few come back, of this base and of another one: only they
+	// are found.
+	for (std::vector<UObject*>* Objects : {&InPackage, &InOther})
+	{
+		for (UObject*& Object : *Objects)
+		{
+			if (Object)
+			{
+				Object->MarkPendingKill();
+				Object = nullptr;
+			}
+		}
+	}
+	CollectGarbage(RF_NoFlags);
+	for (const int32 Number : {1, 64, 65, 2999})
+	{
+		InPackage[size_t(Number)] = NewObject<UTestPlainObject>(Package, FName(TEXT("LookupCrowd"), NAME_EXTERNAL_TO_INTERNAL(Number)));
+	}
+	UObject* OtherBase = NewObject<UTestPlainObject>(Package, FName(TEXT("LookupOtherCrowd"), NAME_EXTERNAL_TO_INTERNAL(64)));
+	ExpectFound(3);
+	EXPECT_EQ(FindObject<UObject>(Package, TEXT("LookupOtherCrowd_64")), OtherBase);
+	EXPECT_EQ(FindObject<UObject>(Package, TEXT("LookupOtherCrowd_65")), nullptr);
 }
 
 TEST_F(CoreUObjectLookup, UniqueNamesAreNumbersOfOneBaseAndAddNoTableEntries)

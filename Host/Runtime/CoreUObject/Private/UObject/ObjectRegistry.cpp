@@ -5,6 +5,44 @@
 
 #include <algorithm>
 
+int32 FNamedSlotIndex::AddPage(uint64 PageKey)
+{
+	int32 Page;
+	if (!FreePages.empty())
+	{
+		Page = FreePages.back();
+		FreePages.pop_back();
+	}
+	else
+	{
+		Page = int32(Pages.size());
+		Pages.emplace_back();
+	}
+	FPage& Added = Pages[size_t(Page)];
+	std::fill(std::begin(Added.Slots), std::end(Added.Slots), INDEX_NONE);
+	Added.NumUsed = 0;
+	PageOf.Add(PageKey, Page);
+	LastPageKey = PageKey;
+	LastPage = Page;
+	return Page;
+}
+
+void FNamedSlotIndex::RemovePage(uint64 PageKey, int32 Page)
+{
+	PageOf.Remove(PageKey, Page);
+	if (LastPage == Page)
+	{
+		LastPage = INDEX_NONE;
+	}
+	FreePages.push_back(Page);
+	// Every page free: their memory goes too.
+	if (FreePages.size() == Pages.size())
+	{
+		std::vector<FPage>().swap(Pages);
+		std::vector<int32>().swap(FreePages);
+	}
+}
+
 void FObjectRegistry::ForgetUnconstructed(int32 Index)
 {
 	for (size_t Position = Unconstructed.size(); Position-- > 0;)

@@ -259,6 +259,133 @@ private:
 	int32 NumEntries = 0;
 };
 
+// The first slot of each name's ring, by name (FObjectRegistry::NameKeyOf: the comparison entry in
+// the low half, the number in the high half). Names without a number are held in a hash table.
+// Numbered names come mostly in runs (the numbers MakeUniqueObjectName counts up, the names a
+// level was saved with): they are held in pages of 64 consecutive numbers of one plain part, so a
+// run of them is made and freed in a few cache lines rather than one random line each, and the page
+// that was used last is found without a lookup. A page goes when its last name does.
+class FNamedSlotIndex
+{
+public:
+	// The slot stored for Key, or INDEX_NONE.
+	int32 Find(uint64 Key) const
+	{
+		if (!HasNumber(Key))
+		{
+			return Plain.Find(Key);
+		}
+		const int32 Page = FindPage(PageKeyOf(Key));
+		return Page == INDEX_NONE ? INDEX_NONE : Pages[size_t(Page)].Slots[PlaceOf(Key)];
+	}
+
+	// The slot stored for Key; when there is none, stores Slot for Key and returns INDEX_NONE.
+	int32 FindOrAdd(uint64 Key, int32 Slot)
+	{
+		if (!HasNumber(Key))
+		{
+			return Plain.FindOrAdd(Key, Slot);
+		}
+		const uint64 PageKey = PageKeyOf(Key);
+		int32 Page = FindPage(PageKey);
+		if (Page == INDEX_NONE)
+		{
+			Page = AddPage(PageKey);
+		}
+		FPage& Found = Pages[size_t(Page)];
+		int32& Stored = Found.Slots[PlaceOf(Key)];
+		if (Stored != INDEX_NONE)
+		{
+			return Stored;
+		}
+		Stored = Slot;
+		++Found.NumUsed;
+		return INDEX_NONE;
+	}
+
+	// Stores Slot for Key in place of the slot held now (Key must be stored).
+	void Replace(uint64 Key, int32 Slot)
+	{
+		if (!HasNumber(Key))
+		{
+			Plain.Replace(Key, Slot);
+			return;
+		}
+		const int32 Page = FindPage(PageKeyOf(Key));
+		if (Page != INDEX_NONE && Pages[size_t(Page)].Slots[PlaceOf(Key)] != INDEX_NONE)
+		{
+			Pages[size_t(Page)].Slots[PlaceOf(Key)] = Slot;
+		}
+	}
+
+	// Removes Key when it is stored with Slot.
+	void Remove(uint64 Key, int32 Slot)
+	{
+		if (!HasNumber(Key))
+		{
+			Plain.Remove(Key, Slot);
+			return;
+		}
+		const uint64 PageKey = PageKeyOf(Key);
+		const int32 Page = FindPage(PageKey);
+		if (Page == INDEX_NONE || Pages[size_t(Page)].Slots[PlaceOf(Key)] != Slot)
+		{
+			return;
+		}
+		FPage& Found = Pages[size_t(Page)];
+		Found.Slots[PlaceOf(Key)] = INDEX_NONE;
+		if (--Found.NumUsed == 0)
+		{
+			RemovePage(PageKey, Page);
+		}
+	}
+
+private:
+	static constexpr uint32 PageBits = 6;
+	static constexpr uint32 NumbersPerPage = 1u << PageBits;
+
+	struct FPage
+	{
+		int32 Slots[NumbersPerPage];
+		int32 NumUsed;
+	};
+	struct FPlainTraits
+	{
+		static uint64 Hash(uint64 Key) { return Key; }
+	};
+
+	static bool HasNumber(uint64 Key) { return (Key >> 32) != 0; }
+	// The plain part and the run of 64 numbers the name's number is in.
+	static uint64 PageKeyOf(uint64 Key) { return (Key & 0xFFFFFFFFull) | ((Key >> (32 + PageBits)) << 32); }
+	static uint32 PlaceOf(uint64 Key) { return uint32(Key >> 32) & (NumbersPerPage - 1); }
+
+	int32 FindPage(uint64 PageKey) const
+	{
+		if (LastPage != INDEX_NONE && LastPageKey == PageKey)
+		{
+			return LastPage;
+		}
+		const int32 Page = PageOf.Find(PageKey);
+		if (Page != INDEX_NONE)
+		{
+			LastPageKey = PageKey;
+			LastPage = Page;
+		}
+		return Page;
+	}
+
+	int32 AddPage(uint64 PageKey);
+	void RemovePage(uint64 PageKey, int32 Page);
+
+	TObjectSlotTable<uint64, FPlainTraits> Plain;
+	TObjectSlotTable<uint64, FPlainTraits> PageOf;
+	std::vector<FPage> Pages;
+	std::vector<int32> FreePages;
+	// The page found last (the registry is used from one thread).
+	mutable uint64 LastPageKey = 0;
+	mutable int32 LastPage = INDEX_NONE;
+};
+
 // The lookup by (outer, name) needs no table for most objects: an object whose name no other
 // object has is found through its name, and the only child of an outer through that outer. Only
 // the objects that are neither ("crowded": a name shared with others, in an outer with other
@@ -394,19 +521,6 @@ private:
 	{
 		return uint64(Name.GetComparisonIndex().ToUnstableInt()) | (uint64(uint32(Name.GetNumber())) << 32);
 	}
-	struct FNameKeyTraits
-	{
-		// Names of one plain part are mostly made and freed in runs of numbers (those
-		// MakeUniqueObjectName counts up): four consecutive numbers share a home line of the table,
-		// so a run of them misses the cache once per four names. The groups are spread by a hash.
-		// The table is never smaller than 64 entries, so Shift + 2 stays below 64.
-		static uint32 Home(uint64 Key, uint32 Shift)
-		{
-			const uint64 Group = (Key & 0xFFFFFFFFull) | ((Key >> 34) << 32);
-			const uint64 Mixed = (Group ^ (Group >> 29)) * 0x9E3779B97F4A7C15ull;
-			return (uint32(Mixed >> (Shift + 2)) << 2) | uint32((Key >> 32) & 3);
-		}
-	};
 	struct FOuterAndName
 	{
 		const UObjectBase* Outer = nullptr;
@@ -496,9 +610,9 @@ private:
 	FClassKind KnownClassKinds[MaxKnownClassKinds] = {};
 	int32 NumKnownClassKinds = 0;
 	int32 NextClassKind = 0;
-	// By NameKeyOf: the first slot of the ring of objects with that name. A name leaves the table
+	// By NameKeyOf: the first slot of the ring of objects with that name. A name leaves the index
 	// with its last object, so it holds no more than the names in use.
-	TObjectSlotTable<uint64, FNameKeyTraits> FirstNamed;
+	FNamedSlotIndex FirstNamed;
 	// By comparison entry: the largest number any object's name has had. Grows with the name table
 	// only.
 	std::vector<uint32> LargestNumberOf;
