@@ -59,10 +59,22 @@ namespace LevelTextRead
 
 		// Pass one: every actor block creates its actor (deferred) or is kept whole.
 		bool bCreated = true;
+		const int32 LevelBodyEnd = Model.LevelBody().End;
 		ForEachBodyItem(Lines, Model.LevelBody(), [&](const FBodyItem& Item) {
 			switch (Item.Kind)
 			{
 			case EItemKind::Child:
+				// This pass reads one line of each block, which the memory's own look-ahead does not
+				// foresee: the next block's first line is fetched while this actor is made
+				// (per_actor_ns of BM_LevelTextRead).
+				if (Item.Last + 1 < LevelBodyEnd)
+				{
+					const TCHAR* Next = Lines.LineStart(Item.Last + 1);
+					for (int32 Offset = 0; Offset < Lines[Item.Last + 1].Len; Offset += 64)
+					{
+						__builtin_prefetch(Next + Offset);
+					}
+				}
 				bCreated = CreateActor(Item);
 				return bCreated;
 			case EItemKind::Block:

@@ -159,22 +159,26 @@ namespace LevelTextRead
 
 	FProperty* FPropertyLines::FindProperty(UClass* Class, const FTextView& Name)
 	{
-		const uint32 Slot =
-			(uint32(UPTRINT(Class) >> 4) ^ uint32(Name.Len) * 31u ^ uint8(Name.Text[0]) * 131u ^ uint8(Name.Text[Name.Len - 1]) * 8191u)
-			% UE_ARRAY_COUNT(RecentProperties);
-		FRecentProperty& Recent = RecentProperties[Slot];
-		if (Recent.Class == Class && Recent.Name.SameBytes(Name))
+		const uint64 Key = (uint64(UPTRINT(Class)) ^ (uint64(Name.Len) << 48) ^ (uint64(uint8(Name.Text[0])) << 40)
+			^ (uint64(uint8(Name.Text[Name.Len - 1])) << 32) ^ (uint64(uint8(Name.Text[Name.Len / 2])) << 24)) * 0x9E3779B97F4A7C15ull;
+		FRecentProperty* const Set = &RecentProperties[(Key >> 59) * 2];
+		for (int32 Way = 0; Way < 2; ++Way)
 		{
-			return Recent.Property;
+			if (Set[Way].Class == Class && Set[Way].Name.SameBytes(Name))
+			{
+				return Set[Way].Property;
+			}
 		}
-		const FPropertyKey Key{Class, Name};
-		auto Found = PropertiesByName.find(Key);
+		const FPropertyKey MapKey{Class, Name};
+		auto Found = PropertiesByName.find(MapKey);
 		if (Found == PropertiesByName.end())
 		{
 			const FName PropertyName(Name.Len, Name.Text, FNAME_Find);
-			Found = PropertiesByName.emplace(Key, PropertyName.IsNone() ? nullptr : Class->FindPropertyByName(PropertyName)).first;
+			Found = PropertiesByName.emplace(MapKey, PropertyName.IsNone() ? nullptr : Class->FindPropertyByName(PropertyName)).first;
 		}
-		Recent = {Class, Name, Found->second};
+		// The newer name first; the one before it stays in the other way.
+		Set[1] = Set[0];
+		Set[0] = {Class, Name, Found->second};
 		return Found->second;
 	}
 } // namespace LevelTextRead

@@ -56,7 +56,8 @@ namespace LevelTextRead
 
 		// The properties by class and name as written (names ignore case), looked up once per read;
 		// objects of a class mostly set the same few properties, spelled the same, so a small table
-		// of names as written answers most lines before the map does (per_actor_ns of
+		// of names as written, two to a slot so that two names of one slot do not push each other
+		// out line after line, answers most lines before the map does (per_actor_ns of
 		// BM_LevelTextRead).
 		struct FPropertyKey
 		{
@@ -78,7 +79,7 @@ namespace LevelTextRead
 			FTextView Name;
 			FProperty* Property = nullptr;
 		};
-		FRecentProperty RecentProperties[64];
+		FRecentProperty RecentProperties[64]; // 32 slots of two
 
 		// The value of the line being imported, terminated.
 		TArray<TCHAR> ScratchValue;

@@ -102,6 +102,14 @@ namespace LevelTextScan
 		bool bSawLineEnd = false;
 		// Level lines are some seventy characters long.
 		Lines.Reserve(Len / 48 + 16);
+		BlockEnds.Reserve(Len / 48 + 16);
+		// Begin and End lines are matched while the lines are at hand, until the first End that does
+		// not close the innermost open block: FindBlockEnd then only looks up what it would find, and
+		// walks the lines itself from that fault on (per_actor_ns of BM_LevelTextRead: no second walk
+		// over every line of a level).
+		TArray<FOpenBlock>& Open = OpenBlocks;
+		Open.Reset();
+		bool bMatching = true;
 		for (int32 Index = Start; Index <= Len; ++Index)
 		{
 			Index = FindStop(Text, Index, Len, LineBreakStops);
@@ -109,12 +117,29 @@ namespace LevelTextScan
 			{
 				break;
 			}
+			const int32 LineIndex = Lines.Num();
 			FTextLine& Line = Lines.AddDefaulted_GetRef();
+			BlockEnds.Add(INDEX_NONE);
 			Line.Start = Start;
 			Line.Len = Index - Start;
 			Line.IndentLen = IndentOf(Text + Start, Line.Len);
 			// While the line is at hand.
-			ClassifyLine(Line);
+			const FTextView Kind = ClassifyLine(Line);
+			if (bMatching && Line.Keyword != ELineKeyword::None)
+			{
+				if (Line.Keyword == ELineKeyword::Begin)
+				{
+					Open.Add({Kind, LineIndex});
+				}
+				else if (Open.Num() > 0 && (Kind.SameBytes(Open.Last().Kind) || Kind.Equals(Open.Last().Kind)))
+				{
+					BlockEnds[Open.Pop(false).Line] = LineIndex;
+				}
+				else
+				{
+					bMatching = false;
+				}
+			}
 			if (Index == Len)
 			{
 				bFinalLineEnd = false;
@@ -134,20 +159,19 @@ namespace LevelTextScan
 			Start = Index + 1;
 			bFinalLineEnd = true;
 		}
-		BlockEnds.Init(INDEX_NONE, Lines.Num());
 	}
 
-	// The line's keyword, once, for the walks over blocks. The line ends in a line break or the
-	// text's terminator, which no scan below goes past.
-	void FLevelLines::ClassifyLine(FTextLine& Line)
+	// The line's keyword, once, for the walks over blocks; the word after it. The line ends in a line
+	// break or the text's terminator, which no scan below goes past.
+	FTextView FLevelLines::ClassifyLine(FTextLine& Line)
 	{
 		const TCHAR* Text = Buffer + Line.Start + Line.IndentLen;
+		FTextView Kind;
 		// Most lines are property lines: one look at the first letter rules both keywords out.
 		if (*Text != TEXT('B') && *Text != TEXT('b') && *Text != TEXT('E') && *Text != TEXT('e'))
 		{
-			return;
+			return Kind;
 		}
-		FTextView Kind;
 		if (MatchKeyword(Text, TEXT("Begin"), &Kind))
 		{
 			Line.Keyword = ELineKeyword::Begin;
@@ -163,7 +187,7 @@ namespace LevelTextScan
 			{
 				Line.Keyword = ELineKeyword::BareEnd;
 			}
-			return;
+			return Kind;
 		}
 		const SIZE_T KindOffset = SIZE_T(Kind.Text - Text);
 		if (KindOffset < FTextLine::KindNotKept && Kind.Len <= MAX_uint16)
@@ -171,6 +195,7 @@ namespace LevelTextScan
 			Line.KindOffset = uint8(KindOffset);
 			Line.KindLen = uint16(Kind.Len);
 		}
+		return Kind;
 	}
 
 	FTextView FLevelLines::KindNotKeptOf(int32 LineIndex) const

@@ -385,7 +385,7 @@ namespace LevelTextScan
 		int32 KnownBlockEnd(int32 First) const { return BlockEnds[First]; }
 
 	private:
-		void ClassifyLine(FTextLine& Line);
+		FTextView ClassifyLine(FTextLine& Line);
 		FTextView KindNotKeptOf(int32 LineIndex) const;
 
 		// A block whose End line a walk has not met yet.
@@ -400,7 +400,7 @@ namespace LevelTextScan
 		bool bCRLF = true;
 		bool bFinalLineEnd = true;
 		int32 NumBeginLines = 0;
-		// For each Begin line, its End line once a walk has matched them (INDEX_NONE before).
+		// For each Begin line, its End line once the split or a walk has matched them (INDEX_NONE before).
 		TArray<int32> BlockEnds;
 		TArray<FOpenBlock> OpenBlocks;
 	};
