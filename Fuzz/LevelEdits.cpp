@@ -160,10 +160,10 @@ namespace VaroFuzz
 						SetValue();
 						break;
 					case 3:
-						AppendElement();
+						EditArray(false);
 						break;
 					case 4:
-						RemoveElement();
+						EditArray(true);
 						break;
 					case 5:
 						Call(TEXT("PreviewSpawnRule"));
@@ -378,57 +378,31 @@ namespace VaroFuzz
 				Assign(Actor, KeyOf(Object), Member->GetName(), Path + TEXT("=") + MakeValue(Property, Value, Object));
 			}
 
-			// An array property of an actor or one of its components, and the path to that object.
-			struct FArrayPick
+			// `set` of an array: an element appended (like one of the others, or the default), or the
+			// whole array without one of its elements.
+			void EditArray(bool bRemoveElement)
 			{
-				AActor* Actor = nullptr;
-				UObject* Object = nullptr;
+				AActor* Actor = PickActor();
+				if (!Actor)
+				{
+					return;
+				}
 				FString Path;
-				FArrayProperty* Property = nullptr;
-			};
-
-			bool PickArray(FArrayPick& Out)
-			{
-				Out.Actor = PickActor();
-				if (!Out.Actor)
-				{
-					return false;
-				}
-				Out.Object = PickObject(Out.Actor, Out.Path);
-				Out.Property = CastField<FArrayProperty>(PickProperty(Out.Object->GetClass(), true, true));
-				return Out.Property != nullptr;
-			}
-
-			void AppendElement()
-			{
-				FArrayPick Pick;
-				if (!PickArray(Pick))
+				UObject* Object = PickObject(Actor, Path);
+				FArrayProperty* ArrayProperty = CastField<FArrayProperty>(PickProperty(Object->GetClass(), true, true));
+				if (!ArrayProperty)
 				{
 					return;
 				}
-				AActor* Actor = Pick.Actor;
-				UObject* Object = Pick.Object;
-				const FString& Path = Pick.Path;
-				FArrayProperty* ArrayProperty = Pick.Property;
 				FScriptArrayHelper Array(ArrayProperty, ArrayProperty->ContainerPtrToValuePtr<void>(Object));
-				const void* Like = Array.Num() ? Array.GetRawPtr(int32(Choices.Next(uint32_t(Array.Num())))) : nullptr;
-				Assign(Actor, KeyOf(Object), ArrayProperty->GetName(),
-					Path + ArrayProperty->GetName() + FString::Printf(TEXT("(%d)="), Array.Num()) + MakeValue(ArrayProperty->Inner, Like, Object));
-			}
-
-			// `set` of the whole array without one of its elements.
-			void RemoveElement()
-			{
-				FArrayPick Pick;
-				if (!PickArray(Pick))
+				const FString Target = Path + ArrayProperty->GetName();
+				if (!bRemoveElement)
 				{
+					const void* Like = Array.Num() ? Array.GetRawPtr(int32(Choices.Next(uint32_t(Array.Num())))) : nullptr;
+					Assign(Actor, KeyOf(Object), ArrayProperty->GetName(),
+						Target + FString::Printf(TEXT("(%d)="), Array.Num()) + MakeValue(ArrayProperty->Inner, Like, Object));
 					return;
 				}
-				AActor* Actor = Pick.Actor;
-				UObject* Object = Pick.Object;
-				const FString& Path = Pick.Path;
-				FArrayProperty* ArrayProperty = Pick.Property;
-				FScriptArrayHelper Array(ArrayProperty, ArrayProperty->ContainerPtrToValuePtr<void>(Object));
 				if (Array.Num() == 0)
 				{
 					return;
@@ -444,7 +418,7 @@ namespace VaroFuzz
 						Elements += (Elements.IsEmpty() ? TEXT("") : TEXT(",")) + Element;
 					}
 				}
-				Assign(Actor, KeyOf(Object), ArrayProperty->GetName(), Path + ArrayProperty->GetName() + TEXT("=(") + Elements + TEXT(")"));
+				Assign(Actor, KeyOf(Object), ArrayProperty->GetName(), Target + TEXT("=(") + Elements + TEXT(")"));
 			}
 
 			// `call`: the function on a spawner, then the garbage collection the command makes.

@@ -411,26 +411,30 @@ namespace HostCodeGen
 		return Construct ? (*Construct)() : nullptr;
 	}
 
+	namespace
+	{
+		// A delegate property of the signature the header tool registered under DelegateName.
+		template <typename TDelegateProperty>
+		FProperty* NewDelegatePropertyOfSignature(FFieldVariant InOwner, const FPropertyParams& Params, const TCHAR* DelegateName)
+		{
+			UFunction* Signature = FindDelegateSignature(DelegateName);
+			checkf(Signature, TEXT("Delegate type %s of %s has no signature: its header was not read by the header tool"), DelegateName,
+				UTF8_TO_TCHAR(Params.NameUTF8));
+			TDelegateProperty* Property = new TDelegateProperty(
+				InOwner, NameFromUTF8(Params.NameUTF8), NativeTypeFlags, Params.Offset, Params.PropertyFlags, Signature);
+			ApplyMetaData(Property, Params);
+			return Property;
+		}
+	} // namespace
+
 	FProperty* NewDelegateProperty(FFieldVariant InOwner, const FPropertyParams& Params, const TCHAR* DelegateName)
 	{
-		UFunction* Signature = FindDelegateSignature(DelegateName);
-		checkf(Signature, TEXT("Delegate type %s of %s has no signature: its header was not read by the header tool"), DelegateName,
-			UTF8_TO_TCHAR(Params.NameUTF8));
-		FDelegateProperty* Property = new FDelegateProperty(
-			InOwner, NameFromUTF8(Params.NameUTF8), NativeTypeFlags, Params.Offset, Params.PropertyFlags, Signature);
-		ApplyMetaData(Property, Params);
-		return Property;
+		return NewDelegatePropertyOfSignature<FDelegateProperty>(InOwner, Params, DelegateName);
 	}
 
 	FProperty* NewMulticastDelegateProperty(FFieldVariant InOwner, const FPropertyParams& Params, const TCHAR* DelegateName)
 	{
-		UFunction* Signature = FindDelegateSignature(DelegateName);
-		checkf(Signature, TEXT("Delegate type %s of %s has no signature: its header was not read by the header tool"), DelegateName,
-			UTF8_TO_TCHAR(Params.NameUTF8));
-		FMulticastInlineDelegateProperty* Property = new FMulticastInlineDelegateProperty(
-			InOwner, NameFromUTF8(Params.NameUTF8), NativeTypeFlags, Params.Offset, Params.PropertyFlags, Signature);
-		ApplyMetaData(Property, Params);
-		return Property;
+		return NewDelegatePropertyOfSignature<FMulticastInlineDelegateProperty>(InOwner, Params, DelegateName);
 	}
 
 	// =========================================================================================
