@@ -30,18 +30,11 @@ namespace VaroTest
 
 	namespace FlagNamesDetail
 	{
-		struct FNamedFlag
-		{
-			uint64_t Value;
-			const char* Name;
-		};
-
-#define VAROTEST_NAMED_FLAG(Name, Value) {Value, #Name},
-		inline constexpr FNamedFlag PropertyFlags[] = {HOST_PROPERTY_FLAGS(VAROTEST_NAMED_FLAG)};
-		inline constexpr FNamedFlag FunctionFlags[] = {HOST_FUNCTION_FLAGS(VAROTEST_NAMED_FLAG)};
-		inline constexpr FNamedFlag ClassFlags[] = {HOST_CLASS_FLAGS(VAROTEST_NAMED_FLAG)};
-		inline constexpr FNamedFlag StructFlags[] = {HOST_STRUCT_FLAGS(VAROTEST_NAMED_FLAG)};
-#undef VAROTEST_NAMED_FLAG
+		using HostObjectFlagNames::FNamedFlag;
+		using HostObjectFlagNames::PropertyFlags;
+		using HostObjectFlagNames::FunctionFlags;
+		using HostObjectFlagNames::ClassFlags;
+		using HostObjectFlagNames::StructFlags;
 
 		struct FFamily
 		{

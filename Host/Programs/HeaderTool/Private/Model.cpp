@@ -7,19 +7,12 @@ namespace HeaderTool
 {
 	namespace
 	{
-		template <typename TValue>
-		struct TFlagName
-		{
-			TValue Value;
-			const char* Name;
-		};
-
-		template <typename TValue, size_t N>
-		std::vector<std::string> CollectNames(TValue Value, const TFlagName<TValue> (&Table)[N])
+		template <size_t N>
+		std::vector<std::string> CollectNames(uint64_t Value, const HostObjectFlagNames::FNamedFlag (&Table)[N])
 		{
 			std::vector<std::string> Names;
-			TValue Known = 0;
-			for (const TFlagName<TValue>& Entry : Table)
+			uint64_t Known = 0;
+			for (const HostObjectFlagNames::FNamedFlag& Entry : Table)
 			{
 				Known |= Entry.Value;
 				if ((Value & Entry.Value) != 0)
@@ -33,13 +26,6 @@ namespace HeaderTool
 			}
 			return Names;
 		}
-
-#define HOST_TOOL_FLAG_NAME(Name, Value) {Value, #Name},
-		const TFlagName<uint64_t> PropertyFlagTable[] = {HOST_PROPERTY_FLAGS(HOST_TOOL_FLAG_NAME)};
-		const TFlagName<uint32_t> FunctionFlagTable[] = {HOST_FUNCTION_FLAGS(HOST_TOOL_FLAG_NAME)};
-		const TFlagName<uint32_t> ClassFlagTable[] = {HOST_CLASS_FLAGS(HOST_TOOL_FLAG_NAME)};
-		const TFlagName<uint32_t> StructFlagTable[] = {HOST_STRUCT_FLAGS(HOST_TOOL_FLAG_NAME)};
-#undef HOST_TOOL_FLAG_NAME
 
 		char ToLowerAscii(char C)
 		{
@@ -59,22 +45,22 @@ namespace HeaderTool
 
 	std::vector<std::string> Flags::PropertyFlagNames(uint64_t Value)
 	{
-		return CollectNames(Value, PropertyFlagTable);
+		return CollectNames(Value, HostObjectFlagNames::PropertyFlags);
 	}
 
 	std::vector<std::string> Flags::FunctionFlagNames(uint32_t Value)
 	{
-		return CollectNames(Value, FunctionFlagTable);
+		return CollectNames(Value, HostObjectFlagNames::FunctionFlags);
 	}
 
 	std::vector<std::string> Flags::ClassFlagNames(uint32_t Value)
 	{
-		return CollectNames(Value, ClassFlagTable);
+		return CollectNames(Value, HostObjectFlagNames::ClassFlags);
 	}
 
 	std::vector<std::string> Flags::StructFlagNames(uint32_t Value)
 	{
-		return CollectNames(Value, StructFlagTable);
+		return CollectNames(Value, HostObjectFlagNames::StructFlags);
 	}
 
 	const char* LexToString(EAccess Access)

@@ -7,25 +7,11 @@
 
 namespace
 {
-	template <typename TValue>
-	struct TFlagName
-	{
-		TValue Value;
-		const char* Name;
-	};
-
-#define VARO_FLAG_NAME(Name, Value) {Value, #Name},
-	const TFlagName<uint64_t> PropertyFlagNames[] = {HOST_PROPERTY_FLAGS(VARO_FLAG_NAME)};
-	const TFlagName<uint32_t> FunctionFlagNames[] = {HOST_FUNCTION_FLAGS(VARO_FLAG_NAME)};
-	const TFlagName<uint32_t> ClassFlagNames[] = {HOST_CLASS_FLAGS(VARO_FLAG_NAME)};
-	const TFlagName<uint32_t> StructFlagNames[] = {HOST_STRUCT_FLAGS(VARO_FLAG_NAME)};
-#undef VARO_FLAG_NAME
-
-	template <typename TValue, size_t N>
-	std::vector<std::string> Describe(const TFlagName<TValue> (&Table)[N], TValue Flags)
+	template <size_t N>
+	std::vector<std::string> Describe(const HostObjectFlagNames::FNamedFlag (&Table)[N], uint64_t Flags)
 	{
 		std::vector<std::string> Names;
-		for (const TFlagName<TValue>& Entry : Table)
+		for (const HostObjectFlagNames::FNamedFlag& Entry : Table)
 		{
 			if ((Flags & Entry.Value) == Entry.Value && Entry.Value != 0)
 			{
@@ -36,10 +22,10 @@ namespace
 	}
 } // namespace
 
-std::vector<std::string> DescribePropertyFlags(uint64_t Flags) { return Describe(PropertyFlagNames, Flags); }
-std::vector<std::string> DescribeFunctionFlags(uint32_t Flags) { return Describe(FunctionFlagNames, Flags); }
-std::vector<std::string> DescribeClassFlags(uint32_t Flags) { return Describe(ClassFlagNames, Flags); }
-std::vector<std::string> DescribeStructFlags(uint32_t Flags) { return Describe(StructFlagNames, Flags); }
+std::vector<std::string> DescribePropertyFlags(uint64_t Flags) { return Describe(HostObjectFlagNames::PropertyFlags, Flags); }
+std::vector<std::string> DescribeFunctionFlags(uint32_t Flags) { return Describe(HostObjectFlagNames::FunctionFlags, Flags); }
+std::vector<std::string> DescribeClassFlags(uint32_t Flags) { return Describe(HostObjectFlagNames::ClassFlags, Flags); }
+std::vector<std::string> DescribeStructFlags(uint32_t Flags) { return Describe(HostObjectFlagNames::StructFlags, Flags); }
 
 std::string JoinFlags(const std::vector<std::string>& Names)
 {

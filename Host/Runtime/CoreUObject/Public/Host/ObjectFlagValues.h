@@ -4,6 +4,8 @@
 // Standard C++ only: the header tool, which is built without the host, includes it too.
 #pragma once
 
+#include <cstdint>
+
 #define HOST_PROPERTY_FLAGS(X) \
 	X(Edit, 0x0000000000000001ull) \
 	X(ConstParm, 0x0000000000000002ull) \
@@ -143,3 +145,21 @@
 	X(PostScriptConstruct, 0x00200000u) \
 	X(NetSharedSerialization, 0x00400000u) \
 	X(Trashed, 0x00800000u)
+
+// Each family's flags by name (without the prefix: "Edit" for CPF_Edit), lowest bit first: the one
+// name table the header tool, varo-editor and the tests' flag printers read.
+namespace HostObjectFlagNames
+{
+	struct FNamedFlag
+	{
+		uint64_t Value;
+		const char* Name;
+	};
+
+#define HOST_NAMED_FLAG(Name, Value) {Value, #Name},
+	inline constexpr FNamedFlag PropertyFlags[] = {HOST_PROPERTY_FLAGS(HOST_NAMED_FLAG)};
+	inline constexpr FNamedFlag FunctionFlags[] = {HOST_FUNCTION_FLAGS(HOST_NAMED_FLAG)};
+	inline constexpr FNamedFlag ClassFlags[] = {HOST_CLASS_FLAGS(HOST_NAMED_FLAG)};
+	inline constexpr FNamedFlag StructFlags[] = {HOST_STRUCT_FLAGS(HOST_NAMED_FLAG)};
+#undef HOST_NAMED_FLAG
+} // namespace HostObjectFlagNames
