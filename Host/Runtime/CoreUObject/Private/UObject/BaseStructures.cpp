@@ -42,13 +42,20 @@ namespace
 	template <typename TStruct>
 	struct TMathStruct
 	{
-		static UScriptStruct* Construct(const char* NameUTF8, const FPropertyParams* const* Members, int32 NumMembers)
+		template <int32 NumMembers>
+		static UScriptStruct* Construct(const char* NameUTF8, const FPropertyParams (&Members)[NumMembers])
 		{
 			static UScriptStruct* Struct = nullptr;
 			if (!Struct)
 			{
+				// The generated code's form: a list of pointers to the members' params.
+				static const FPropertyParams* MemberPointers[NumMembers];
+				for (int32 Index = 0; Index < NumMembers; ++Index)
+				{
+					MemberPointers[Index] = &Members[Index];
+				}
 				const FStructParams Params = {TEXT("/Script/CoreUObject"), nullptr, &NewStructOps<TStruct>, NameUTF8,
-					sizeof(TStruct), alignof(TStruct), Members, NumMembers, RF_Public | RF_Transient | RF_MarkAsNative,
+					sizeof(TStruct), alignof(TStruct), MemberPointers, NumMembers, RF_Public | RF_Transient | RF_MarkAsNative,
 					MathStructFlags, MathStructMetaData, (int32)UE_ARRAY_COUNT(MathStructMetaData)};
 				ConstructUScriptStruct(Struct, Params);
 			}
@@ -63,48 +70,17 @@ namespace
 			nullptr, nullptr, 0                                                                                   \
 	}
 
-	const FPropertyParams VectorX = HOST_MEMBER(FVector, X);
-	const FPropertyParams VectorY = HOST_MEMBER(FVector, Y);
-	const FPropertyParams VectorZ = HOST_MEMBER(FVector, Z);
-	const FPropertyParams* const VectorMembers[] = {&VectorX, &VectorY, &VectorZ};
-
-	const FPropertyParams Vector2DX = HOST_MEMBER(FVector2D, X);
-	const FPropertyParams Vector2DY = HOST_MEMBER(FVector2D, Y);
-	const FPropertyParams* const Vector2DMembers[] = {&Vector2DX, &Vector2DY};
-
-	const FPropertyParams Vector4X = HOST_MEMBER(FVector4, X);
-	const FPropertyParams Vector4Y = HOST_MEMBER(FVector4, Y);
-	const FPropertyParams Vector4Z = HOST_MEMBER(FVector4, Z);
-	const FPropertyParams Vector4W = HOST_MEMBER(FVector4, W);
-	const FPropertyParams* const Vector4Members[] = {&Vector4X, &Vector4Y, &Vector4Z, &Vector4W};
-
-	const FPropertyParams RotatorPitch = HOST_MEMBER(FRotator, Pitch);
-	const FPropertyParams RotatorYaw = HOST_MEMBER(FRotator, Yaw);
-	const FPropertyParams RotatorRoll = HOST_MEMBER(FRotator, Roll);
-	const FPropertyParams* const RotatorMembers[] = {&RotatorPitch, &RotatorYaw, &RotatorRoll};
-
-	const FPropertyParams QuatX = HOST_MEMBER(FQuat, X);
-	const FPropertyParams QuatY = HOST_MEMBER(FQuat, Y);
-	const FPropertyParams QuatZ = HOST_MEMBER(FQuat, Z);
-	const FPropertyParams QuatW = HOST_MEMBER(FQuat, W);
-	const FPropertyParams* const QuatMembers[] = {&QuatX, &QuatY, &QuatZ, &QuatW};
-
-	const FPropertyParams TransformRotation = HOST_MEMBER(FTransform, Rotation);
-	const FPropertyParams TransformTranslation = HOST_MEMBER(FTransform, Translation);
-	const FPropertyParams TransformScale3D = HOST_MEMBER(FTransform, Scale3D);
-	const FPropertyParams* const TransformMembers[] = {&TransformRotation, &TransformTranslation, &TransformScale3D};
-
-	const FPropertyParams LinearColorR = HOST_MEMBER(FLinearColor, R);
-	const FPropertyParams LinearColorG = HOST_MEMBER(FLinearColor, G);
-	const FPropertyParams LinearColorB = HOST_MEMBER(FLinearColor, B);
-	const FPropertyParams LinearColorA = HOST_MEMBER(FLinearColor, A);
-	const FPropertyParams* const LinearColorMembers[] = {&LinearColorR, &LinearColorG, &LinearColorB, &LinearColorA};
-
-	const FPropertyParams ColorB = HOST_MEMBER(FColor, B);
-	const FPropertyParams ColorG = HOST_MEMBER(FColor, G);
-	const FPropertyParams ColorR = HOST_MEMBER(FColor, R);
-	const FPropertyParams ColorA = HOST_MEMBER(FColor, A);
-	const FPropertyParams* const ColorMembers[] = {&ColorB, &ColorG, &ColorR, &ColorA};
+	const FPropertyParams VectorMembers[] = {HOST_MEMBER(FVector, X), HOST_MEMBER(FVector, Y), HOST_MEMBER(FVector, Z)};
+	const FPropertyParams Vector2DMembers[] = {HOST_MEMBER(FVector2D, X), HOST_MEMBER(FVector2D, Y)};
+	const FPropertyParams Vector4Members[] = {
+		HOST_MEMBER(FVector4, X), HOST_MEMBER(FVector4, Y), HOST_MEMBER(FVector4, Z), HOST_MEMBER(FVector4, W)};
+	const FPropertyParams RotatorMembers[] = {HOST_MEMBER(FRotator, Pitch), HOST_MEMBER(FRotator, Yaw), HOST_MEMBER(FRotator, Roll)};
+	const FPropertyParams QuatMembers[] = {HOST_MEMBER(FQuat, X), HOST_MEMBER(FQuat, Y), HOST_MEMBER(FQuat, Z), HOST_MEMBER(FQuat, W)};
+	const FPropertyParams TransformMembers[] = {
+		HOST_MEMBER(FTransform, Rotation), HOST_MEMBER(FTransform, Translation), HOST_MEMBER(FTransform, Scale3D)};
+	const FPropertyParams LinearColorMembers[] = {
+		HOST_MEMBER(FLinearColor, R), HOST_MEMBER(FLinearColor, G), HOST_MEMBER(FLinearColor, B), HOST_MEMBER(FLinearColor, A)};
+	const FPropertyParams ColorMembers[] = {HOST_MEMBER(FColor, B), HOST_MEMBER(FColor, G), HOST_MEMBER(FColor, R), HOST_MEMBER(FColor, A)};
 
 #undef HOST_MEMBER
 } // namespace
@@ -112,7 +88,7 @@ namespace
 #define HOST_BASE_STRUCTURE(TType, NameText, Members)                                                         \
 	UScriptStruct* TBaseStructure<TType>::Get()                                                               \
 	{                                                                                                         \
-		return TMathStruct<TType>::Construct(NameText, Members, (int32)UE_ARRAY_COUNT(Members));              \
+		return TMathStruct<TType>::Construct(NameText, Members);                                              \
 	}                                                                                                         \
 	static UObject* Z_Register_##TType() { return TBaseStructure<TType>::Get(); }                           \
 	static HostCodeGen::FRegisterCompiledInInfo Z_CompiledInDefer_##TType(HostCodeGen::ERegisteredKind::Struct, \
