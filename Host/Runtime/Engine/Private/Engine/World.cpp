@@ -78,6 +78,26 @@ namespace
 		int32 LastSlash = INDEX_NONE;
 		return LongName.FindLastChar(TEXT('/'), LastSlash) ? LongName.RightChop(LastSlash + 1) : LongName;
 	}
+
+	// Each actor of each of the world's levels, under the world's iteration lock. By index, so that
+	// actors added on the way (spawned by another actor's BeginPlay) are visited in turn.
+	template <typename TVisit>
+	void ForEachLevelActor(const UWorld* World, TVisit Visit)
+	{
+		UWorld::FActorIterationLock Lock(World);
+		const TArray<ULevel*>& Levels = World->GetLevels();
+		for (int32 LevelIndex = 0; LevelIndex < Levels.Num(); ++LevelIndex)
+		{
+			ULevel* Level = Levels[LevelIndex];
+			for (int32 Index = 0; Level && Index < Level->Actors.Num(); ++Index)
+			{
+				if (AActor* Actor = Level->Actors[Index])
+				{
+					Visit(Actor);
+				}
+			}
+		}
+	}
 } // namespace
 
 UWorld* UWorld::CreateWorld(const EWorldType::Type InWorldType, bool bInformEngineOfWorld, FName WorldName,
@@ -124,21 +144,7 @@ void UWorld::InitializeNewWorld()
 
 void UWorld::EndPlayOfAllActors(EEndPlayReason::Type Reason)
 {
-	FActorIterationLock Lock(this);
-	for (ULevel* Level : Levels)
-	{
-		if (!Level)
-		{
-			continue;
-		}
-		for (int32 Index = 0; Index < Level->Actors.Num(); ++Index)
-		{
-			if (AActor* Actor = Level->Actors[Index])
-			{
-				Actor->RouteEndPlay(Reason);
-			}
-		}
-	}
+	ForEachLevelActor(this, [Reason](AActor* Actor) { Actor->RouteEndPlay(Reason); });
 }
 
 void UWorld::DestroyWorld(bool bInformEngineOfWorld, UWorld* NewWorld)
@@ -154,24 +160,10 @@ void UWorld::DestroyWorld(bool bInformEngineOfWorld, UWorld* NewWorld)
 	}
 	bIsTearingDown = true;
 	bBegunPlay = false;
-	{
-		FActorIterationLock Lock(this);
-		for (ULevel* Level : Levels)
-		{
-			if (!Level)
-			{
-				continue;
-			}
-			for (int32 Index = 0; Index < Level->Actors.Num(); ++Index)
-			{
-				if (AActor* Actor = Level->Actors[Index])
-				{
-					Actor->RegisterAllActorTickFunctions(false, true);
-					Actor->UnregisterAllComponents();
-				}
-			}
-		}
-	}
+	ForEachLevelActor(this, [](AActor* Actor) {
+		Actor->RegisterAllActorTickFunctions(false, true);
+		Actor->UnregisterAllComponents();
+	});
 	// Everything inside the world goes with it at the next garbage collection.
 	ForEachObjectWithOuter(this, [](UObject* Object) { Object->MarkPendingKill(); }, true);
 	if ((bInformEngineOfWorld || bIsInformedEngine) && GEngine)
@@ -252,23 +244,14 @@ void UWorld::BeginPlay()
 	{
 		return;
 	}
-	{
-		// Actors spawned by another actor's BeginPlay are appended to the list and begin in turn.
-		FActorIterationLock Lock(this);
-		for (int32 LevelIndex = 0; LevelIndex < Levels.Num(); ++LevelIndex)
+	// Actors spawned by another actor's BeginPlay are appended to the list and begin in turn.
+	ForEachLevelActor(this, [](AActor* Actor) {
+		// A deferred spawn that has not finished begins play when it does.
+		if (Actor->IsActorInitialized())
 		{
-			ULevel* Level = Levels[LevelIndex];
-			for (int32 Index = 0; Level && Index < Level->Actors.Num(); ++Index)
-			{
-				AActor* Actor = Level->Actors[Index];
-				// A deferred spawn that has not finished begins play when it does.
-				if (Actor && Actor->IsActorInitialized())
-				{
-					Actor->DispatchBeginPlay();
-				}
-			}
+			Actor->DispatchBeginPlay();
 		}
-	}
+	});
 	bBegunPlay = true;
 }
 
