@@ -59,6 +59,23 @@ namespace
 		const FZeroRotationConversions& Known = FZeroRotationConversions::Get();
 		return HasSameBits(Quat, Known.Quat) ? Known.RotatorOfQuat : Quat.Rotator();
 	}
+
+	// One part of a relative transform after attaching: as it was, from the world transform (worked
+	// out only for this rule), or reset.
+	template <typename TValue, typename TFromWorld>
+	TValue ByAttachmentRule(EAttachmentRule Rule, const TValue& Relative, TFromWorld FromWorld, const TValue& Snapped)
+	{
+		switch (Rule)
+		{
+		case EAttachmentRule::KeepWorld:
+			return FromWorld();
+		case EAttachmentRule::SnapToTarget:
+			return Snapped;
+		case EAttachmentRule::KeepRelative:
+			break;
+		}
+		return Relative;
+	}
 } // namespace
 
 USceneComponent::USceneComponent(const FObjectInitializer& ObjectInitializer)
@@ -290,42 +307,12 @@ bool USceneComponent::AttachToComponent(USceneComponent* InParent, const FAttach
 	// Each part of the relative transform is kept, computed from the world transform or reset.
 	const FTransform ParentWorld = GetParentSocketTransform();
 	const FTransform KeepWorldRelative = WorldBefore.GetRelativeTransform(ParentWorld);
-	FVector NewLocation = RelativeLocation;
-	FRotator NewRotation = RelativeRotation;
-	FVector NewScale = RelativeScale3D;
-	switch (AttachmentRules.LocationRule)
-	{
-	case EAttachmentRule::KeepWorld:
-		NewLocation = KeepWorldRelative.GetTranslation();
-		break;
-	case EAttachmentRule::SnapToTarget:
-		NewLocation = FVector::ZeroVector;
-		break;
-	case EAttachmentRule::KeepRelative:
-		break;
-	}
-	switch (AttachmentRules.RotationRule)
-	{
-	case EAttachmentRule::KeepWorld:
-		NewRotation = KeepWorldRelative.Rotator();
-		break;
-	case EAttachmentRule::SnapToTarget:
-		NewRotation = FRotator::ZeroRotator;
-		break;
-	case EAttachmentRule::KeepRelative:
-		break;
-	}
-	switch (AttachmentRules.ScaleRule)
-	{
-	case EAttachmentRule::KeepWorld:
-		NewScale = KeepWorldRelative.GetScale3D();
-		break;
-	case EAttachmentRule::SnapToTarget:
-		NewScale = FVector::OneVector;
-		break;
-	case EAttachmentRule::KeepRelative:
-		break;
-	}
+	const FVector NewLocation = ByAttachmentRule(
+		AttachmentRules.LocationRule, RelativeLocation, [&] { return KeepWorldRelative.GetTranslation(); }, FVector::ZeroVector);
+	const FRotator NewRotation = ByAttachmentRule(
+		AttachmentRules.RotationRule, RelativeRotation, [&] { return KeepWorldRelative.Rotator(); }, FRotator::ZeroRotator);
+	const FVector NewScale = ByAttachmentRule(
+		AttachmentRules.ScaleRule, RelativeScale3D, [&] { return KeepWorldRelative.GetScale3D(); }, FVector::OneVector);
 	SetRelativeTransformAndUpdate(NewLocation, NewRotation, NewScale);
 	return true;
 }
