@@ -24,6 +24,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -37,9 +38,20 @@ namespace
 		return std::chrono::duration<double>(FClock::now() - Start).count();
 	}
 
+	// Where a command's output goes: taken and dropped, as a terminal or a pipe takes it, not kept
+	// (show writes about 60 MB for this level; growing a string of that in memory is no part of the
+	// command).
+	class FDroppedOutput final : public std::streambuf
+	{
+	protected:
+		int_type overflow(int_type Char) override { return traits_type::not_eof(Char); }
+		std::streamsize xsputn(const char*, std::streamsize Count) override { return Count; }
+	};
+
 	bool Run(const std::vector<std::string>& Args)
 	{
-		std::ostringstream Out;
+		FDroppedOutput Dropped;
+		std::ostream Out(&Dropped);
 		std::ostringstream Err;
 		return RunVaroEditor(Args, Out, Err) == Exit_Success;
 	}
