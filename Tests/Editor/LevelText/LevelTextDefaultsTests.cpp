@@ -23,10 +23,7 @@ namespace
 	protected:
 		static ALevelTextDefaultsActor* SpawnHolder(FLevelDocument& Document, const TCHAR* Name)
 		{
-			FActorSpawnParameters Parameters;
-			Parameters.Name = FName(Name);
-			return Cast<ALevelTextDefaultsActor>(
-				Document.GetWorld()->SpawnActor(ALevelTextDefaultsActor::StaticClass(), &FTransform::Identity, Parameters));
+			return SpawnNamed<ALevelTextDefaultsActor>(Document, Name);
 		}
 
 		// The holder named Holder_1 in a loaded level, or null.

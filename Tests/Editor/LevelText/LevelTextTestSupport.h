@@ -43,11 +43,18 @@ namespace LevelTextTest
 		UStaticMesh* Cone = nullptr;
 	};
 
-	inline ABaseSpawn* SpawnSpawner(FLevelDocument& Document, const TCHAR* Name, UClass* Class = ABaseSpawn::StaticClass())
+	// An actor of Class (T or a class derived from it) named Name at the origin of the document's world.
+	template <class T>
+	T* SpawnNamed(FLevelDocument& Document, const TCHAR* Name, UClass* Class = T::StaticClass())
 	{
 		FActorSpawnParameters Parameters;
 		Parameters.Name = FName(Name);
-		return Cast<ABaseSpawn>(Document.GetWorld()->SpawnActor(Class, &FTransform::Identity, Parameters));
+		return Cast<T>(Document.GetWorld()->SpawnActor(Class, &FTransform::Identity, Parameters));
+	}
+
+	inline ABaseSpawn* SpawnSpawner(FLevelDocument& Document, const TCHAR* Name, UClass* Class = ABaseSpawn::StaticClass())
+	{
+		return SpawnNamed<ABaseSpawn>(Document, Name, Class);
 	}
 
 	inline TArray<FString> SplitLines(const FString& Text)
