@@ -1,5 +1,5 @@
 // Tests that make script classes build them through Make(), which removes them again after the
-// test, and make their objects in a package of their own that is freed afterwards. The log is
+// test, and make their objects in a package of their own that is freed afterwards (FObjectTest). The log is
 // captured: a test that expects errors checks and clears them; any other error fails the test.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include "Engine/BlueprintGeneratedClass.h"
 #include "Host/ScriptClassBuilder.h"
 #include "Host/OutputDeviceCapture.h"
+#include "ObjectTestFixture.h"
 #include "ScriptTestActor.h"
 #include "Host/CodeGen.h"
 #include "UObject/Package.h"
@@ -14,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-class FScriptClassTest : public ::testing::Test
+class FScriptClassTest : public FObjectTest
 {
 protected:
 	// One row of a table test: what an object of Class is expected to record in its trace.
@@ -31,13 +32,6 @@ protected:
 		return FString::Join(Actor->Trace, TEXT(","));
 	}
 
-	void SetUp() override
-	{
-		ProcessNewlyLoadedUObjects();
-		static int32 PackageCount = 0;
-		Package = CreatePackage(*FString::Printf(TEXT("/Temp/ScriptClassTest_%d"), PackageCount++));
-		ASSERT_NE(Package, nullptr);
-	}
 
 	void TearDown() override
 	{
@@ -49,8 +43,7 @@ protected:
 				FScriptClassBuilder::RemoveScriptClass(Class);
 			}
 		}
-		Package->MarkPendingKill();
-		CollectGarbage(RF_NoFlags);
+		FObjectTest::TearDown();
 		EXPECT_EQ(Log.Count(ELogVerbosity::Error), 0) << *Log.ToString();
 	}
 
@@ -83,6 +76,5 @@ protected:
 	}
 
 	FOutputDeviceCapture Log;
-	UPackage* Package = nullptr;
 	TArray<FString> ClassPaths;
 };

@@ -16,7 +16,7 @@ protected:
 	{
 		ProcessNewlyLoadedUObjects();
 		static int32 PackageCount = 0;
-		Package = CreatePackage(*FString::Printf(TEXT("/Temp/CoreUObjectTest_%d"), PackageCount++));
+		Package = CreatePackage(*FString::Printf(TEXT("/Temp/ObjectTest_%d"), PackageCount++));
 		ASSERT_NE(Package, nullptr);
 	}
 
