@@ -50,6 +50,53 @@ namespace
 		}
 	}
 
+	// Lines as the split keeps them, seen through a read and its save: each line's indent (the column
+	// of a message), length and kind, whatever ends it and however deep it is indented.
+	class FLevelTextLinesTest : public FLevelTextFixture
+	{
+	};
+
+	TEST_F(FLevelTextLinesTest, LinesKeepTheirIndentLengthAndKindWhateverEndsThem)
+	{
+		const FString Deep = FString::ChrN(300, TEXT(' '));
+		const FString LongKind = FString::ChrN(300, TEXT('K'));
+		struct FCase
+		{
+			const TCHAR* What;
+			FString Lines; // an actor's own lines, each ended by the case's line end
+			const TCHAR* LineEnd;
+			bool bFinalLineEnd;
+			FString Warnings;
+		};
+		const FCase Cases[] = {
+			{TEXT("a line indented further than a byte counts"), Deep + TEXT("FutureLine=1"), TEXT("\n"), true,
+				TEXT("test.t3d:4:301: warning: unknown property 'FutureLine' of BaseSpawn; kept as it is\n")},
+			{TEXT("a block of a long kind, CRLF, no final line end"), TEXT("         Begin ") + LongKind + TEXT("\n         End ") + LongKind,
+				TEXT("\r\n"), false,
+				TEXT("test.t3d:4:10: warning: unknown block 'Begin ") + LongKind + TEXT("' in actor 'Spawner'; kept as it is\n")},
+			{TEXT("a line of blanks only, and a bare End closing a block of a kind"), TEXT("\t\t \n         Begin Note\n         End\n         End Note"),
+				TEXT("\n"), true, TEXT("test.t3d:6:10: error: expected 'End Note' to close the block of line 5, found 'End'\n")},
+		};
+		for (const FCase& Case : Cases)
+		{
+			SCOPED_TRACE(Case.What);
+			FString Text = FString(TEXT("Begin Map\n   Begin Level\n      Begin Actor Class=/Script/VaroSystem.BaseSpawn Name=Spawner\n"))
+				+ Case.Lines + TEXT("\n      End Actor\n   End Level\nBegin Surface\nEnd Surface\nEnd Map\n");
+			Text.ReplaceInline(TEXT("\n"), Case.LineEnd, ESearchCase::CaseSensitive);
+			if (!Case.bFinalLineEnd)
+			{
+				Text.LeftChopInline(FCString::Strlen(Case.LineEnd));
+			}
+			TArray<FLevelTextMessage> Messages;
+			TUniquePtr<FLevelDocument> Document = FLevelTextReader::Read(Text, TEXT("test.t3d"), Messages);
+			EXPECT_STREQ(*JoinMessages(Messages), *Case.Warnings);
+			if (Document)
+			{
+				ExpectSameLines(FLevelTextWriter::Write(*Document), Text);
+			}
+		}
+	}
+
 	// ---- Begin lines ----
 	class FLevelTextSpacingTest : public FLevelTextFixture
 	{

@@ -70,7 +70,7 @@ namespace LevelTextRead
 				if (Item.Last + 1 < LevelBodyEnd)
 				{
 					const TCHAR* Next = Lines.LineStart(Item.Last + 1);
-					for (int32 Offset = 0; Offset < Lines[Item.Last + 1].Len; Offset += 64)
+					for (int32 Offset = 0; Offset < Lines.Len(Item.Last + 1); Offset += 64)
 					{
 						__builtin_prefetch(Next + Offset);
 					}

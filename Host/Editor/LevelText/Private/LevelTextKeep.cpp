@@ -54,7 +54,7 @@ namespace LevelTextRead
 			const TCHAR* Text = Lines.LineStart(LineIndex);
 			TCHAR NameText[FName::StringBufferSize];
 			const int32 NameLen = int32(Name.ToString(NameText));
-			if (Lines[LineIndex].Len != Indent.Len() + Parts.BeforeName.Len() + NameLen + Parts.AfterName.Len())
+			if (Lines.Len(LineIndex) != Indent.Len() + Parts.BeforeName.Len() + NameLen + Parts.AfterName.Len())
 			{
 				return false;
 			}
@@ -88,8 +88,7 @@ namespace LevelTextRead
 			const FString& Indent = LevelTextFormat::Indent(Read.Depth);
 			bool bLinesDiffer = false;
 			ForEachOwnItem(Read, [&](const FBodyItem& Item) {
-				const LevelTextScan::FTextLine& Text = Lines[Item.First];
-				bLinesDiffer = Item.Kind == EItemKind::Block || Text.IndentLen != Indent.Len()
+				bLinesDiffer = Item.Kind == EItemKind::Block || Lines.IndentLen(Item.First) != Indent.Len()
 					|| FMemory::Memcmp(Lines.LineStart(Item.First), *Indent, SIZE_T(Indent.Len())) != 0;
 				OwnLines.Add({Lines.Content(Item.First), Lines.ContentLen(Item.First)});
 				return !bLinesDiffer;
@@ -103,7 +102,7 @@ namespace LevelTextRead
 			FKeptChars& Text = KeptObject.Text;
 			if (bHeaderDiffers)
 			{
-				KeptObject.HeaderRaw = Text.Add(Lines.LineStart(HeaderLine), Lines[HeaderLine].Len);
+				KeptObject.HeaderRaw = Text.Add(Lines.LineStart(HeaderLine), Lines.Len(HeaderLine));
 				FString& Header = Scratch;
 				Header.Reset();
 				if (bActor)
@@ -129,12 +128,12 @@ namespace LevelTextRead
 				FKeptLine& KeptLine = KeptObject.Lines.AddDefaulted_GetRef();
 				KeptLine.Property = bKnown ? Parts.Property->GetFName() : NAME_None;
 				KeptLine.Index = bKnown ? Parts.Syntax.Index : INDEX_NONE;
-				KeptLine.Raw = Text.Add(Lines.LineStart(Item.First), Lines[Item.First].Len);
+				KeptLine.Raw = Text.Add(Lines.LineStart(Item.First), Lines.Len(Item.First));
 				for (int32 Next = Item.First + 1; Next <= Item.Last; ++Next)
 				{
 					Text.Chars.Add(TEXT('\n'));
-					Text.Chars.Append(Lines.LineStart(Next), Lines[Next].Len);
-					KeptLine.Raw.Len += 1 + Lines[Next].Len;
+					Text.Chars.Append(Lines.LineStart(Next), Lines.Len(Next));
+					KeptLine.Raw.Len += 1 + Lines.Len(Next);
 				}
 				if (!bKnown)
 				{
@@ -146,7 +145,7 @@ namespace LevelTextRead
 				if (KeptLine.bHadValueAtLoad)
 				{
 					// The value as the writer exports it is mostly the line's own value text.
-					const int32 ValueStart = Lines[Item.First].IndentLen + Parts.Syntax.ValueOffset;
+					const int32 ValueStart = Lines.IndentLen(Item.First) + Parts.Syntax.ValueOffset;
 					const FKeptSpan InLine{KeptLine.Raw.Start + ValueStart, KeptLine.Raw.Len - ValueStart};
 					KeptLine.ValueAtLoad = Text.Equals(InLine, Value) ? InLine : Text.Add(Value);
 				}

@@ -149,7 +149,7 @@ namespace LevelTextModel
 			FBodyItem Item;
 			Item.First = Index;
 			Item.Last = Index;
-			if (Lines[Index].Keyword == LevelTextScan::ELineKeyword::Begin)
+			if (Lines.Keyword(Index) == LevelTextScan::ELineKeyword::Begin)
 			{
 				Item.Last = Lines.KnownBlockEnd(Index);
 				Item.Kind = EItemKind::Block;

@@ -13,7 +13,7 @@ namespace LevelTextRead
 		TArray<int32, TInlineAllocator<8>> Open; // the reserved entry of each open block, or Unnamed
 		for (int32 Index = First; Index <= Last; ++Index)
 		{
-			const ELineKeyword Keyword = Lines[Index].Keyword;
+			const ELineKeyword Keyword = Lines.Keyword(Index);
 			if (Keyword == ELineKeyword::End || Keyword == ELineKeyword::BareEnd)
 			{
 				if (Open.Num() > 0)

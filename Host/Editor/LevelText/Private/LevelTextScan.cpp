@@ -94,6 +94,7 @@ namespace LevelTextScan
 	void FLevelLines::Split(const TCHAR* Text, int32 Len)
 	{
 		Buffer = Text;
+		TextLen = Len;
 		int32 Start = 0;
 		if (Len >= 3 && uint8(Text[0]) == 0xEF && uint8(Text[1]) == 0xBB && uint8(Text[2]) == 0xBF)
 		{
@@ -121,13 +122,16 @@ namespace LevelTextScan
 			FTextLine& Line = Lines.AddDefaulted_GetRef();
 			BlockEnds.Add(INDEX_NONE);
 			Line.Start = Start;
-			Line.Len = Index - Start;
-			Line.IndentLen = IndentOf(Text + Start, Line.Len);
+			const int32 LineLen = Index - Start;
+			const int32 IndentLen = IndentOf(Text + Start, LineLen);
+			Line.IndentLen = uint8(FMath::Min<int32>(IndentLen, FTextLine::IndentNotKept));
+			Line.Flags = IndentLen == LineLen ? FTextLine::BlankFlag : 0;
 			// While the line is at hand.
-			const FTextView Kind = ClassifyLine(Line);
-			if (bMatching && Line.Keyword != ELineKeyword::None)
+			const FTextView Kind = ClassifyLine(Line, LineLen, IndentLen);
+			const ELineKeyword LineKeyword = ELineKeyword(Line.Flags & FTextLine::KeywordMask);
+			if (bMatching && LineKeyword != ELineKeyword::None)
 			{
-				if (Line.Keyword == ELineKeyword::Begin)
+				if (LineKeyword == ELineKeyword::Begin)
 				{
 					Open.Add({Kind, LineIndex});
 				}
@@ -156,6 +160,7 @@ namespace LevelTextScan
 			{
 				++Index;
 			}
+			Line.Flags |= uint8((bCRLFHere ? 2 : 1) << FTextLine::BreakShift);
 			Start = Index + 1;
 			bFinalLineEnd = true;
 		}
@@ -163,37 +168,39 @@ namespace LevelTextScan
 
 	// The line's keyword, once, for the walks over blocks; the word after it. The line ends in a line
 	// break or the text's terminator, which no scan below goes past.
-	FTextView FLevelLines::ClassifyLine(FTextLine& Line)
+	FTextView FLevelLines::ClassifyLine(FTextLine& Line, int32 LineLen, int32 IndentLen)
 	{
-		const TCHAR* Text = Buffer + Line.Start + Line.IndentLen;
+		const TCHAR* Text = Buffer + Line.Start + IndentLen;
 		FTextView Kind;
 		// Most lines are property lines: one look at the first letter rules both keywords out.
 		if (*Text != TEXT('B') && *Text != TEXT('b') && *Text != TEXT('E') && *Text != TEXT('e'))
 		{
 			return Kind;
 		}
+		ELineKeyword Keyword = ELineKeyword::None;
 		if (MatchKeyword(Text, TEXT("Begin"), &Kind))
 		{
-			Line.Keyword = ELineKeyword::Begin;
+			Keyword = ELineKeyword::Begin;
 			++NumBeginLines;
 		}
 		else if (MatchKeyword(Text, TEXT("End"), &Kind))
 		{
-			Line.Keyword = ELineKeyword::End;
+			Keyword = ELineKeyword::End;
 		}
 		else
 		{
-			if (Line.Len - Line.IndentLen == 3 && StartsWithWordIgnoringCase(Text, TEXT("End")))
+			if (LineLen - IndentLen == 3 && StartsWithWordIgnoringCase(Text, TEXT("End")))
 			{
-				Line.Keyword = ELineKeyword::BareEnd;
+				Line.Flags |= uint8(ELineKeyword::BareEnd);
 			}
 			return Kind;
 		}
+		Line.Flags |= uint8(Keyword);
 		const SIZE_T KindOffset = SIZE_T(Kind.Text - Text);
-		if (KindOffset < FTextLine::KindNotKept && Kind.Len <= MAX_uint16)
+		if (KindOffset < FTextLine::KindNotKept && Kind.Len < FTextLine::KindNotKept)
 		{
 			Line.KindOffset = uint8(KindOffset);
-			Line.KindLen = uint16(Kind.Len);
+			Line.KindLen = uint8(Kind.Len);
 		}
 		return Kind;
 	}
@@ -202,7 +209,7 @@ namespace LevelTextScan
 	{
 		FTextView Kind;
 		const TCHAR* Text = Content(LineIndex);
-		switch (Lines[LineIndex].Keyword)
+		switch (Keyword(LineIndex))
 		{
 		case ELineKeyword::Begin:
 			MatchKeyword(Text, TEXT("Begin"), &Kind);
@@ -253,13 +260,13 @@ namespace LevelTextScan
 		Open.Reset();
 		for (int32 Index = First; Index < Lines.Num(); ++Index)
 		{
-			const FTextLine& Line = Lines[Index];
-			if (Line.Keyword == ELineKeyword::Begin)
+			const ELineKeyword LineKeyword = Keyword(Index);
+			if (LineKeyword == ELineKeyword::Begin)
 			{
 				Open.Add({Index == First ? Kind : KindOf(Index), Index});
 				continue;
 			}
-			if (Line.Keyword != ELineKeyword::End && Line.Keyword != ELineKeyword::BareEnd)
+			if (LineKeyword != ELineKeyword::End && LineKeyword != ELineKeyword::BareEnd)
 			{
 				continue;
 			}

@@ -315,22 +315,30 @@ namespace LevelTextScan
 		BareEnd, // "End" alone, which closes a block as an End line does
 	};
 
-	// One line of the text: where it starts in the buffer, its length without the line end, the
-	// length of its indent, and whether it begins or ends a block. Kept small: a level has a line
-	// per property.
+	// One line of the text: where it starts in the buffer, the length of its indent and of its line
+	// break, and whether it is blank or begins or ends a block; its length is where the next line
+	// starts, less the break. Eight bytes: a level has a line per property, and all of them are held
+	// while the level's world is made (peak_rss_over_file of BM_LevelTextRead).
 	struct FTextLine
 	{
+		// IndentLen of a line indented this far or further: counted again when asked.
+		static constexpr uint8 IndentNotKept = 0xFF;
 		// KindOffset of a Begin or End line whose kind is not kept here (too far in or too long).
 		static constexpr uint8 KindNotKept = 0xFF;
+		// Flags: the keyword in the low two bits, then the break's length (0 to 2), then blankness.
+		static constexpr uint8 KeywordMask = 0x03;
+		static constexpr int32 BreakShift = 2;
+		static constexpr uint8 BreakMask = 0x0C;
+		static constexpr uint8 BlankFlag = 0x10;
 
 		int32 Start = 0;
-		int32 Len = 0;
-		int32 IndentLen = 0;
-		ELineKeyword Keyword = ELineKeyword::None;
+		uint8 IndentLen = 0;
+		uint8 Flags = 0;
 		// Of a Begin or End line: where the word after the keyword starts in the content, and its length.
 		uint8 KindOffset = KindNotKept;
-		uint16 KindLen = 0;
+		uint8 KindLen = 0;
 	};
+	static_assert(sizeof(FTextLine) == 8, "a line of the text is kept in eight bytes");
 
 	// The text as lines, and its blocks as they are matched.
 	class FLevelLines
@@ -340,25 +348,37 @@ namespace LevelTextScan
 		void Split(const TCHAR* Text, int32 Len);
 
 		int32 Num() const { return Lines.Num(); }
-		const FTextLine& operator[](int32 LineIndex) const { return Lines[LineIndex]; }
 		bool UsesCRLF() const { return bCRLF; }
 		bool HasFinalLineEnd() const { return bFinalLineEnd; }
 		int32 GetNumBeginLines() const { return NumBeginLines; }
 
+		ELineKeyword Keyword(int32 LineIndex) const { return ELineKeyword(Lines[LineIndex].Flags & FTextLine::KeywordMask); }
+		// The line's length, indent included, without its line end.
+		int32 Len(int32 LineIndex) const
+		{
+			const int32 Next = LineIndex + 1 < Lines.Num() ? Lines[LineIndex + 1].Start : TextLen;
+			return Next - Lines[LineIndex].Start - ((Lines[LineIndex].Flags & FTextLine::BreakMask) >> FTextLine::BreakShift);
+		}
+		int32 IndentLen(int32 LineIndex) const
+		{
+			const FTextLine& Line = Lines[LineIndex];
+			return Line.IndentLen != FTextLine::IndentNotKept ? Line.IndentLen : IndentOf(Buffer + Line.Start, Len(LineIndex));
+		}
+
 		// Where the line's content starts (after its indent). Lines are not terminated: they end at a
 		// line break (or the end of the text), which scans for words and names do not go past.
-		const TCHAR* Content(int32 LineIndex) const { return Buffer + Lines[LineIndex].Start + Lines[LineIndex].IndentLen; }
-		int32 ContentLen(int32 LineIndex) const { return Lines[LineIndex].Len - Lines[LineIndex].IndentLen; }
+		const TCHAR* Content(int32 LineIndex) const { return Buffer + Lines[LineIndex].Start + IndentLen(LineIndex); }
+		int32 ContentLen(int32 LineIndex) const { return Len(LineIndex) - IndentLen(LineIndex); }
 		// Where the line ends: its line break, or the end of the text.
-		const TCHAR* LineEnd(int32 LineIndex) const { return Buffer + Lines[LineIndex].Start + Lines[LineIndex].Len; }
+		const TCHAR* LineEnd(int32 LineIndex) const { return Buffer + Lines[LineIndex].Start + Len(LineIndex); }
 		const TCHAR* LineStart(int32 LineIndex) const { return Buffer + Lines[LineIndex].Start; }
-		bool IsBlank(int32 LineIndex) const { return Lines[LineIndex].IndentLen == Lines[LineIndex].Len; }
+		bool IsBlank(int32 LineIndex) const { return (Lines[LineIndex].Flags & FTextLine::BlankFlag) != 0; }
 		// The line with its indent, without its line end.
-		FString Raw(int32 LineIndex) const { return FString(Lines[LineIndex].Len, LineStart(LineIndex)); }
+		FString Raw(int32 LineIndex) const { return FString(Len(LineIndex), LineStart(LineIndex)); }
 		// The content as a string, for messages: a message quotes a long line, it does not echo it.
 		FString ContentText(int32 LineIndex) const;
 		int32 ColumnOf(int32 LineIndex, const TCHAR* At) const { return int32(At - LineStart(LineIndex)) + 1; }
-		int32 ContentColumn(int32 LineIndex) const { return Lines[LineIndex].IndentLen + 1; }
+		int32 ContentColumn(int32 LineIndex) const { return IndentLen(LineIndex) + 1; }
 		int32 NextNonBlank(int32 LineIndex) const;
 
 		// The word after Begin or End of a line that is one (empty for a bare End).
@@ -385,7 +405,7 @@ namespace LevelTextScan
 		int32 KnownBlockEnd(int32 First) const { return BlockEnds[First]; }
 
 	private:
-		FTextView ClassifyLine(FTextLine& Line);
+		FTextView ClassifyLine(FTextLine& Line, int32 LineLen, int32 IndentLen);
 		FTextView KindNotKeptOf(int32 LineIndex) const;
 
 		// A block whose End line a walk has not met yet.
@@ -396,6 +416,7 @@ namespace LevelTextScan
 		};
 
 		const TCHAR* Buffer = nullptr;
+		int32 TextLen = 0;
 		TArray<FTextLine> Lines;
 		bool bCRLF = true;
 		bool bFinalLineEnd = true;
