@@ -161,14 +161,13 @@ namespace LevelTextRead
 		}
 		const FTextView Name = Header.Name;
 		const FName ActorName(Name.Len, Name.Text);
-		if (const FFileActor* Known = References.GetActors().Find(ActorName))
+		if (References.GetActors().Find(ActorName))
 		{
 			return Messages.Error(First, Lines.ContentColumn(First),
-				FString::Printf(TEXT("duplicate actor name '%s' (first used at line %d)"), *Header.Name.ToString(), Known->FirstLine + 1));
+				FString::Printf(TEXT("duplicate actor name '%s' (first used at line %d)"), *Header.Name.ToString(), FirstLineOfActor(ActorName) + 1));
 		}
 		FFileActor* FileActor = References.GetActors().Add(ActorName);
 		check(FileActor); // a valid name is not None
-		FileActor->FirstLine = First;
 
 		UClass* Class = References.FindClass(Header.Class);
 		if (!Class || !Class->IsChildOf(AActor::StaticClass()) || Class->HasAnyClassFlags(CLASS_Abstract | CLASS_Deprecated))
@@ -194,6 +193,26 @@ namespace LevelTextRead
 		FileActor->Actor = Actor;
 		PendingActors.Add({Actor, Block.Body});
 		return true;
+	}
+
+	// The Begin line of the first actor block named Name; every block before the one being read had a
+	// valid header, and its name in the table.
+	int32 FLevelImporter::FirstLineOfActor(FName Name) const
+	{
+		int32 Found = INDEX_NONE;
+		TArray<LevelTextScan::FAttribute> Scratch;
+		ForEachBodyItem(Lines, Model.LevelBody(), [&](const FBodyItem& Item) {
+			if (Item.Kind == EItemKind::Child)
+			{
+				const FTextView BlockName = ReadActorBlock(Lines, Item, Scratch).Header.Name;
+				if (FName(BlockName.Len, BlockName.Text) == Name)
+				{
+					Found = Item.First;
+				}
+			}
+			return Found == INDEX_NONE;
+		});
+		return Found;
 	}
 
 	void FLevelImporter::KeepActorBlock(int32 First, int32 Last)

@@ -88,6 +88,7 @@ namespace LevelTextRead
 
 		bool CreateActor(const LevelTextModel::FBodyItem& Item);
 		void KeepActorBlock(int32 First, int32 Last);
+		int32 FirstLineOfActor(FName Name) const;
 		bool ImportActor(const FPendingActor& Pending);
 		bool ImportComponentBlock(AActor* Actor, const LevelTextModel::FComponentBlock& Block);
 		bool HeaderError(const LevelTextModel::FBlockHeader& Header, bool bActor);

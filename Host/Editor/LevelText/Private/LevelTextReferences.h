@@ -20,10 +20,11 @@ namespace LevelTextRead
 	using LevelTextScan::FTextView;
 	class FLevelNames;
 
-	// An actor name the file uses: where first, and the actor made for it (null for one kept as text).
+	// An actor name the file uses, and the actor made for it (null for one kept as text). Where the
+	// name is first used is found again only for the message of a second use: a slot is the name and
+	// the actor alone (peak_rss_over_file of BM_LevelTextRead).
 	struct FFileActor
 	{
-		int32 FirstLine = 0;
 		uint64 NameKey = 0; // the name's comparison entry and number; 0 (None) in a free slot of the table below
 		AActor* Actor = nullptr;
 	};
