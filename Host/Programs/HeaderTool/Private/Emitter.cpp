@@ -364,6 +364,15 @@ namespace HeaderTool
 
 		// ---- gen.cpp --------------------------------------------------------------------------
 
+		// A construct function of a type object: Declaration (return type and name) with a body that
+		// makes the object once, through HostCodeGen::<Maker>(<Result>, Params), and returns it.
+		std::string ConstructOnce(const std::string& Declaration, const char* Type, const char* Result, const char* Maker,
+			const std::string& Params)
+		{
+			return Declaration + "()\n{\n\tstatic " + Type + "* " + Result + " = nullptr;\n\tif (!" + Result + ")\n\t{\n\t\tHostCodeGen::" + Maker
+				+ "(" + Result + ", " + Params + ");\n\t}\n\treturn " + Result + ";\n}\n";
+		}
+
 		std::string RegisterCompiledIn(const FHeaderModel& Model, const char* Kind, const std::string& CppName,
 			const std::string& RegisteredName, const std::string& Body)
 		{
@@ -442,10 +451,8 @@ namespace HeaderTool
 
 			std::string Out = "// ---- struct " + Struct.Name + " ----\n";
 			Out += "struct " + Statics + "\n{\n" + Declarations + "};\n" + Definitions;
-			Out += Model.ApiMacro + " UScriptStruct* " + Construct + "()\n{\n";
-			Out += "\tstatic UScriptStruct* ReturnStruct = nullptr;\n";
-			Out += "\tif (!ReturnStruct)\n\t{\n\t\tHostCodeGen::ConstructUScriptStruct(ReturnStruct, " + Statics + "::StructParams);\n\t}\n";
-			Out += "\treturn ReturnStruct;\n}\n";
+			Out += ConstructOnce(Model.ApiMacro + " UScriptStruct* " + Construct, "UScriptStruct", "ReturnStruct", "ConstructUScriptStruct",
+				Statics + "::StructParams");
 			Out += "UScriptStruct* " + Struct.Name + "::StaticStruct() { return " + Construct + "(); }\n";
 			Out += "template<> " + Model.ApiMacro + " UScriptStruct* StaticStruct<" + Struct.Name + ">() { return "
 				+ Struct.Name + "::StaticStruct(); }\n";
@@ -590,10 +597,7 @@ namespace HeaderTool
 				+ NativeFunc + ", Function_MetaDataParams, " + std::to_string(Function.MetaData.Num()) + " };\n";
 
 			std::string Out = "struct " + Names.Statics + "\n{\n" + Declarations + "};\n" + Definitions;
-			Out += "UFunction* " + Names.Construct + "()\n{\n";
-			Out += "\tstatic UFunction* ReturnFunction = nullptr;\n";
-			Out += "\tif (!ReturnFunction)\n\t{\n\t\tHostCodeGen::ConstructUFunction(ReturnFunction, " + Names.Statics + "::FuncParams);\n\t}\n";
-			Out += "\treturn ReturnFunction;\n}\n";
+			Out += ConstructOnce("UFunction* " + Names.Construct, "UFunction", "ReturnFunction", "ConstructUFunction", Names.Statics + "::FuncParams");
 			return Out;
 		}
 
@@ -686,10 +690,7 @@ namespace HeaderTool
 				+ ToHex(Class.GetCompiledInFlags(), 8) + "u, Class_MetaDataParams, " + std::to_string(Class.MetaData.Num()) + " };\n";
 
 			Out += "struct " + Statics + "\n{\n" + Declarations + "};\n" + Definitions;
-			Out += "UClass* Z_Construct_UClass_" + Name + "()\n{\n";
-			Out += "\tstatic UClass* OuterClass = nullptr;\n";
-			Out += "\tif (!OuterClass)\n\t{\n\t\tHostCodeGen::ConstructUClass(OuterClass, " + Statics + "::ClassParams);\n\t}\n";
-			Out += "\treturn OuterClass;\n}\n";
+			Out += ConstructOnce("UClass* Z_Construct_UClass_" + Name, "UClass", "OuterClass", "ConstructUClass", Statics + "::ClassParams");
 			Out += Model.ApiMacro + " UClass* Z_Construct_UClass_" + Name + "_NoRegister() { return " + Name + "::StaticClass(); }\n";
 			Out += "UClass* " + Name + "::GetPrivateStaticClass()\n{\n";
 			Out += "\tstatic UClass* PrivateStaticClass = nullptr;\n\tif (!PrivateStaticClass)\n\t{\n";
@@ -752,10 +753,8 @@ namespace HeaderTool
 
 			std::string Out = "// ---- delegate " + Delegate.Name + " ----\n";
 			Out += "struct " + Statics + "\n{\n" + Declarations + "};\n" + Definitions;
-			Out += Model.ApiMacro + " UFunction* " + Construct + "()\n{\n";
-			Out += "\tstatic UFunction* ReturnFunction = nullptr;\n";
-			Out += "\tif (!ReturnFunction)\n\t{\n\t\tHostCodeGen::ConstructUDelegateFunction(ReturnFunction, " + Statics + "::FuncParams);\n\t}\n";
-			Out += "\treturn ReturnFunction;\n}\n";
+			Out += ConstructOnce(Model.ApiMacro + " UFunction* " + Construct, "UFunction", "ReturnFunction", "ConstructUDelegateFunction",
+				Statics + "::FuncParams");
 			Out += "static HostCodeGen::FRegisterDelegateSignature Z_DelegateSignature_" + Delegate.Name + "(TEXT("
 				+ ToCppStringLiteral(Delegate.Name) + "), &" + Construct + ");\n";
 			return Out + "\n";

@@ -96,6 +96,23 @@ namespace HeaderTool
 		return std::string_view(Source).substr(Begin, End - Begin);
 	}
 
+	void FTokenizer::SkipBlockComment()
+	{
+		const size_t Close = Source.find("*/", Pos + 2);
+		if (Close == std::string::npos)
+		{
+			ThrowHeaderError(Line, "Unterminated block comment");
+		}
+		for (size_t Index = Pos; Index < Close; ++Index)
+		{
+			if (Source[Index] == '\n')
+			{
+				++Line;
+			}
+		}
+		Pos = Close + 2;
+	}
+
 	void FTokenizer::SkipWhitespaceAndComments()
 	{
 		// Armed by a line comment: a following line holding only whitespace empties the buffer.
@@ -128,20 +145,7 @@ namespace HeaderTool
 			else if (C == '/' && At(Pos + 1) == '*')
 			{
 				const size_t Start = Pos;
-				const int StartLine = Line;
-				const size_t Close = Source.find("*/", Pos + 2);
-				if (Close == std::string::npos)
-				{
-					ThrowHeaderError(StartLine, "Unterminated block comment");
-				}
-				for (size_t Index = Pos; Index < Close; ++Index)
-				{
-					if (Source[Index] == '\n')
-					{
-						++Line;
-					}
-				}
-				Pos = Close + 2;
+				SkipBlockComment();
 				PendingComment.assign(Source, Start, Pos - Start);
 				bIsResetArmed = false;
 				bIsLineBlankSoFar = false;
@@ -232,19 +236,7 @@ namespace HeaderTool
 			}
 			else if (C == '/' && At(Pos + 1) == '*')
 			{
-				const size_t Close = Source.find("*/", Pos + 2);
-				if (Close == std::string::npos)
-				{
-					ThrowHeaderError(Line, "Unterminated block comment");
-				}
-				for (size_t Index = Pos; Index < Close; ++Index)
-				{
-					if (Source[Index] == '\n')
-					{
-						++Line;
-					}
-				}
-				Pos = Close + 2;
+				SkipBlockComment();
 			}
 			else if (C == '/' && At(Pos + 1) == '/')
 			{

@@ -76,6 +76,8 @@ namespace HeaderTool
 	private:
 		FToken Lex();
 		void SkipWhitespaceAndComments();
+		// Moves Pos past the block comment that opens there, counting its lines.
+		void SkipBlockComment();
 		void ReadDirective();
 		void ReadQuoted(char Quote, FToken& Token);
 		void ReadRawString(FToken& Token, size_t PrefixLength);
