@@ -674,13 +674,7 @@ namespace HostCodeGen
 	{
 		FArrayProperty* Property = new FArrayProperty(InOwner, NameFromUTF8(Params.NameUTF8), NativeTypeFlags,
 			Params.Offset, Params.PropertyFlags, ArrayOps);
-		FPropertyParams InnerParams = Params;
-		InnerParams.PropertyFlags = Params.PropertyFlags & EPropertyFlags(CPF_PropagateToArrayInner);
-		InnerParams.Offset = 0;
-		InnerParams.NewProperty = NewInner;
-		InnerParams.MetaDataArray = nullptr;
-		InnerParams.NumMetaData = 0;
-		FProperty* Inner = NewInner(FFieldVariant(Property), InnerParams);
+		FProperty* Inner = NewInner(FFieldVariant(Property), InnerParamsOf(Params, NewInner));
 		Property->AddCppProperty(Inner);
 
 		// The elements hold the instanced references; the array only contains them.
