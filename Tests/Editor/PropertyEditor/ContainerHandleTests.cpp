@@ -53,15 +53,16 @@ protected:
 
 TEST_F(FContainerHandleTest, AnElementOfAFixedSizeArraySetsAloneFromText)
 {
-	// The value is tried on a copy first: a copy of one element, not of the whole array.
+	// Each value is tried on a copy first: a copy of one element, not of the whole array.
 	UDetailTestContainers* Object = NewContainers(TEXT("Slots"));
 	Object->Slots[0] = TEXT("First");
 	Object->Slots[2] = TEXT("Last");
 	TSharedRef<IDetailsView> View = OpenView(Object);
 	EXPECT_EQ(Handle(*View, TEXT("Slots(1)"))->SetValueFromFormattedString(TEXT("Middle")), FPropertyAccess::Success);
+	EXPECT_EQ(Handle(*View, TEXT("Slots(2)"))->SetPerObjectValue(0, TEXT("\"End\"")), FPropertyAccess::Success);
 	EXPECT_EQ(Object->Slots[0], TEXT("First"));
 	EXPECT_EQ(Object->Slots[1], TEXT("Middle"));
-	EXPECT_EQ(Object->Slots[2], TEXT("Last"));
+	EXPECT_EQ(Object->Slots[2], TEXT("End"));
 }
 
 TEST_F(FContainerHandleTest, FourVectorsAssetDataAndFieldTypesFollowThePropertyKind)

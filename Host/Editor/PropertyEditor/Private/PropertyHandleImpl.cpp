@@ -782,8 +782,8 @@ FPropertyAccess::Result FPropertyHandleImpl::SetPerObjectValue(const int32 Objec
 	{
 		return FPropertyAccess::Fail;
 	}
-	void* NewValue = FMemory::Malloc(FMath::Max(Property->ElementSize, 1), FMath::Max(Property->GetMinAlignment(), 8));
-	Property->InitializeValue(NewValue);
+	const FPropertyValueOnScope Copy(Property);
+	void* NewValue = Copy.Get();
 	Property->CopySingleValue(NewValue, Current);
 	FImportComplaints Complaints;
 	const TCHAR* End = Property->ImportText(*ObjectValue, NewValue, PPF_Delimited, Node->GetObject(ObjectIndex), &Complaints);
@@ -800,8 +800,6 @@ FPropertyAccess::Result FPropertyHandleImpl::SetPerObjectValue(const int32 Objec
 			},
 			EPropertyChangeType::ValueSet);
 	}
-	Property->DestroyValue(NewValue);
-	FMemory::Free(NewValue);
 	return Result;
 }
 
@@ -1441,76 +1439,113 @@ FPropertyAccess::Result FPropertyHandleHashedContainerImpl::CountElements(uint32
 	return Result;
 }
 
-FPropertyAccess::Result FPropertyHandleSetImpl::DeleteAt(int32 Index)
+namespace
+{
+	// Where a set's handle and a map's differ: the property, its script helper, and the helper's
+	// words for the key (a set's element, a map's key; a new map pair gets the default value).
+	struct FSetHandleOps
+	{
+		static FSetProperty* PropertyOf(const FPropertyNode& Node) { return Node.AsSet(); }
+		static const FProperty* KeyPropertyOf(const FSetProperty* Property) { return Property->ElementProp; }
+		static bool Holds(const FSetProperty* Property, const uint8* Container, const void* Key)
+		{
+			return FScriptSetHelper(Property, Container).FindElementIndex(Key) != INDEX_NONE;
+		}
+		static void Add(const FSetProperty* Property, uint8* Container, const void* Key) { FScriptSetHelper(Property, Container).AddElement(Key); }
+		static void RemoveAt(const FSetProperty* Property, uint8* Container, int32 Sparse) { FScriptSetHelper(Property, Container).RemoveAt(Sparse); }
+		static void Empty(const FSetProperty* Property, uint8* Container) { FScriptSetHelper(Property, Container).EmptyElements(); }
+	};
+
+	struct FMapHandleOps
+	{
+		static FMapProperty* PropertyOf(const FPropertyNode& Node) { return Node.AsMap(); }
+		static const FProperty* KeyPropertyOf(const FMapProperty* Property) { return Property->KeyProp; }
+		static bool Holds(const FMapProperty* Property, const uint8* Container, const void* Key)
+		{
+			return FScriptMapHelper(Property, Container).FindMapIndexWithKey(Key) != INDEX_NONE;
+		}
+		static void Add(const FMapProperty* Property, uint8* Container, const void* Key) { FScriptMapHelper(Property, Container).FindOrAdd(Key); }
+		static void RemoveAt(const FMapProperty* Property, uint8* Container, int32 Sparse) { FScriptMapHelper(Property, Container).RemoveAt(Sparse); }
+		static void Empty(const FMapProperty* Property, uint8* Container) { FScriptMapHelper(Property, Container).EmptyValues(); }
+	};
+} // namespace
+
+template <typename TOps>
+bool FPropertyHandleHashedContainerImpl::HoldsDefaultKey() const
+{
+	const auto* Property = TOps::PropertyOf(*Node);
+	const FPropertyValueOnScope Default(TOps::KeyPropertyOf(Property));
+	return AnyContainerHolds([Property, &Default](const uint8* Container) { return TOps::Holds(Property, Container, Default.Get()); });
+}
+
+template <typename TOps>
+FPropertyAccess::Result FPropertyHandleHashedContainerImpl::AddDefaultKey()
+{
+	// The new key is the default value, which the container holds once at most.
+	const auto* Property = TOps::PropertyOf(*Node);
+	const FPropertyValueOnScope Default(TOps::KeyPropertyOf(Property));
+	return EditContainers(INDEX_NONE, EPropertyChangeType::ArrayAdd,
+		[Property, &Default](uint8* Container) { return !TOps::Holds(Property, Container, Default.Get()); },
+		[Property, &Default](uint8* Container, int32) { TOps::Add(Property, Container, Default.Get()); });
+}
+
+template <typename TOps>
+FPropertyAccess::Result FPropertyHandleHashedContainerImpl::DeleteAt(int32 Index)
 {
 	if (Index < 0)
 	{
 		return FPropertyAccess::Fail;
 	}
-	FSetProperty* SetProperty = Node->AsSet();
+	const auto* Property = TOps::PropertyOf(*Node);
 	return EditContainers(Index, EPropertyChangeType::ArrayRemove, [](uint8*) { return true; },
-		[SetProperty](uint8* Container, int32 Sparse) { FScriptSetHelper(SetProperty, Container).RemoveAt(Sparse); });
+		[Property](uint8* Container, int32 Sparse) { TOps::RemoveAt(Property, Container, Sparse); });
+}
+
+template <typename TOps>
+FPropertyAccess::Result FPropertyHandleHashedContainerImpl::EmptyAll()
+{
+	const auto* Property = TOps::PropertyOf(*Node);
+	return EditContainers(INDEX_NONE, EPropertyChangeType::ArrayClear, [](uint8*) { return true; },
+		[Property](uint8* Container, int32) { TOps::Empty(Property, Container); });
 }
 
 bool FPropertyHandleSetImpl::HasDefaultElement()
 {
-	FSetProperty* SetProperty = Node->AsSet();
-	const FPropertyValueOnScope Default(SetProperty->ElementProp);
-	return AnyContainerHolds([SetProperty, &Default](const uint8* Container) {
-		return FScriptSetHelper(SetProperty, Container).FindElementIndex(Default.Get()) != INDEX_NONE;
-	});
+	return HoldsDefaultKey<FSetHandleOps>();
 }
 
 FPropertyAccess::Result FPropertyHandleSetImpl::AddItem()
 {
-	// A new element is the default value, which a set holds once at most.
-	FSetProperty* SetProperty = Node->AsSet();
-	const FPropertyValueOnScope Default(SetProperty->ElementProp);
-	return EditContainers(INDEX_NONE, EPropertyChangeType::ArrayAdd,
-		[SetProperty, &Default](uint8* Container) { return FScriptSetHelper(SetProperty, Container).FindElementIndex(Default.Get()) == INDEX_NONE; },
-		[SetProperty, &Default](uint8* Container, int32) { FScriptSetHelper(SetProperty, Container).AddElement(Default.Get()); });
+	return AddDefaultKey<FSetHandleOps>();
 }
 
 FPropertyAccess::Result FPropertyHandleSetImpl::Empty()
 {
-	FSetProperty* SetProperty = Node->AsSet();
-	return EditContainers(INDEX_NONE, EPropertyChangeType::ArrayClear, [](uint8*) { return true; },
-		[SetProperty](uint8* Container, int32) { FScriptSetHelper(SetProperty, Container).EmptyElements(); });
+	return EmptyAll<FSetHandleOps>();
+}
+
+FPropertyAccess::Result FPropertyHandleSetImpl::DeleteItem(int32 Index)
+{
+	return DeleteAt<FSetHandleOps>(Index);
 }
 
 bool FPropertyHandleMapImpl::HasDefaultKey()
 {
-	FMapProperty* MapProperty = Node->AsMap();
-	const FPropertyValueOnScope Default(MapProperty->KeyProp);
-	return AnyContainerHolds([MapProperty, &Default](const uint8* Container) {
-		return FScriptMapHelper(MapProperty, Container).FindMapIndexWithKey(Default.Get()) != INDEX_NONE;
-	});
+	return HoldsDefaultKey<FMapHandleOps>();
 }
 
 FPropertyAccess::Result FPropertyHandleMapImpl::AddItem()
 {
-	// A new pair has the default key (once at most) and the default value.
-	FMapProperty* MapProperty = Node->AsMap();
-	const FPropertyValueOnScope Default(MapProperty->KeyProp);
-	return EditContainers(INDEX_NONE, EPropertyChangeType::ArrayAdd,
-		[MapProperty, &Default](uint8* Container) { return FScriptMapHelper(MapProperty, Container).FindMapIndexWithKey(Default.Get()) == INDEX_NONE; },
-		[MapProperty, &Default](uint8* Container, int32) { FScriptMapHelper(MapProperty, Container).FindOrAdd(Default.Get()); });
+	// A new pair has the default key and the default value.
+	return AddDefaultKey<FMapHandleOps>();
 }
 
 FPropertyAccess::Result FPropertyHandleMapImpl::Empty()
 {
-	FMapProperty* MapProperty = Node->AsMap();
-	return EditContainers(INDEX_NONE, EPropertyChangeType::ArrayClear, [](uint8*) { return true; },
-		[MapProperty](uint8* Container, int32) { FScriptMapHelper(MapProperty, Container).EmptyValues(); });
+	return EmptyAll<FMapHandleOps>();
 }
 
-FPropertyAccess::Result FPropertyHandleMapImpl::DeleteAt(int32 Index)
+FPropertyAccess::Result FPropertyHandleMapImpl::DeleteItem(int32 Index)
 {
-	if (Index < 0)
-	{
-		return FPropertyAccess::Fail;
-	}
-	FMapProperty* MapProperty = Node->AsMap();
-	return EditContainers(Index, EPropertyChangeType::ArrayRemove, [](uint8*) { return true; },
-		[MapProperty](uint8* Container, int32 Sparse) { FScriptMapHelper(MapProperty, Container).RemoveAt(Sparse); });
+	return DeleteAt<FMapHandleOps>(Index);
 }

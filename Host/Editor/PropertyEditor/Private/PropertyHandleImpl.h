@@ -215,6 +215,16 @@ protected:
 	// True when the container of some object passes Holds.
 	bool AnyContainerHolds(TFunctionRef<bool(const uint8* Container)> Holds) const;
 
+	// The operations both handles offer, by the ops of their container kind (in the source file).
+	template <typename TOps>
+	bool HoldsDefaultKey() const;
+	template <typename TOps>
+	FPropertyAccess::Result AddDefaultKey();
+	template <typename TOps>
+	FPropertyAccess::Result DeleteAt(int32 Index);
+	template <typename TOps>
+	FPropertyAccess::Result EmptyAll();
+
 	TSharedRef<FPropertyNode> Node;
 };
 
@@ -230,10 +240,7 @@ public:
 	bool HasDefaultElement() override;
 	FPropertyAccess::Result AddItem() override;
 	FPropertyAccess::Result Empty() override;
-	FPropertyAccess::Result DeleteItem(int32 Index) override
-	{
-		return DeleteAt(Index);
-	}
+	FPropertyAccess::Result DeleteItem(int32 Index) override;
 	FPropertyAccess::Result GetNumElements(uint32& OutNumElements) override
 	{
 		return CountElements(OutNumElements);
@@ -242,9 +249,6 @@ public:
 	{
 		Node->OnNumElementsChanged.Add(InOnNumElementsChanged);
 	}
-
-private:
-	FPropertyAccess::Result DeleteAt(int32 Index);
 };
 
 // A map property through its handle.
@@ -259,10 +263,7 @@ public:
 	bool HasDefaultKey() override;
 	FPropertyAccess::Result AddItem() override;
 	FPropertyAccess::Result Empty() override;
-	FPropertyAccess::Result DeleteItem(int32 Index) override
-	{
-		return DeleteAt(Index);
-	}
+	FPropertyAccess::Result DeleteItem(int32 Index) override;
 	FPropertyAccess::Result GetNumElements(uint32& OutNumElements) override
 	{
 		return CountElements(OutNumElements);
@@ -271,7 +272,4 @@ public:
 	{
 		Node->OnNumElementsChanged.Add(InOnNumElementsChanged);
 	}
-
-private:
-	FPropertyAccess::Result DeleteAt(int32 Index);
 };
