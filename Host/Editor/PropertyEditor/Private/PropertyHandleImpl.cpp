@@ -827,44 +827,41 @@ int32 FPropertyHandleImpl::GetNumPerObjectValues() const
 
 // ---- notifications ----------------------------------------------------------------------------
 
+namespace
+{
+	// Adds Delegate to one of the node's notifications (nothing for a handle without a node).
+	void AddToNode(const TSharedPtr<FPropertyNode>& Node, FSimpleMulticastDelegate FPropertyNode::*Notification, const FSimpleDelegate& Delegate)
+	{
+		if (Node)
+		{
+			((*Node).*Notification).Add(Delegate);
+		}
+	}
+} // namespace
+
 void FPropertyHandleImpl::SetOnPropertyValueChanged(const FSimpleDelegate& InOnPropertyValueChanged)
 {
-	if (Node)
-	{
-		Node->OnValueChanged.Add(InOnPropertyValueChanged);
-	}
+	AddToNode(Node, &FPropertyNode::OnValueChanged, InOnPropertyValueChanged);
 }
 
 void FPropertyHandleImpl::SetOnChildPropertyValueChanged(const FSimpleDelegate& InOnChildPropertyValueChanged)
 {
-	if (Node)
-	{
-		Node->OnChildValueChanged.Add(InOnChildPropertyValueChanged);
-	}
+	AddToNode(Node, &FPropertyNode::OnChildValueChanged, InOnChildPropertyValueChanged);
 }
 
 void FPropertyHandleImpl::SetOnPropertyValuePreChange(const FSimpleDelegate& InOnPropertyValuePreChange)
 {
-	if (Node)
-	{
-		Node->OnPreChange.Add(InOnPropertyValuePreChange);
-	}
+	AddToNode(Node, &FPropertyNode::OnPreChange, InOnPropertyValuePreChange);
 }
 
 void FPropertyHandleImpl::SetOnChildPropertyValuePreChange(const FSimpleDelegate& InOnChildPropertyValuePreChange)
 {
-	if (Node)
-	{
-		Node->OnChildPreChange.Add(InOnChildPropertyValuePreChange);
-	}
+	AddToNode(Node, &FPropertyNode::OnChildPreChange, InOnChildPropertyValuePreChange);
 }
 
 void FPropertyHandleImpl::SetOnPropertyResetToDefault(const FSimpleDelegate& InOnPropertyResetToDefault)
 {
-	if (Node)
-	{
-		Node->OnResetToDefault.Add(InOnPropertyResetToDefault);
-	}
+	AddToNode(Node, &FPropertyNode::OnResetToDefault, InOnPropertyResetToDefault);
 }
 
 void FPropertyHandleImpl::NotifyPreChange()

@@ -107,41 +107,13 @@ namespace
 	}
 } // namespace
 
-UClass* UObject::GetPrivateStaticClass()
-{
-	return GetCoreClass(CoreObject);
-}
-UClass* UField::GetPrivateStaticClass()
-{
-	return GetCoreClass(CoreField);
-}
-UClass* UStruct::GetPrivateStaticClass()
-{
-	return GetCoreClass(CoreStruct);
-}
-UClass* UScriptStruct::GetPrivateStaticClass()
-{
-	return GetCoreClass(CoreScriptStruct);
-}
-UClass* UClass::GetPrivateStaticClass()
-{
-	return GetCoreClass(CoreClass);
-}
-UClass* UFunction::GetPrivateStaticClass()
-{
-	return GetCoreClass(CoreFunction);
-}
-UClass* UEnum::GetPrivateStaticClass()
-{
-	return GetCoreClass(CoreEnum);
-}
-UClass* UPackage::GetPrivateStaticClass()
-{
-	return GetCoreClass(CorePackage);
-}
-
-// What generated code names for properties that refer to these classes.
-#define HOST_CORE_CLASS_ACCESSORS(TClass)                                                           \
+// Each intrinsic class's StaticClass (its slot of the bootstrap table) and what generated code
+// names for properties that refer to it.
+#define HOST_CORE_CLASS_ACCESSORS(TClass, Which)                                                    \
+	UClass* TClass::GetPrivateStaticClass()                                                         \
+	{                                                                                               \
+		return GetCoreClass(Which);                                                                 \
+	}                                                                                               \
 	template <>                                                                                     \
 	COREUOBJECT_API UClass* StaticClass<TClass>()                                                   \
 	{                                                                                               \
@@ -150,14 +122,14 @@ UClass* UPackage::GetPrivateStaticClass()
 	COREUOBJECT_API UClass* Z_Construct_UClass_##TClass##_NoRegister() { return TClass::StaticClass(); } \
 	COREUOBJECT_API UClass* Z_Construct_UClass_##TClass() { return TClass::StaticClass(); }
 
-HOST_CORE_CLASS_ACCESSORS(UObject)
-HOST_CORE_CLASS_ACCESSORS(UField)
-HOST_CORE_CLASS_ACCESSORS(UStruct)
-HOST_CORE_CLASS_ACCESSORS(UScriptStruct)
-HOST_CORE_CLASS_ACCESSORS(UClass)
-HOST_CORE_CLASS_ACCESSORS(UFunction)
-HOST_CORE_CLASS_ACCESSORS(UEnum)
-HOST_CORE_CLASS_ACCESSORS(UPackage)
+HOST_CORE_CLASS_ACCESSORS(UObject, CoreObject)
+HOST_CORE_CLASS_ACCESSORS(UField, CoreField)
+HOST_CORE_CLASS_ACCESSORS(UStruct, CoreStruct)
+HOST_CORE_CLASS_ACCESSORS(UScriptStruct, CoreScriptStruct)
+HOST_CORE_CLASS_ACCESSORS(UClass, CoreClass)
+HOST_CORE_CLASS_ACCESSORS(UFunction, CoreFunction)
+HOST_CORE_CLASS_ACCESSORS(UEnum, CoreEnum)
+HOST_CORE_CLASS_ACCESSORS(UPackage, CorePackage)
 
 #undef HOST_CORE_CLASS_ACCESSORS
 
