@@ -49,6 +49,15 @@ namespace HeaderTool
 			return Result;
 		}
 
+		// A metadata array of the statics struct: its declaration and its definition.
+		void EmitMetaDataArray(const std::string& Statics, const std::string& ArrayName, const FMetaData& MetaData,
+			std::string& OutDeclarations, std::string& OutDefinitions)
+		{
+			OutDeclarations += "\tstatic const HostCodeGen::FMetaDataPairParam " + ArrayName + "[];\n";
+			OutDefinitions += "const HostCodeGen::FMetaDataPairParam " + Statics + "::" + ArrayName + "[] = {\n"
+				+ MetaDataArrayBody(MetaData) + "};\n";
+		}
+
 		struct FFunctionNames
 		{
 			std::string Construct;  // Z_Construct_UFunction_ASample_Spawn
@@ -88,9 +97,7 @@ namespace HeaderTool
 			if (!MetaData.IsEmpty())
 			{
 				MetaName = "NewProp_" + Name + "_MetaData";
-				OutDeclarations += "\tstatic const HostCodeGen::FMetaDataPairParam " + MetaName + "[];\n";
-				OutDefinitions += "const HostCodeGen::FMetaDataPairParam " + Statics + "::" + MetaName + "[] = {\n"
-					+ MetaDataArrayBody(MetaData) + "};\n";
+				EmitMetaDataArray(Statics, MetaName, MetaData, OutDeclarations, OutDefinitions);
 			}
 			std::string Offset = "(int32)STRUCT_OFFSET(" + Owner + ", " + Name + ")";
 			std::string Factory = "&HostCodeGen::TPropertyFactory<decltype(" + Owner + "::" + Name + ")>::New";
@@ -114,14 +121,23 @@ namespace HeaderTool
 				+ ", " + ClassFuncOf(ReferencedClass) + ", " + MetaName + ", " + std::to_string(MetaData.Num()) + " };\n";
 		}
 
-		std::string PropPointersDefinition(const std::string& Statics, const std::vector<std::string>& Names)
+		// The PropPointers array of the properties Names, when there are any; its name for the params
+		// ("nullptr" without).
+		std::string EmitPropPointers(const std::string& Statics, const std::vector<std::string>& Names, std::string& OutDeclarations,
+			std::string& OutDefinitions)
 		{
-			std::string Result = "const HostCodeGen::FPropertyParams* const " + Statics + "::PropPointers[] = {\n";
+			if (Names.empty())
+			{
+				return "nullptr";
+			}
+			OutDeclarations += "\tstatic const HostCodeGen::FPropertyParams* const PropPointers[];\n";
+			OutDefinitions += "const HostCodeGen::FPropertyParams* const " + Statics + "::PropPointers[] = {\n";
 			for (const std::string& Name : Names)
 			{
-				Result += "\t&NewProp_" + Name + ",\n";
+				OutDefinitions += "\t&NewProp_" + Name + ",\n";
 			}
-			return Result + "};\n";
+			OutDefinitions += "};\n";
+			return "PropPointers";
 		}
 
 		// ---- generated.h ----------------------------------------------------------------------
@@ -430,16 +446,8 @@ namespace HeaderTool
 					Property.MetaData, Declarations, Definitions, Property.bIsBitField);
 				Names.push_back(Property.Name);
 			}
-			std::string PropsName = "nullptr";
-			if (!Names.empty())
-			{
-				PropsName = "PropPointers";
-				Declarations += "\tstatic const HostCodeGen::FPropertyParams* const PropPointers[];\n";
-				Definitions += PropPointersDefinition(Statics, Names);
-			}
-			Declarations += "\tstatic const HostCodeGen::FMetaDataPairParam Struct_MetaData[];\n";
-			Definitions += "const HostCodeGen::FMetaDataPairParam " + Statics + "::Struct_MetaData[] = {\n"
-				+ MetaDataArrayBody(Struct.MetaData) + "};\n";
+			const std::string PropsName = EmitPropPointers(Statics, Names, Declarations, Definitions);
+			EmitMetaDataArray(Statics, "Struct_MetaData", Struct.MetaData, Declarations, Definitions);
 			Declarations += "\tstatic const HostCodeGen::FStructParams StructParams;\n";
 			Definitions += "const HostCodeGen::FStructParams " + Statics + "::StructParams = {\n\tTEXT("
 				+ ToCppStringLiteral(Model.GetPackageName()) + "), "
@@ -576,16 +584,8 @@ namespace HeaderTool
 					Declarations, Definitions);
 				PropNames.push_back(Return.Name);
 			}
-			std::string PropsName = "nullptr";
-			if (!PropNames.empty())
-			{
-				PropsName = "PropPointers";
-				Declarations += "\tstatic const HostCodeGen::FPropertyParams* const PropPointers[];\n";
-				Definitions += PropPointersDefinition(Names.Statics, PropNames);
-			}
-			Declarations += "\tstatic const HostCodeGen::FMetaDataPairParam Function_MetaDataParams[];\n";
-			Definitions += "const HostCodeGen::FMetaDataPairParam " + Names.Statics + "::Function_MetaDataParams[] = {\n"
-				+ MetaDataArrayBody(Function.MetaData) + "};\n";
+			const std::string PropsName = EmitPropPointers(Names.Statics, PropNames, Declarations, Definitions);
+			EmitMetaDataArray(Names.Statics, "Function_MetaDataParams", Function.MetaData, Declarations, Definitions);
 			Declarations += "\tstatic const HostCodeGen::FFunctionParams FuncParams;\n";
 			const std::string NativeFunc = Function.Kind == EFunctionKind::ImplementableEvent
 				? std::string("nullptr")
@@ -649,13 +649,7 @@ namespace HeaderTool
 					Declarations, Definitions, Property.bIsBitField);
 				PropNames.push_back(Property.Name);
 			}
-			std::string PropsName = "nullptr";
-			if (!PropNames.empty())
-			{
-				PropsName = "PropPointers";
-				Declarations += "\tstatic const HostCodeGen::FPropertyParams* const PropPointers[];\n";
-				Definitions += PropPointersDefinition(Statics, PropNames);
-			}
+			const std::string PropsName = EmitPropPointers(Statics, PropNames, Declarations, Definitions);
 			std::string FuncInfoName = "nullptr";
 			if (!Class.Functions.empty())
 			{
@@ -680,9 +674,7 @@ namespace HeaderTool
 				}
 				Definitions += "};\n";
 			}
-			Declarations += "\tstatic const HostCodeGen::FMetaDataPairParam Class_MetaDataParams[];\n";
-			Definitions += "const HostCodeGen::FMetaDataPairParam " + Statics + "::Class_MetaDataParams[] = {\n"
-				+ MetaDataArrayBody(Class.MetaData) + "};\n";
+			EmitMetaDataArray(Statics, "Class_MetaDataParams", Class.MetaData, Declarations, Definitions);
 			Declarations += "\tstatic const HostCodeGen::FClassParams ClassParams;\n";
 			Definitions += "const HostCodeGen::FClassParams " + Statics + "::ClassParams = {\n\t&" + Name + "::StaticClass, "
 				+ (Class.ConfigName.empty() ? std::string("nullptr") : ToCppStringLiteral(Class.ConfigName)) + ", " + FuncInfoName + ", "
@@ -734,16 +726,8 @@ namespace HeaderTool
 				EmitPropertyParams(Statics, Parms, Return.Name, Return.Flags, Return.ReferencedClass, Return.MetaData, Declarations, Definitions);
 				PropNames.push_back(Return.Name);
 			}
-			std::string PropsName = "nullptr";
-			if (!PropNames.empty())
-			{
-				PropsName = "PropPointers";
-				Declarations += "\tstatic const HostCodeGen::FPropertyParams* const PropPointers[];\n";
-				Definitions += PropPointersDefinition(Statics, PropNames);
-			}
-			Declarations += "\tstatic const HostCodeGen::FMetaDataPairParam Function_MetaDataParams[];\n";
-			Definitions += "const HostCodeGen::FMetaDataPairParam " + Statics + "::Function_MetaDataParams[] = {\n"
-				+ MetaDataArrayBody(Signature.MetaData) + "};\n";
+			const std::string PropsName = EmitPropPointers(Statics, PropNames, Declarations, Definitions);
+			EmitMetaDataArray(Statics, "Function_MetaDataParams", Signature.MetaData, Declarations, Definitions);
 			Declarations += "\tstatic const HostCodeGen::FDelegateFunctionParams FuncParams;\n";
 			Definitions += "const HostCodeGen::FDelegateFunctionParams " + Statics + "::FuncParams = {\n\tTEXT("
 				+ ToCppStringLiteral(Model.GetPackageName()) + "), " + ToCppStringLiteral(Signature.Name) + ", "
