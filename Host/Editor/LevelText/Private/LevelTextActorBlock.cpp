@@ -44,7 +44,7 @@ namespace LevelTextFormat
 		// The first line of a block: as read (its own indent included) while the object's header is
 		// what it was right after loading, else by the rules (Parts around the name, as a line).
 		void AppendHeaderLine(FString& Out, const FKeptObject* Kept, ELevelDepth Depth, const FFormatCache::FHeaderParts& Parts,
-			const UObject* Object, const FString& LineEnd)
+			const UObject* Object, const FString& LineEnd, FFormatCache& Cache)
 		{
 			if (Kept && Kept->HeaderRaw.Len > 0)
 			{
@@ -63,9 +63,16 @@ namespace LevelTextFormat
 				Out += LineEnd;
 				return;
 			}
-			Out += Parts.LineBeforeName;
-			Object->GetFName().AppendString(Out);
-			Out += Parts.LineAfterName;
+			AppendPiece(Out, Parts.LineBeforeName);
+			if (Depth == ELevelDepth::Actor)
+			{
+				Object->GetFName().AppendString(Out);
+			}
+			else
+			{
+				Cache.AppendSubobjectName(Object->GetFName(), Out);
+			}
+			AppendPiece(Out, Parts.LineAfterName);
 		}
 
 		// Lines kept as read carry their own indent.
@@ -96,24 +103,24 @@ namespace LevelTextFormat
 		void WriteComponentDeclaration(const UObject* Component, const FLevelKeptText& Kept, const FString& LineEnd, FFormatCache& Cache,
 			FString& Out)
 		{
-			AppendHeaderLine(Out, Kept.FindObject(Component), ELevelDepth::ActorContent, Cache.GetComponentHeaderParts(Component), Component, LineEnd);
-			Out += Cache.GetBlockTexts(LineEnd).EndObject;
+			AppendHeaderLine(Out, Kept.FindObject(Component), ELevelDepth::ActorContent, Cache.GetComponentHeaderParts(Component), Component, LineEnd, Cache);
+			AppendPiece(Out, Cache.GetBlockTexts(LineEnd).EndObject);
 		}
 
-		void AppendComponentValuesHeader(const UObject* Component, const FFormatCache::FBlockTexts& Texts, FString& Out)
+		void AppendComponentValuesHeader(const UObject* Component, const FFormatCache::FBlockTexts& Texts, FFormatCache& Cache, FString& Out)
 		{
-			Out += Texts.ValuesBeforeName;
-			Component->GetFName().AppendString(Out);
-			Out += Texts.ValuesAfterName;
+			AppendPiece(Out, Texts.ValuesBeforeName);
+			Cache.AppendSubobjectName(Component->GetFName(), Out);
+			AppendPiece(Out, Texts.ValuesAfterName);
 		}
 
 		void WriteComponentValues(const UObject* Component, const FLevelKeptText& Kept, const FString& LineEnd, FFormatCache& Cache,
 			FString& Out)
 		{
 			const FFormatCache::FBlockTexts& Texts = Cache.GetBlockTexts(LineEnd);
-			AppendComponentValuesHeader(Component, Texts, Out);
+			AppendComponentValuesHeader(Component, Texts, Cache, Out);
 			AppendObjectLines(Component, Kept, ELevelDepth::ComponentContent, LineEnd, Cache, Out);
-			Out += Texts.EndObject;
+			AppendPiece(Out, Texts.EndObject);
 		}
 
 		// The lines that set what changed since loading on a component a block kept whole stands for:
@@ -167,7 +174,7 @@ namespace LevelTextFormat
 	void WriteActor(const AActor* Actor, const FLevelKeptText& Kept, const FString& LineEnd, FFormatCache& Cache, FString& Out)
 	{
 		const FFormatCache::FBlockTexts& Texts = Cache.GetBlockTexts(LineEnd);
-		AppendHeaderLine(Out, Kept.FindObject(Actor), ELevelDepth::Actor, Cache.GetActorHeaderParts(Actor), Actor, LineEnd);
+		AppendHeaderLine(Out, Kept.FindObject(Actor), ELevelDepth::Actor, Cache.GetActorHeaderParts(Actor), Actor, LineEnd, Cache);
 
 		TArray<UObject*>& Components = Cache.ComponentsScratch;
 		Components.Reset();
@@ -185,7 +192,7 @@ namespace LevelTextFormat
 				WriteComponentValues(Component, Kept, LineEnd, Cache, Out);
 			}
 			AppendObjectLines(Actor, Kept, ELevelDepth::ActorContent, LineEnd, Cache, Out);
-			Out += Texts.EndActor;
+			AppendPiece(Out, Texts.EndActor);
 			return;
 		}
 
@@ -271,16 +278,16 @@ namespace LevelTextFormat
 			}
 			if (Changes.Num() > 0)
 			{
-				AppendComponentValuesHeader(Components[Held], Texts, Out);
+				AppendComponentValuesHeader(Components[Held], Texts, Cache, Out);
 				for (const FString& Change : Changes)
 				{
 					AppendLine(Out, ELevelDepth::ComponentContent, Change, LineEnd);
 				}
-				Out += Texts.EndObject;
+				AppendPiece(Out, Texts.EndObject);
 			}
 		}
 
 		AppendObjectLines(Actor, Kept, ELevelDepth::ActorContent, LineEnd, Cache, Out);
-		Out += Texts.EndActor;
+		AppendPiece(Out, Texts.EndActor);
 	}
 } // namespace LevelTextFormat

@@ -218,10 +218,10 @@ namespace LevelTextFormat
 					Entry.IndentedLineStart = Indent(Depth) + Entry.LineStart;
 					Entry.IndentedDepth = int32(Depth);
 				}
-				Out += Entry.IndentedLineStart;
+				AppendPiece(Out, Entry.IndentedLineStart);
 				return Out;
 			}
-			void EndLine() { Out += LineEnd; }
+			void EndLine() { AppendPiece(Out, LineEnd); }
 			bool IsDone() const { return false; }
 
 		private:
@@ -231,7 +231,8 @@ namespace LevelTextFormat
 		};
 
 		// A component of the object itself goes by its bare name, as the editor writes it.
-		bool AppendOwnSubobjectName(const FObjectPropertyBase* ObjectProperty, const void* Value, const UObject* Object, FString& Out)
+		bool AppendOwnSubobjectName(const FObjectPropertyBase* ObjectProperty, const void* Value, const UObject* Object, FFormatCache& Cache,
+			FString& Out)
 		{
 			if (!ObjectProperty)
 			{
@@ -242,7 +243,7 @@ namespace LevelTextFormat
 			{
 				return false;
 			}
-			Referenced->GetFName().AppendString(Out);
+			Cache.AppendSubobjectName(Referenced->GetFName(), Out);
 			return true;
 		}
 
@@ -269,7 +270,7 @@ namespace LevelTextFormat
 				Last.Text.AppendChars(*Out + Start, Out.Len() - Start);
 				return;
 			}
-			Out += Last.Text;
+			AppendPiece(Out, Last.Text);
 		}
 
 		template <typename TSink>
@@ -281,7 +282,7 @@ namespace LevelTextFormat
 			{
 				ExportItem(Entry.Property, Value, Default, Context, Text);
 			}
-			else if (!bAllowBareSubobject || !AppendOwnSubobjectName(Entry.Object, Value, Context.Object, Text))
+			else if (!bAllowBareSubobject || !AppendOwnSubobjectName(Entry.Object, Value, Context.Object, Cache, Text))
 			{
 				ExportObjectReference(Entry, Value, Default, Context, Cache, Text);
 			}

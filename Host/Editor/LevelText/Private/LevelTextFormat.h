@@ -29,6 +29,28 @@ namespace LevelTextFormat
 	};
 	const FString& Indent(ELevelDepth Depth);
 
+	// Piece appended to Out (not Out itself): while Out has room, copied in place without a call.
+	// The writer appends several pieces of a few characters per line into text reserved ahead.
+	FORCEINLINE void AppendPiece(FString& Out, const FString& Piece)
+	{
+		TArray<TCHAR>& Chars = Out.GetCharArray();
+		const int32 Num = Chars.Num();
+		const int32 Count = Piece.Len();
+		if (Num == 0 || Num + Count > Chars.Max())
+		{
+			Out += Piece;
+			return;
+		}
+		Chars.SetNumUninitialized(Num + Count, false);
+		TCHAR* End = Chars.GetData() + Num - 1;
+		const TCHAR* From = *Piece;
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			End[Index] = From[Index];
+		}
+		End[Count] = 0;
+	}
+
 	// What a save (or a load's comparison with the writer) asks again for every object of a class:
 	// the class's portable properties, archetypes and path names. Holds raw pointers, so it lives
 	// only while no object is created or destroyed (one Write, one comparison pass of a read).
@@ -80,6 +102,20 @@ namespace LevelTextFormat
 		const FString& GetPathName(const UObject* Object);
 		const FHeaderParts& GetActorHeaderParts(const AActor* Actor);
 		const FHeaderParts& GetComponentHeaderParts(const UObject* Component);
+
+		// The name of a component (or another subobject) as text, the last one at hand: every actor
+		// of a kind has components of the same names.
+		void AppendSubobjectName(FName Name, FString& Out)
+		{
+			if (Name.GetDisplayIndex() != LastSubobjectName.GetDisplayIndex() || Name.GetNumber() != LastSubobjectName.GetNumber()
+				|| LastSubobjectNameText.IsEmpty())
+			{
+				LastSubobjectName = Name;
+				LastSubobjectNameText.Reset();
+				Name.AppendString(LastSubobjectNameText);
+			}
+			AppendPiece(Out, LastSubobjectNameText);
+		}
 
 		// The components of the actor being written, kept to save an allocation per actor.
 		TArray<UObject*> ComponentsScratch;
@@ -144,6 +180,8 @@ namespace LevelTextFormat
 		FRecentProperties RecentProperties[2];
 		FBlockTexts BlockTexts;
 		bool bHasBlockTexts = false;
+		FName LastSubobjectName;
+		FString LastSubobjectNameText;
 		FTemplateKey LastTemplateKey{nullptr, NAME_None};
 		UObject* LastTemplate = nullptr;
 
