@@ -1,6 +1,8 @@
 #include "TerminalText.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace
 {
@@ -29,6 +31,19 @@ namespace
 			size_t RunEnd = Index;
 			while (RunEnd < Size)
 			{
+				// Eight bytes at a time while none is below a space or above '~'.
+				if (RunEnd + 8 <= Size)
+				{
+					std::uint64_t Word;
+					std::memcpy(&Word, Text.data() + RunEnd, sizeof(Word));
+					const std::uint64_t Below = (Word - 0x2020202020202020ull) & ~Word;
+					const std::uint64_t Above = (Word + 0x0101010101010101ull) | Word;
+					if (((Below | Above) & 0x8080808080808080ull) == 0)
+					{
+						RunEnd += 8;
+						continue;
+					}
+				}
 				const unsigned char Byte = static_cast<unsigned char>(Text[RunEnd]);
 				if ((Byte >= 0x20 && Byte < 0x7F) || (Byte == '\n' && bKeepLineBreaks))
 				{

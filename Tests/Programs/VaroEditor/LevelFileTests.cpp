@@ -252,6 +252,22 @@ TEST(VaroEditorTerminalText, WhatCouldSteerATerminalIsEscaped)
 		EXPECT_EQ(EscapeForTerminal(Case.In), Case.Out);
 	}
 	EXPECT_EQ(EscapeLinesForTerminal("a\x1b\nb\n"), "a\\x1b\nb\n");
+	// Long runs are looked at several bytes at a time: a byte is escaped wherever it falls among
+	// them, and the printable ends (space, '~') are not.
+	const struct
+	{
+		std::string Byte;
+		std::string Escaped;
+	} Bytes[] = {{"\x1f", "\\x1f"}, {"\x7f", "\\x7f"}, {"\x80", "\\x80"}, {"\xc2\x9b", "\\x9b"}, {" ~", " ~"}};
+	for (const auto& Each : Bytes)
+	{
+		for (size_t At = 0; At < 17; ++At)
+		{
+			const std::string Before(At, 'a');
+			const std::string After(17 - At, 'z');
+			EXPECT_EQ(EscapeForTerminal(Before + Each.Byte + After), Before + Each.Escaped + After) << At;
+		}
+	}
 
 	// Long runs are cut between characters, keeping both ends; short words and the message's
 	// end stay.
