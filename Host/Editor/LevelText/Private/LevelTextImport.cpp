@@ -36,8 +36,8 @@ namespace LevelTextRead
 	{
 		// An actor of a level is mostly its Begin line and those of a component's two blocks.
 		References.GetActors().Reserve(Lines.GetNumBeginLines() / 3 + 1);
-		PendingActors.Reserve(Lines.GetNumBeginLines() / 3 + 1);
-		Records.Objects.Reserve(Lines.GetNumBeginLines());
+		Records.Actors.Reserve(Lines.GetNumBeginLines() / 3 + 1);
+		Records.Components.Reserve(Lines.GetNumBeginLines() / 3 + 1);
 	}
 
 	bool FLevelImporter::Import()
@@ -110,18 +110,20 @@ namespace LevelTextRead
 		{
 			FScopedReferenceClassCache ClassCache;
 			FScopedObjectReferenceResolver Resolver([this](const FObjectReferenceRequest& Request) { return References.Resolve(Request); });
-			for (const FPendingActor& Pending : PendingActors)
+			for (const FReadObject& ActorRead : Records.Actors)
 			{
-				if (!ImportActor(Pending))
+				if (!ImportActor(ActorRead))
 				{
 					return false;
 				}
 			}
 		}
-		for (const FPendingActor& Pending : PendingActors)
+		for (const FReadObject& ActorRead : Records.Actors)
 		{
-			Pending.Actor->FinishSpawning(FTransform::Identity, true);
+			static_cast<AActor*>(ActorRead.Object)->FinishSpawning(FTransform::Identity, true);
 		}
+		// Every reference is resolved: the table goes before the keep pass makes what it keeps.
+		References.GetActors().Empty();
 		return true;
 	}
 
@@ -191,7 +193,7 @@ namespace LevelTextRead
 				FString::Printf(TEXT("could not create actor '%s' of class '%s'"), *Header.Name.ToString(), *Header.Class.ToString()));
 		}
 		FileActor->Actor = Actor;
-		PendingActors.Add({Actor, Block.Body});
+		Records.Actors.Add({Actor, First, First});
 		return true;
 	}
 
@@ -218,10 +220,10 @@ namespace LevelTextRead
 	void FLevelImporter::KeepActorBlock(int32 First, int32 Last)
 	{
 		FKeptActorBlock& Block = Kept.ActorBlocks.AddDefaulted_GetRef();
-		Block.bAtStart = PendingActors.Num() == 0;
+		Block.bAtStart = Records.Actors.Num() == 0;
 		if (!Block.bAtStart)
 		{
-			Block.After = PendingActors.Last().Actor;
+			Block.After = Records.Actors.Last().Object;
 		}
 		for (int32 Index = First; Index <= Last; ++Index)
 		{
@@ -230,15 +232,10 @@ namespace LevelTextRead
 		Names.ReserveBlockNames(Lines, First, Last, nullptr);
 	}
 
-	bool FLevelImporter::ImportActor(const FPendingActor& Pending)
+	bool FLevelImporter::ImportActor(const FReadObject& ActorRead)
 	{
-		AActor* Actor = Pending.Actor;
-
-		FReadObject& ActorRead = Records.Objects.AddDefaulted_GetRef();
-		ActorRead.Object = Actor;
-		ActorRead.HeaderLine = Pending.Body.First - 1;
-		ActorRead.Depth = ELevelDepth::ActorContent;
-		ActorRead.Body = Pending.Body;
+		AActor* Actor = static_cast<AActor*>(ActorRead.Object);
+		const FBody Body = ActorRead.GetBody(Lines);
 
 		Layout.Blocks.Components.Reset();
 		Layout.Blocks.DeclarationOrder.Reset();
@@ -250,7 +247,7 @@ namespace LevelTextRead
 		References.SetActorBeingRead(Actor, &Layout.Blocks.Components, &Layout.Objects);
 
 		bool bRead = true;
-		ForEachBodyItem(Lines, Pending.Body, [&](const FBodyItem& Item) {
+		ForEachBodyItem(Lines, Body, [&](const FBodyItem& Item) {
 			switch (Item.Kind)
 			{
 			case EItemKind::Child:
@@ -412,11 +409,7 @@ namespace LevelTextRead
 			return true;
 		}
 
-		FReadObject& Read = Records.Objects.AddDefaulted_GetRef();
-		Read.Object = Component;
-		Read.HeaderLine = Layout.DeclarationLines[BlockIndex];
-		Read.Depth = ELevelDepth::ComponentContent;
-		Read.Body = Source.Body;
+		Records.Components.Add({Component, First, Layout.DeclarationLines[BlockIndex]});
 		bool bRead = true;
 		ForEachBodyItem(Lines, Source.Body, [&](const FBodyItem& Item) {
 			if (Item.Kind != EItemKind::Line)

@@ -21,15 +21,24 @@ namespace LevelTextRead
 	using LevelTextModel::FBody;
 	using LevelTextModel::FLevelModel;
 
-	// An object whose lines were read: its body in the model (an actor's lines go on after its
-	// component blocks), walked again to compare them with the writer's.
+	// An object whose lines were read: the Begin line of its block, whose body is walked again to
+	// compare its lines with the writer's (an actor's lines go on after its component blocks), and the
+	// Begin line the writer's header is compared with (an actor's own; a component's declaration, or
+	// INDEX_NONE). Sixteen bytes: a level holds two for each actor while its world is made
+	// (peak_rss_over_file of BM_LevelTextRead).
 	struct FReadObject
 	{
 		UObject* Object = nullptr;
-		// The Begin line the writer's header is compared with (a component's declaration), or INDEX_NONE.
+		int32 BeginLine = 0;
 		int32 HeaderLine = INDEX_NONE;
-		ELevelDepth Depth = ELevelDepth::ActorContent; // the depth of its property lines
-		FBody Body;
+
+		bool IsActor() const { return HeaderLine == BeginLine; }
+		// The depth of its property lines.
+		ELevelDepth GetDepth() const { return IsActor() ? ELevelDepth::ActorContent : ELevelDepth::ComponentContent; }
+		FBody GetBody(const FLevelLines& Lines) const
+		{
+			return {BeginLine + 1, Lines.KnownBlockEnd(BeginLine), IsActor() ? LevelTextModel::EBodyKind::Actor : LevelTextModel::EBodyKind::Component};
+		}
 	};
 
 	// The component blocks of an actor whose blocks are all known, for the check after spawning
@@ -47,7 +56,9 @@ namespace LevelTextRead
 
 	struct FImportRecords
 	{
-		TArray<FReadObject> Objects;
+		// The actors made, in file order (pass one), and their components read (pass two).
+		TArray<FReadObject> Actors;
+		TArray<FReadObject> Components;
 		TArray<FLayoutRecord> Layouts;
 		TArray<FName> LayoutNames;
 		TArray<int32> LayoutOrders;
@@ -67,12 +78,6 @@ namespace LevelTextRead
 		const FImportRecords& GetRecords() const { return Records; }
 
 	private:
-		struct FPendingActor
-		{
-			AActor* Actor = nullptr;
-			FBody Body; // its block's body (the Begin Actor line comes right before)
-		};
-
 		// The component blocks of the actor being read, in the form the kept text takes, and the
 		// declaration line of each block (INDEX_NONE for one without a known declaration). Also what
 		// each block's name finds in the actor (any object, as StaticFindObjectFast answers), for the
@@ -89,7 +94,7 @@ namespace LevelTextRead
 		bool CreateActor(const LevelTextModel::FBodyItem& Item);
 		void KeepActorBlock(int32 First, int32 Last);
 		int32 FirstLineOfActor(FName Name) const;
-		bool ImportActor(const FPendingActor& Pending);
+		bool ImportActor(const FReadObject& ActorRead);
 		bool ImportComponentBlock(AActor* Actor, const LevelTextModel::FComponentBlock& Block);
 		bool HeaderError(const LevelTextModel::FBlockHeader& Header, bool bActor);
 		void RecordLayout(AActor* Actor);
@@ -104,7 +109,6 @@ namespace LevelTextRead
 		FPropertyLines& PropertyLines;
 		FLevelReferences References;
 
-		TArray<FPendingActor> PendingActors;
 		FActorLayoutRead Layout; // of the actor being read, reused
 		TArray<LevelTextScan::FAttribute> Attributes; // of the Begin line being read
 		FImportRecords Records;

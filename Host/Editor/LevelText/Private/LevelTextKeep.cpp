@@ -35,7 +35,7 @@ namespace LevelTextRead
 			template <typename FVisit>
 			void ForEachOwnItem(const FReadObject& Read, FVisit&& Visit) const
 			{
-				ForEachBodyItem(Lines, Read.Body, [&Visit](const FBodyItem& Item) { return Item.Kind == EItemKind::Child || Visit(Item); });
+				ForEachBodyItem(Lines, Read.GetBody(Lines), [&Visit](const FBodyItem& Item) { return Item.Kind == EItemKind::Child || Visit(Item); });
 			}
 
 			const FLevelLines& Lines;
@@ -70,7 +70,7 @@ namespace LevelTextRead
 
 		void FKeepPass::KeepObject(const FReadObject& Read)
 		{
-			const bool bActor = Read.Depth == ELevelDepth::ActorContent;
+			const bool bActor = Read.IsActor();
 			const int32 HeaderLine = Read.HeaderLine;
 			const FFormatCache::FHeaderParts* HeaderParts = nullptr;
 			if (HeaderLine != INDEX_NONE)
@@ -85,7 +85,7 @@ namespace LevelTextRead
 			// writer's indent and text, none a nested block. A nested block or another indent differs
 			// before anything is exported.
 			OwnLines.Reset();
-			const FString& Indent = LevelTextFormat::Indent(Read.Depth);
+			const FString& Indent = LevelTextFormat::Indent(Read.GetDepth());
 			bool bLinesDiffer = false;
 			ForEachOwnItem(Read, [&](const FBodyItem& Item) {
 				bLinesDiffer = Item.Kind == EItemKind::Block || Lines.IndentLen(Item.First) != Indent.Len()
@@ -240,9 +240,12 @@ namespace LevelTextRead
 	void KeepWhatDiffers(const FLevelLines& Lines, const FImportRecords& Records, FPropertyLines& PropertyLines, FLevelKeptText& Kept)
 	{
 		FKeepPass Pass(Lines, PropertyLines, Kept);
-		for (const FReadObject& Read : Records.Objects)
+		for (const TArray<FReadObject>* Reads : {&Records.Actors, &Records.Components})
 		{
-			Pass.KeepObject(Read);
+			for (const FReadObject& Read : *Reads)
+			{
+				Pass.KeepObject(Read);
+			}
 		}
 		for (const FLayoutRecord& Record : Records.Layouts)
 		{

@@ -36,6 +36,11 @@ namespace LevelTextRead
 	{
 	public:
 		void Reserve(int32 NumNames);
+		void Empty()
+		{
+			Slots.Empty();
+			Num = 0;
+		}
 		const FFileActor* Find(FName Name) const
 		{
 			const uint64 Key = KeyOf(Name);
