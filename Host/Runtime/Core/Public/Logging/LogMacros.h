@@ -73,27 +73,24 @@ struct CORE_API FMsg
 		}                                                           \
 	} while (false)
 
-#define DECLARE_LOG_CATEGORY_EXTERN(CategoryName, DefaultVerbosity, CompileTimeVerbosity)                     \
-	extern struct FLogCategory##CategoryName                                                                  \
+// The category's own type: its name and verbosities fixed, so the compiler drops what they exclude.
+#define HOST_LOG_CATEGORY_TYPE(CategoryName, DefaultVerbosity, CompileTimeVerbosity)                          \
+	struct FLogCategory##CategoryName                                                                         \
 		: public FLogCategory<ELogVerbosity::DefaultVerbosity, ELogVerbosity::CompileTimeVerbosity>           \
 	{                                                                                                         \
 		FORCEINLINE FLogCategory##CategoryName()                                                              \
 			: FLogCategory(TEXT(#CategoryName))                                                               \
 		{                                                                                                     \
 		}                                                                                                     \
-	} CategoryName;
+	}
+
+#define DECLARE_LOG_CATEGORY_EXTERN(CategoryName, DefaultVerbosity, CompileTimeVerbosity) \
+	extern HOST_LOG_CATEGORY_TYPE(CategoryName, DefaultVerbosity, CompileTimeVerbosity) CategoryName;
 
 #define DEFINE_LOG_CATEGORY(CategoryName) FLogCategory##CategoryName CategoryName;
 
-#define DEFINE_LOG_CATEGORY_STATIC(CategoryName, DefaultVerbosity, CompileTimeVerbosity)                      \
-	static struct FLogCategory##CategoryName                                                                  \
-		: public FLogCategory<ELogVerbosity::DefaultVerbosity, ELogVerbosity::CompileTimeVerbosity>           \
-	{                                                                                                         \
-		FORCEINLINE FLogCategory##CategoryName()                                                              \
-			: FLogCategory(TEXT(#CategoryName))                                                               \
-		{                                                                                                     \
-		}                                                                                                     \
-	} CategoryName;
+#define DEFINE_LOG_CATEGORY_STATIC(CategoryName, DefaultVerbosity, CompileTimeVerbosity) \
+	static HOST_LOG_CATEGORY_TYPE(CategoryName, DefaultVerbosity, CompileTimeVerbosity) CategoryName;
 
 #define DECLARE_LOG_CATEGORY_CLASS(CategoryName, DefaultVerbosity, CompileTimeVerbosity) \
 	DEFINE_LOG_CATEGORY_STATIC(CategoryName, DefaultVerbosity, CompileTimeVerbosity)
