@@ -10,6 +10,7 @@
 #include "CoreMinimal.h"
 #include "UObject/WeakObjectPtr.h"
 
+#include <cstring>
 #include <unordered_map>
 
 class AActor;
@@ -43,6 +44,43 @@ struct FKeptChars
 	bool Equals(const FKeptSpan& Span, const FString& Text) const
 	{
 		return Span.Len == Text.Len() && (Span.Len == 0 || FMemory::Memcmp(Get(Span), *Text, SIZE_T(Span.Len)) == 0);
+	}
+};
+
+// Lines kept whole (a block of what the host does not know), one after another in one string, joined
+// by '\n' (a line holds no line break): one allocation a block, not one a line
+// (peak_rss_over_file of BM_LevelTextRead, for a file with blocks kept).
+struct FKeptLines
+{
+	FString Text;
+	int32 NumLines = 0;
+
+	int32 Num() const { return NumLines; }
+	void Add(const TCHAR* Line, int32 Len)
+	{
+		if (NumLines > 0)
+		{
+			Text.AppendChar(TEXT('\n'));
+		}
+		Text.AppendChars(Line, Len);
+		++NumLines;
+	}
+	// Appends the lines from First up to (not including) End, each followed by LineEnd.
+	void AppendTo(FString& Out, const FString& LineEnd, int32 First = 0, int32 End = MAX_int32) const
+	{
+		const TCHAR* Cursor = *Text;
+		const TCHAR* const TextEnd = Cursor + Text.Len();
+		for (int32 Line = 0; Line < NumLines && Line < End; ++Line)
+		{
+			const void* Break = std::memchr(Cursor, TEXT('\n'), SIZE_T(TextEnd - Cursor));
+			const TCHAR* Found = Break ? static_cast<const TCHAR*>(Break) : TextEnd;
+			if (Line >= First)
+			{
+				Out.AppendChars(Cursor, int32(Found - Cursor));
+				Out += LineEnd;
+			}
+			Cursor = Found + (Break ? 1 : 0);
+		}
 	}
 };
 
@@ -103,8 +141,8 @@ struct FKeptComponentBlock
 	// Blocks of a component the host does not have are kept whole (declaration and values); they
 	// stand for a component of that name the host may have as well.
 	bool bKnown = true;
-	TArray<FString> RawDeclaration;
-	TArray<FString> RawValues;
+	FKeptLines RawDeclaration;
+	FKeptLines RawValues;
 	// For a block kept whole that stands for a component the actor has: the component's values right
 	// after loading (their characters in ValuesText), so what an edit changes on it is saved after
 	// the block's own lines.
@@ -129,7 +167,7 @@ struct FKeptActorBlock
 	// block is written at the level's end.
 	FWeakObjectPtr After;
 	bool bAtStart = true;
-	TArray<FString> Lines;
+	FKeptLines Lines;
 };
 
 class FLevelKeptText

@@ -233,18 +233,13 @@ namespace LevelTextFormat
 					{
 						GetHeldComponentChanges(Components[Held], Block, Cache, Changes);
 					}
-					const TArray<FString>& Lines = bDeclarations ? Block.RawDeclaration : Block.RawValues;
-					for (int32 Line = 0; Line < Lines.Num(); ++Line)
+					const FKeptLines& Lines = bDeclarations ? Block.RawDeclaration : Block.RawValues;
+					Lines.AppendTo(Out, LineEnd, 0, Lines.Num() - 1);
+					for (const FString& Change : Changes)
 					{
-						if (Line == Lines.Num() - 1)
-						{
-							for (const FString& Change : Changes)
-							{
-								AppendLine(Out, ELevelDepth::ComponentContent, Change, LineEnd);
-							}
-						}
-						AppendLine(Out, Lines[Line], LineEnd);
+						AppendLine(Out, ELevelDepth::ComponentContent, Change, LineEnd);
 					}
+					Lines.AppendTo(Out, LineEnd, Lines.Num() - 1);
 					continue;
 				}
 				const int32 Index = FindComponent(Block.Name);

@@ -227,7 +227,7 @@ namespace LevelTextRead
 		}
 		for (int32 Index = First; Index <= Last; ++Index)
 		{
-			Block.Lines.Add(Lines.Raw(Index));
+			Block.Lines.Add(Lines.LineStart(Index), Lines.Len(Index));
 		}
 		Names.ReserveBlockNames(Lines, First, Last, nullptr);
 	}
@@ -348,10 +348,10 @@ namespace LevelTextRead
 			Layout.NameTexts.Add(NameText);
 			Block->Name = ComponentName;
 		};
-		auto KeepWhole = [&](TArray<FString>& Raw) {
+		auto KeepWhole = [&](FKeptLines& Raw) {
 			for (int32 Index = First; Index <= End; ++Index)
 			{
-				Raw.Add(Lines.Raw(Index));
+				Raw.Add(Lines.LineStart(Index), Lines.Len(Index));
 			}
 			Names.ReserveBlockNames(Lines, First, End, Actor);
 		};

@@ -92,7 +92,7 @@ bool FLevelTextWriter::Write(const FLevelDocument& Document, int64 MaxLen, FStri
 	Append(Lines(Kept.LevelHeader));
 	for (const FKeptActorBlock* Block : AtStart)
 	{
-		Append(Lines(Block->Lines));
+		Append([Block, &LineEnd](FString& Into) { Block->Lines.AppendTo(Into, LineEnd); });
 	}
 	LevelTextFormat::FFormatCache Cache;
 	for (const AActor* Actor : Actors)
@@ -103,13 +103,13 @@ bool FLevelTextWriter::Write(const FLevelDocument& Document, int64 MaxLen, FStri
 		{
 			for (const FKeptActorBlock* Block : Found->second)
 			{
-				Append(Lines(Block->Lines));
+				Append([Block, &LineEnd](FString& Into) { Block->Lines.AppendTo(Into, LineEnd); });
 			}
 		}
 	}
 	for (const FKeptActorBlock* Block : AtEnd)
 	{
-		Append(Lines(Block->Lines));
+		Append([Block, &LineEnd](FString& Into) { Block->Lines.AppendTo(Into, LineEnd); });
 	}
 	Append([&](FString& Into) {
 		Into += Kept.LevelEnd;
