@@ -28,7 +28,4 @@ namespace ObjectInternals
 		}
 	}
 
-	// Forgets the plans for copying each class's properties (a collection may have taken classes
-	// away).
-	void ForgetCopyPlans();
 } // namespace ObjectInternals

@@ -59,8 +59,6 @@ public:
 		{
 			Block = Chunk->FreeBlocks;
 			Chunk->FreeBlocks = Chunk->FreeBlocks->Next;
-			// The next allocation reads the next free block's link: fetch it now.
-			__builtin_prefetch(Chunk->FreeBlocks, 1);
 		}
 		else
 		{

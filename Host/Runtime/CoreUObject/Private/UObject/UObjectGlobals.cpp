@@ -29,34 +29,9 @@ static UObject* ConstructObject(const FStaticConstructObjectParameters& Params, 
 namespace
 {
 	// The innermost initializer of this thread; each links to the one it is nested in. (Initial
-	// exec: a plain thread-pointer access, not a call per use.)
+	// exec: a plain thread-pointer access, not a call per use; see GObjectUnderConstruction for
+	// what it moves.)
 	thread_local FObjectInitializer* GInnermostInitializer __attribute__((tls_model("initial-exec"))) = nullptr;
-
-	// memcpy, with the common small sizes as plain moves.
-	FORCEINLINE void CopyPlainBytes(uint8* Dest, const uint8* Src, SIZE_T Size)
-	{
-		switch (Size)
-		{
-		case 1:
-			*Dest = *Src;
-			break;
-		case 4:
-			std::memcpy(Dest, Src, 4);
-			break;
-		case 8:
-			std::memcpy(Dest, Src, 8);
-			break;
-		case 12:
-			std::memcpy(Dest, Src, 12);
-			break;
-		case 16:
-			std::memcpy(Dest, Src, 16);
-			break;
-		default:
-			std::memcpy(Dest, Src, Size);
-			break;
-		}
-	}
 
 	bool HoldsInstancedReference(const FProperty* Property)
 	{
@@ -65,128 +40,11 @@ namespace
 
 	constexpr uint64 TransientPropertyFlags = CPF_Transient | CPF_DuplicateTransient | CPF_NonPIEDuplicateTransient;
 
-	// How CopyPropertiesFrom copies the properties of a native class, worked out once per class:
-	// plain data that lies together in memory is copied as one block, other properties one by one.
-	// Native classes keep their properties, so a plan holds while the class's property chain
-	// starts with the same property and the class keeps its size; all plans are dropped whenever
-	// objects are collected (a class may have gone and its address be taken again).
-	class FCopyPlans
-	{
-	public:
-		struct FStep
-		{
-			int32 Offset;
-			int32 Size; // plain data: the bytes at Offset; 0: Property copies itself
-			const FProperty* Property;
-			bool bFromTransientSource;
-		};
-
-		static FCopyPlans& Get()
-		{
-			static FCopyPlans* Plans = new FCopyPlans();
-			return *Plans;
-		}
-
-		// The steps for Class, or null when the class gets no plan (it is not native).
-		const std::vector<FStep>* Find(const UClass* Class, bool bWithTransientSource)
-		{
-			if (!Class->HasAnyClassFlags(CLASS_Native))
-			{
-				return nullptr;
-			}
-			const uint64 Key = (uint64(UPTRINT(Class)) << 1) | (bWithTransientSource ? 1 : 0);
-			const int32 Found = ByClass.Find(Key);
-			if (Found != INDEX_NONE)
-			{
-				const FPlan& Plan = Plans[size_t(Found)];
-				if (Plan.First == Class->PropertyLink && Plan.PropertiesSize == Class->GetPropertiesSize())
-				{
-					return &Plan.Steps;
-				}
-				ByClass.Remove(Key, Found);
-			}
-			Plans.push_back(Make(Class, bWithTransientSource));
-			ByClass.Add(Key, int32(Plans.size() - 1));
-			return &Plans.back().Steps;
-		}
-
-		void Clear()
-		{
-			Plans.clear();
-			ByClass = TObjectSlotTable<uint64, FKeyTraits>();
-		}
-
-	private:
-		struct FPlan
-		{
-			const FProperty* First;
-			int32 PropertiesSize;
-			std::vector<FStep> Steps;
-		};
-		struct FKeyTraits
-		{
-			static uint64 Hash(uint64 Key) { return Key; }
-		};
-
-		static FPlan Make(const UClass* Class, bool bWithTransientSource)
-		{
-			FPlan Plan{Class->PropertyLink, Class->GetPropertiesSize(), {}};
-			for (FProperty* Property = Class->PropertyLink; Property; Property = Property->PropertyLinkNext)
-			{
-				if (HoldsInstancedReference(Property))
-				{
-					continue;
-				}
-				const bool bFromTransientSource =
-					bWithTransientSource && Property->HasAnyPropertyFlags(TransientPropertyFlags);
-				if (!Property->HasAnyPropertyFlags(CPF_IsPlainOldData) || Property->ArrayDim < 1)
-				{
-					Plan.Steps.push_back(FStep{0, 0, Property, bFromTransientSource});
-					continue;
-				}
-				const int32 Offset = Property->GetOffset_ForInternal();
-				const int32 Size = Property->ElementSize * Property->ArrayDim;
-				FStep* Last = Plan.Steps.empty() ? nullptr : &Plan.Steps.back();
-				if (Last && Last->Size > 0 && Last->bFromTransientSource == bFromTransientSource
-					&& Last->Offset + Last->Size == Offset)
-				{
-					Last->Size += Size;
-				}
-				else if (Size > 0)
-				{
-					Plan.Steps.push_back(FStep{Offset, Size, nullptr, bFromTransientSource});
-				}
-			}
-			return Plan;
-		}
-
-		std::vector<FPlan> Plans;
-		TObjectSlotTable<uint64, FKeyTraits> ByClass;
-	};
-
 	// Copies every property of Class from Source to Dest, except references to per-instance
 	// subobjects (the constructor made those for Dest). With TransientSource, transient properties
 	// come from there instead (a duplicate takes them from the class defaults, not the original).
 	void CopyPropertiesFrom(UObject* Dest, const UObject* Source, const UClass* Class, const UObject* TransientSource = nullptr)
 	{
-		if (const std::vector<FCopyPlans::FStep>* Steps = FCopyPlans::Get().Find(Class, TransientSource != nullptr))
-		{
-			for (const FCopyPlans::FStep& Step : *Steps)
-			{
-				const UObject* From = Step.bFromTransientSource ? TransientSource : Source;
-				if (Step.Size == 0)
-				{
-					Step.Property->CopyCompleteValue_InContainer(Dest, From);
-				}
-				else if (From != Dest)
-				{
-					// What CopyCompleteValue_InContainer does for plain data.
-					CopyPlainBytes(reinterpret_cast<uint8*>(Dest) + Step.Offset,
-						reinterpret_cast<const uint8*>(From) + Step.Offset, SIZE_T(Step.Size));
-				}
-			}
-			return;
-		}
 		for (FProperty* Property = Class->PropertyLink; Property; Property = Property->PropertyLinkNext)
 		{
 			if (HoldsInstancedReference(Property))
@@ -830,9 +688,4 @@ UPackage* CreatePackage(UObject* InOuter, const TCHAR* PackageName)
 	Params.Name = Name;
 	Params.SetFlags = RF_Public;
 	return static_cast<UPackage*>(StaticConstructObject_Internal(Params));
-}
-
-void ObjectInternals::ForgetCopyPlans()
-{
-	FCopyPlans::Get().Clear();
 }

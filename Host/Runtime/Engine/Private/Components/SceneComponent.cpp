@@ -41,7 +41,10 @@ namespace
 		}
 	};
 
-	FQuat RotatorToQuat(const FRotator& Rotator)
+	// Inline: a quaternion returned from a call comes back in two halves that are stored and read
+	// back whole, a load that waits for both stores. SpawnBenchmark per_actor_ns with and without:
+	// 387 / 399 at 1k, 450 / 459 at 100k (medians of 3 runs).
+	FORCEINLINE FQuat RotatorToQuat(const FRotator& Rotator)
 	{
 		const FZeroRotationConversions& Known = FZeroRotationConversions::Get();
 		for (int32 Index = 0; Index < 2; ++Index)
