@@ -498,7 +498,8 @@ void CollectGarbage(EObjectFlags KeepFlags, bool bPerformFullPurge)
 	// An instance's memory goes right after its destructor (nothing destroyed later looks into an
 	// instance: inner objects go first, and an instance needs only its class); a type's memory
 	// waits until every destructor has run, since the instances and types destroyed after it may
-	// still read it.
+	// still read it. One pass over the doomed objects fewer: SpawnBenchmark per_actor_ns 380 / 387
+	// at 1k and 452 / 479 at 100k against freeing every object in a pass of its own (medians of 3).
 	std::vector<UObject*> Types;
 	for (const FDoomed& Doomed : Order.Get())
 	{

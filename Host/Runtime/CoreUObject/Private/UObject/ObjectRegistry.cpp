@@ -363,6 +363,8 @@ void FObjectRegistry::CompactFreeSlots()
 	// The memory stays while the list got long again since the last collection (a formation
 	// spawned and cleared over and over): giving it back would have the next pass grow it anew,
 	// copying every slot as it doubles. It goes at the first collection after a quieter spell.
+	// SpawnBenchmark per_actor_ns at 1M: 453 against 548 when the memory went at every
+	// collection that left the list mostly free (medians of 3).
 	if (Unconstructed.empty()
 		&& Items.capacity() > 4 * std::max<size_t>({Items.size(), size_t(65536), LongestSinceLastCollection}))
 	{

@@ -347,7 +347,8 @@ bool UObjectBaseUtility::IsA(const UClass* SomeBase) const
 	{
 		return false;
 	}
-	// UStruct::IsChildOf, walked here: this is asked very often.
+	// UStruct::IsChildOf, walked here: this is asked very often (SpawnBenchmark per_actor_ns at 1k
+	// 380 / 387 against calling it, medians of 3; no difference at 100k).
 	for (const UStruct* Struct = GetClass(); Struct; Struct = Struct->GetSuperStruct())
 	{
 		if (Struct == SomeBase)
