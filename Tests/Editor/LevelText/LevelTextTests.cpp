@@ -376,66 +376,6 @@ namespace
 		EXPECT_TRUE(Messages[0].IsError());
 	}
 
-	// The text in pieces (as a save writes it while it is made) is the text whole: line ends of
-	// either kind, a file without a final line end, a text of many pieces, and a limit passed.
-	TEST_F(FLevelTextFixture, TheTextInPiecesIsTheTextWhole)
-	{
-		TUniquePtr<FLevelDocument> Large = FLevelDocument::CreateEmpty();
-		for (int32 Index = 0; Index < 3000; ++Index)
-		{
-			SpawnSpawner(*Large, *FString::Printf(TEXT("Spawner_%d"), Index))->Square.SquareY = Index;
-		}
-		TArray<TUniquePtr<FLevelDocument>> Documents;
-		Documents.Add(MoveTemp(Large));
-		const TCHAR* const Texts[] = {
-			TEXT("Begin Map\n   Begin Level\n   End Level\nBegin Surface\nEnd Surface\nEnd Map\n"),
-			TEXT("Begin Map\r\n   Begin Level\r\n   End Level\r\nBegin Surface\r\nEnd Surface\r\nEnd Map"),
-			TEXT("Begin Map\n   Begin Level\n   End Level\nEnd Map"),
-		};
-		for (const TCHAR* Text : Texts)
-		{
-			TArray<FLevelTextMessage> Messages;
-			TUniquePtr<FLevelDocument> Read = FLevelTextReader::Read(Text, TEXT("pieces.t3d"), Messages);
-			ASSERT_TRUE(Read) << *JoinMessages(Messages);
-			Documents.Add(MoveTemp(Read));
-		}
-		for (const TUniquePtr<FLevelDocument>& Document : Documents)
-		{
-			const FString Whole = FLevelTextWriter::Write(*Document);
-			FString Pieces;
-			int32 NumPieces = 0;
-			int64 Len = 0;
-			EXPECT_TRUE(FLevelTextWriter::WriteInPieces(
-				*Document, Whole.Len(),
-				[&](const TCHAR* Piece, int32 PieceLen) {
-					Pieces.AppendChars(Piece, PieceLen);
-					++NumPieces;
-					return true;
-				},
-				&Len));
-			EXPECT_EQ(Pieces, Whole);
-			EXPECT_TRUE(Pieces.Equals(Whole, ESearchCase::CaseSensitive));
-			EXPECT_EQ(Len, Whole.Len());
-
-			// One character short of the text: refused, with no more than the limit handed out.
-			int64 HandedOut = 0;
-			EXPECT_FALSE(FLevelTextWriter::WriteInPieces(
-				*Document, Whole.Len() - 1,
-				[&](const TCHAR*, int32 PieceLen) {
-					HandedOut += PieceLen;
-					return true;
-				},
-				&Len));
-			EXPECT_LE(HandedOut, Whole.Len() - 1);
-			EXPECT_EQ(Len, Whole.Len());
-			if (Document == Documents[0])
-			{
-				ASSERT_GT(Whole.Len(), 512 * 1024); // the level of many pieces
-				EXPECT_GT(NumPieces, 1);
-			}
-		}
-	}
-
 	TEST_F(FLevelFileTest, FailedSavesLeaveTheOldFileAndNoTemporary)
 	{
 		TUniquePtr<FLevelDocument> Document = FLevelDocument::CreateEmpty();

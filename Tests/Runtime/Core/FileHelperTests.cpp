@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -245,50 +244,4 @@ TEST_F(FileHelperTests, AFileWeMayNotWriteIsReplacedOnlyWhenAsked)
 	EXPECT_EQ(WEXITSTATUS(Status), 0) << "1: not refused, 2: not replaced when asked, 10: cannot switch user";
 	EXPECT_EQ(ReadBytes("Theirs.txt"), "mine");
 	EXPECT_EQ(std::filesystem::status(Folder / "Theirs.txt").permissions(), std::filesystem::perms(0444));
-}
-
-// A save made piece by piece has the pieces in order, however they are cut (across the save's own
-// buffers too); one whose maker gives up leaves the file as it was, with no temporary and no error.
-TEST_F(FileHelperTests, ASaveMadePieceByPieceHoldsThePiecesOrLeavesTheFile)
-{
-	std::string Expected;
-	for (int32 Index = 0; Expected.size() < (size_t(9) << 20); ++Index)
-	{
-		Expected += "line " + std::to_string(Index) + " of a text made as it is saved\n";
-	}
-	const size_t Cuts[] = {7, 4096, (size_t(4) << 20) - 1, (size_t(4) << 20) + 3};
-	for (const size_t Cut : Cuts)
-	{
-		SCOPED_TRACE(Cut);
-		FString Error;
-		ASSERT_TRUE(FFileHelper::SaveToFileAtomically(
-			*PathOf("Made.txt"),
-			[&](FFileHelper::FAtomicSaveOutput& Output) {
-				for (size_t At = 0; At < Expected.size(); At += Cut)
-				{
-					const size_t Size = std::min(Cut, Expected.size() - At);
-					if (!Output.Write(reinterpret_cast<const uint8*>(Expected.data() + At), Size))
-					{
-						return false;
-					}
-				}
-				return true;
-			},
-			&Error))
-			<< *Error;
-		EXPECT_EQ(ReadBytes("Made.txt"), Expected);
-		EXPECT_EQ(CountEntries(), 1);
-	}
-
-	FString Error(TEXT("untouched"));
-	EXPECT_FALSE(FFileHelper::SaveToFileAtomically(
-		*PathOf("Made.txt"),
-		[](FFileHelper::FAtomicSaveOutput& Output) {
-			Output.Write(reinterpret_cast<const uint8*>("half"), 4);
-			return false;
-		},
-		&Error));
-	EXPECT_EQ(Error, FString(TEXT("untouched")));
-	EXPECT_EQ(ReadBytes("Made.txt"), Expected);
-	EXPECT_EQ(CountEntries(), 1);
 }

@@ -32,80 +32,32 @@ FString FLevelTextWriter::Write(const FLevelDocument& Document)
 	return Out;
 }
 
-namespace
-{
-	// The text of Document piece by piece, in order: Emit(WritePiece) for each, WritePiece(FString&)
-	// appending the piece. The last piece ends with LineEnd.
-	template <typename FEmit>
-	void EmitPieces(const FLevelDocument& Document, const TArray<AActor*>& Actors, const FString& LineEnd, FEmit&& Emit)
-	{
-		const FLevelKeptText& Kept = Document.GetKeptText();
-
-		// Kept blocks by the actor they follow; those whose actor is gone go to the end.
-		std::unordered_map<const AActor*, TArray<const FKeptActorBlock*>> BlocksAfter;
-		TArray<const FKeptActorBlock*> AtStart;
-		TArray<const FKeptActorBlock*> AtEnd;
-		for (const FKeptActorBlock& Block : Kept.ActorBlocks)
-		{
-			const AActor* After = Block.bAtStart ? nullptr : static_cast<const AActor*>(Block.After.Get());
-			if (Block.bAtStart)
-			{
-				AtStart.Add(&Block);
-			}
-			else if (After && !After->IsPendingKill() && After->GetLevel() == Document.GetLevel())
-			{
-				BlocksAfter[After].Add(&Block);
-			}
-			else
-			{
-				AtEnd.Add(&Block);
-			}
-		}
-
-		auto Lines = [&LineEnd](const TArray<FString>& Piece) {
-			return [&Piece, &LineEnd](FString& Into) { AppendLines(Into, Piece, LineEnd); };
-		};
-		Emit(Lines(Kept.MapHeader));
-		Emit(Lines(Kept.LevelHeader));
-		for (const FKeptActorBlock* Block : AtStart)
-		{
-			Emit([Block, &LineEnd](FString& Into) { Block->Lines.AppendTo(Into, LineEnd); });
-		}
-		LevelTextFormat::FFormatCache Cache;
-		for (const AActor* Actor : Actors)
-		{
-			Emit([&](FString& Into) { LevelTextFormat::WriteActor(Actor, Kept, LineEnd, Cache, Into); });
-			auto Found = BlocksAfter.find(Actor);
-			if (Found != BlocksAfter.end())
-			{
-				for (const FKeptActorBlock* Block : Found->second)
-				{
-					Emit([Block, &LineEnd](FString& Into) { Block->Lines.AppendTo(Into, LineEnd); });
-				}
-			}
-		}
-		for (const FKeptActorBlock* Block : AtEnd)
-		{
-			Emit([Block, &LineEnd](FString& Into) { Block->Lines.AppendTo(Into, LineEnd); });
-		}
-		Emit([&](FString& Into) {
-			Into += Kept.LevelEnd;
-			Into += LineEnd;
-			AppendLines(Into, Kept.Trailer, LineEnd);
-		});
-	}
-
-	const TCHAR* LineEndOf(const FLevelDocument& Document)
-	{
-		return Document.UsesCRLF() ? TEXT("\r\n") : TEXT("\n");
-	}
-} // namespace
-
 bool FLevelTextWriter::Write(const FLevelDocument& Document, int64 MaxLen, FString& Out, int64* OutNeededLen)
 {
 	const FLevelKeptText& Kept = Document.GetKeptText();
-	const FString LineEnd = LineEndOf(Document);
+	const FString LineEnd = Document.UsesCRLF() ? TEXT("\r\n") : TEXT("\n");
 	const TArray<AActor*> Actors = Document.GetActors();
+
+	// Kept blocks by the actor they follow; those whose actor is gone go to the end.
+	std::unordered_map<const AActor*, TArray<const FKeptActorBlock*>> BlocksAfter;
+	TArray<const FKeptActorBlock*> AtStart;
+	TArray<const FKeptActorBlock*> AtEnd;
+	for (const FKeptActorBlock& Block : Kept.ActorBlocks)
+	{
+		const AActor* After = Block.bAtStart ? nullptr : static_cast<const AActor*>(Block.After.Get());
+		if (Block.bAtStart)
+		{
+			AtStart.Add(&Block);
+		}
+		else if (After && !After->IsPendingKill() && After->GetLevel() == Document.GetLevel())
+		{
+			BlocksAfter[After].Add(&Block);
+		}
+		else
+		{
+			AtEnd.Add(&Block);
+		}
+	}
 
 	Out.Reset();
 	// About a kilobyte an actor: one allocation instead of a copy each time the text doubles.
@@ -116,7 +68,7 @@ bool FLevelTextWriter::Write(const FLevelDocument& Document, int64 MaxLen, FStri
 	FString Aside;
 	bool bOver = false;
 	int64 Counted = 0;
-	EmitPieces(Document, Actors, LineEnd, [&Out, &Aside, &bOver, &Counted, MaxLen](auto&& WritePiece) {
+	auto Append = [&Out, &Aside, &bOver, &Counted, MaxLen](auto&& WritePiece) {
 		if (!bOver && int64(Out.Len()) <= MaxLen / 2)
 		{
 			WritePiece(Out);
@@ -132,6 +84,37 @@ bool FLevelTextWriter::Write(const FLevelDocument& Document, int64 MaxLen, FStri
 		}
 		bOver = true;
 		Counted += Aside.Len();
+	};
+	auto Lines = [&LineEnd](const TArray<FString>& Piece) {
+		return [&Piece, &LineEnd](FString& Into) { AppendLines(Into, Piece, LineEnd); };
+	};
+	Append(Lines(Kept.MapHeader));
+	Append(Lines(Kept.LevelHeader));
+	for (const FKeptActorBlock* Block : AtStart)
+	{
+		Append([Block, &LineEnd](FString& Into) { Block->Lines.AppendTo(Into, LineEnd); });
+	}
+	LevelTextFormat::FFormatCache Cache;
+	for (const AActor* Actor : Actors)
+	{
+		Append([&](FString& Into) { LevelTextFormat::WriteActor(Actor, Kept, LineEnd, Cache, Into); });
+		auto Found = BlocksAfter.find(Actor);
+		if (Found != BlocksAfter.end())
+		{
+			for (const FKeptActorBlock* Block : Found->second)
+			{
+				Append([Block, &LineEnd](FString& Into) { Block->Lines.AppendTo(Into, LineEnd); });
+			}
+		}
+	}
+	for (const FKeptActorBlock* Block : AtEnd)
+	{
+		Append([Block, &LineEnd](FString& Into) { Block->Lines.AppendTo(Into, LineEnd); });
+	}
+	Append([&](FString& Into) {
+		Into += Kept.LevelEnd;
+		Into += LineEnd;
+		AppendLines(Into, Kept.Trailer, LineEnd);
 	});
 	// The text ends with a line end, which a file without a final one does not have.
 	const int64 FinalChop = Kept.bFinalLineEnd ? 0 : LineEnd.Len();
@@ -155,56 +138,15 @@ bool FLevelTextWriter::Write(const FLevelDocument& Document, int64 MaxLen, FStri
 	return true;
 }
 
-bool FLevelTextWriter::WriteInPieces(
-	const FLevelDocument& Document, int64 MaxLen, TFunctionRef<bool(const TCHAR* Text, int32 Len)> Output, int64* OutLen)
-{
-	const FString LineEnd = LineEndOf(Document);
-	// Pieces are gathered to about this size before they go out; the last one stays until the end,
-	// for the line end a file without a final one does not have.
-	constexpr int32 GatherLen = 256 * 1024;
-	FString Gathered;
-	Gathered.Reserve(GatherLen * 2);
-	int64 Len = 0;
-	bool bRefused = false;
-	EmitPieces(Document, Document.GetActors(), LineEnd, [&](auto&& WritePiece) {
-		if (Gathered.Len() >= GatherLen)
-		{
-			bRefused = bRefused || Len + Gathered.Len() > MaxLen || !Output(*Gathered, Gathered.Len());
-			Len += Gathered.Len();
-			Gathered.Reset();
-		}
-		WritePiece(Gathered);
-	});
-	if (!Document.GetKeptText().bFinalLineEnd && Gathered.EndsWith(LineEnd))
-	{
-		Gathered.LeftChopInline(LineEnd.Len());
-	}
-	bRefused = bRefused || Len + Gathered.Len() > MaxLen || (Gathered.Len() > 0 && !Output(*Gathered, Gathered.Len()));
-	Len += Gathered.Len();
-	if (OutLen)
-	{
-		*OutLen = Len;
-	}
-	return !bRefused;
-}
-
 bool FLevelTextWriter::WriteFile(const FLevelDocument& Document, const FString& Path, FString& OutError)
 {
-	constexpr int64 MaxLen = int64(MAX_int32) - 1;
-	int64 Len = 0;
-	const bool bSaved = FFileHelper::SaveToFileAtomically(
-		*Path,
-		[&Document, &Len](FFileHelper::FAtomicSaveOutput& File) {
-			return WriteInPieces(
-				Document, MaxLen, [&File](const TCHAR* Text, int32 Count) { return File.Write(reinterpret_cast<const uint8*>(Text), SIZE_T(Count)); },
-				&Len);
-		},
-		&OutError);
-	if (Len > MaxLen)
+	FString Text;
+	if (!Write(Document, int64(MAX_int32) - 1, Text))
 	{
 		OutError = TEXT("the level text would be larger than 2 GiB");
+		return false;
 	}
-	return bSaved;
+	return FFileHelper::SaveBytesToFileAtomically(reinterpret_cast<const uint8*>(*Text), SIZE_T(Text.Len()), *Path, &OutError);
 }
 
 TArray<FString> FLevelTextWriter::GetPropertyLines(const FLevelDocument& Document, const UObject* Object)

@@ -219,8 +219,7 @@ bool FLevelSession::Load(const std::string& Path, EAccess Access)
 	TArray<FLevelTextMessage> Messages;
 	Warnings.clear();
 	Document = FLevelTextReader::Read(Text, ToFString(Path), Messages);
-	// A UTF-8 level is saved as it is written; another is written whole first, into this storage.
-	if (Access == EAccess::Edit && Encoding != ELevelEncoding::Utf8)
+	if (Access == EAccess::Edit)
 	{
 		SaveStorage = MoveTemp(Text);
 		SaveStorage.Reset();
@@ -293,49 +292,28 @@ bool FLevelSession::Save(const std::string& Path)
 		ReportError(Context, CommandName, Path + " is read-only; nothing saved (--force saves it all the same)");
 		return false;
 	}
-	const FFileHelper::EAtomicSaveFlags SaveFlags = bForce ? FFileHelper::EAtomicSaveFlags::EvenIfReadOnly : FFileHelper::EAtomicSaveFlags::None;
-	if (Encoding == ELevelEncoding::Utf8)
-	{
-		// UTF-8 without a mark is the text's own form: its pieces go to the file while the next
-		// ones are made.
-		int64 TextBytes = 0;
-		FString Error;
-		const bool bSaved = FFileHelper::SaveToFileAtomically(
-			UTF8_TO_TCHAR(Path.c_str()),
-			[this, &TextBytes](FFileHelper::FAtomicSaveOutput& File) {
-				return FLevelTextWriter::WriteInPieces(
-					*Document, GetMaxLevelBytes(),
-					[&File](const TCHAR* Text, int32 Len) { return File.Write(reinterpret_cast<const uint8*>(Text), SIZE_T(Len)); },
-					&TextBytes);
-			},
-			&Error, SaveFlags);
-		if (TextBytes > GetMaxLevelBytes())
-		{
-			return ReportTooLarge(Path, std::to_string(TextBytes) + " bytes", "; nothing saved");
-		}
-		if (!bSaved)
-		{
-			ReportError(Context, CommandName, "cannot save the level " + Path + ": " + ToStdString(Error));
-			return false;
-		}
-		return true;
-	}
 	FString Text = MoveTemp(SaveStorage);
 	int64 TextBytes = 0;
 	if (!FLevelTextWriter::Write(*Document, GetMaxLevelBytes(), Text, &TextBytes))
 	{
 		return ReportTooLarge(Path, std::to_string(TextBytes) + " bytes", "; nothing saved");
 	}
-	const std::string Encoded = EncodeLevelText(Text, Encoding);
-	Text.Empty();
-	const std::string_view Bytes = Encoded;
+	// UTF-8 without a mark is the text's own form: its bytes are saved as they are, not copied.
+	std::string Encoded;
+	std::string_view Bytes(*Text, SIZE_T(Text.Len()));
+	if (Encoding != ELevelEncoding::Utf8)
+	{
+		Encoded = EncodeLevelText(Text, Encoding);
+		Text.Empty();
+		Bytes = Encoded;
+	}
 	if (int64(Bytes.size()) > GetMaxLevelBytes())
 	{
 		return ReportTooLarge(Path, std::to_string(Bytes.size()) + " bytes", "; nothing saved");
 	}
 	FString Error;
 	if (!FFileHelper::SaveBytesToFileAtomically(reinterpret_cast<const uint8*>(Bytes.data()), Bytes.size(),
-			UTF8_TO_TCHAR(Path.c_str()), &Error, SaveFlags))
+			UTF8_TO_TCHAR(Path.c_str()), &Error, bForce ? FFileHelper::EAtomicSaveFlags::EvenIfReadOnly : FFileHelper::EAtomicSaveFlags::None))
 	{
 		ReportError(Context, CommandName, "cannot save the level " + Path + ": " + ToStdString(Error));
 		return false;

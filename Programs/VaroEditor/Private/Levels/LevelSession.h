@@ -102,9 +102,8 @@ private:
 	std::string LoadedPath;
 	FLevelFileStamp LoadedStamp;
 	ELevelEncoding Encoding = ELevelEncoding::Utf8;
-	// For an edit of a level saved whole (one with a byte-order mark or in UTF-16), the storage the
-	// file's text was read into, empty, kept for the save to write into: its pages are the
-	// process's already, so the save does not fault in a new text's worth.
+	// For an edit, the storage the file's text was read into, empty, kept for the save to write
+	// into: its pages are the process's already, so the save does not fault in a new text's worth.
 	FString SaveStorage;
 	double WaitSeconds = DefaultWaitSeconds;
 	std::string ProjectOption;

@@ -141,11 +141,6 @@ struct LEVELTEXT_API FLevelTextWriter
 	// instead of a string that would overflow (Write then returns an empty text). OutNeededLen (when
 	// given) is the length of the text, written or refused.
 	static bool Write(const FLevelDocument& Document, int64 MaxLen, FString& OutText, int64* OutNeededLen = nullptr);
-	// The same text handed to Output in pieces of about a quarter megabyte, in order, while it is
-	// made (for a save that writes as it goes). False, and Output called no more, once the text
-	// passes MaxLen characters or Output returns false; OutLen (when given) is the text's length.
-	static bool WriteInPieces(const FLevelDocument& Document, int64 MaxLen, TFunctionRef<bool(const TCHAR* Text, int32 Len)> Output,
-		int64* OutLen = nullptr);
 	// Saves atomically: a temporary file in the same folder, flushed, renamed over Path, the folder
 	// flushed. On failure returns false with OutError naming the step and the reason, the file at
 	// Path is as it was and the temporary file is gone.

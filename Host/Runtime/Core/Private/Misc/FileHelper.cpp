@@ -2,19 +2,14 @@
 
 #include "Misc/Paths.h"
 
-#include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <thread>
-#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -477,294 +472,124 @@ FString FFileHelper::ResolveSymbolicLinks(const TCHAR* Filename)
 	return Filename ? FString(ResolveLinks(Filename).c_str()) : FString();
 }
 
-namespace
-{
-	// Writes the content of an atomic save into the open temporary file: false with errno set (and
-	// bOutAbandoned when the caller gave up, which is no error).
-	using FWriteContent = TFunctionRef<bool(int Fd, bool& bOutAbandoned)>;
-
-	bool SaveAtomically(const TCHAR* Filename, FWriteContent WriteContent, FString* OutError, FFileHelper::EAtomicSaveFlags Flags)
-	{
-		using EAtomicSaveStep = FFileHelper::EAtomicSaveStep;
-		using EAtomicSaveFlags = FFileHelper::EAtomicSaveFlags;
-		if (Filename == nullptr || *Filename == 0)
-		{
-			return SaveFailed(OutError, "saving", Filename ? Filename : "", EINVAL);
-		}
-		// A link is saved through: the file it names gets the text (writing in place would do the
-		// same), and the temporary file goes beside that file, so the rename stays on its file system.
-		const std::string Target = ResolveLinks(Filename);
-		// Links that never reach a file (a loop) name nothing to save to: the link stays a link.
-		struct stat TargetLink;
-		if (::lstat(Target.c_str(), &TargetLink) == 0 && S_ISLNK(TargetLink.st_mode))
-		{
-			return SaveFailed(OutError, "saving", Filename, ELOOP);
-		}
-		const std::string Folder = FolderOf(Target);
-		const SIZE_T Slash = Target.find_last_of('/');
-		const std::string Leaf = Slash == std::string::npos ? Target : Target.substr(Slash + 1);
-		if (Leaf.empty())
-		{
-			return SaveFailed(OutError, "saving", Target, EISDIR);
-		}
-
-		// What the user set on an existing file stays: its mode and, where the system lets us, its owner.
-		struct stat Existing;
-		const bool bExists = ::stat(Target.c_str(), &Existing) == 0;
-		if (bExists)
-		{
-			if (S_ISDIR(Existing.st_mode))
-			{
-				return SaveFailed(OutError, "saving", Target, EISDIR);
-			}
-			if (!S_ISREG(Existing.st_mode))
-			{
-				return SaveFailed(OutError, "saving over what is not a regular file", Target, EINVAL);
-			}
-			// Writing in place would fail on a file we may not write; replacing it must as well.
-			if (!EnumHasAnyFlags(Flags, EAtomicSaveFlags::EvenIfReadOnly) && ::access(Target.c_str(), W_OK) != 0 && errno != ENOENT)
-			{
-				return SaveFailed(OutError, "saving the read-only file", Target, errno);
-			}
-		}
-		if (!Folder.empty())
-		{
-			std::error_code Error;
-			std::filesystem::create_directories(std::filesystem::u8path(Folder), Error);
-			if (Faulted(EAtomicSaveStep::CreateFolder))
-			{
-				Error = std::error_code(errno, std::generic_category());
-			}
-			if (Error)
-			{
-				return SaveFailed(OutError, "creating folder", Folder, Error.value());
-			}
-		}
-
-		// A hidden name in the same folder, so the rename cannot cross file systems. The process id in
-		// the name tells a later save whether the file was left by a save that was killed.
-		const std::string TempPath = (Folder.empty() ? std::string() : (Folder == "/" ? Folder : Folder + "/")) + "." + Leaf
-			+ ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(TempFileCounter.fetch_add(1));
-		const int Fd = Faulted(EAtomicSaveStep::OpenTemporary)
-			? -1
-			: ::open(TempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, bExists ? 0600 : 0666);
-		if (Fd < 0)
-		{
-			return SaveFailed(OutError, "creating temporary file", TempPath, errno);
-		}
-		const char* FailedStep = nullptr;
-		if (bExists)
-		{
-			// The owner first: changing it clears the set-user-ID bits the mode then restores.
-			if (::fchown(Fd, Existing.st_uid, Existing.st_gid) != 0)
-			{
-				(void)::fchown(Fd, uid_t(-1), Existing.st_gid); // at least the group, when we belong to it
-			}
-			if (::fchmod(Fd, Existing.st_mode & 07777) != 0)
-			{
-				FailedStep = "keeping the mode of";
-			}
-		}
-		if (!FailedStep && bExists)
-		{
-			ReleaseCachedPages(Target);
-		}
-		bool bAbandoned = false;
-		if (!FailedStep && !WriteContent(Fd, bAbandoned))
-		{
-			FailedStep = "writing";
-		}
-		else if (!FailedStep && (Faulted(EAtomicSaveStep::Flush) || ::fsync(Fd) != 0))
-		{
-			FailedStep = "flushing";
-		}
-		const int SavedErrno = errno;
-		const bool bClosed = ::close(Fd) == 0;
-		if (FailedStep || !bClosed)
-		{
-			::unlink(TempPath.c_str());
-			if (bAbandoned)
-			{
-				return false;
-			}
-			return SaveFailed(OutError, FailedStep ? FailedStep : "closing", TempPath, FailedStep ? SavedErrno : errno);
-		}
-		if (Faulted(EAtomicSaveStep::Rename) || ::rename(TempPath.c_str(), Target.c_str()) != 0)
-		{
-			const int RenameErrno = errno;
-			::unlink(TempPath.c_str());
-			return SaveFailed(OutError, "renaming the temporary file over", Target, RenameErrno);
-		}
-		RemoveStaleTemporaries(Folder, Leaf);
-		if (Faulted(EAtomicSaveStep::FlushFolder) || !SyncDirectory(Folder))
-		{
-			// The new file is in place; only its durability is in doubt.
-			return SaveFailed(OutError, "flushing folder", Folder.empty() ? std::string(".") : Folder, errno);
-		}
-		return true;
-	}
-} // namespace
-
-namespace
-{
-	// A save's pieces go to the file on a thread of their own: the caller fills one buffer while the
-	// thread writes the other.
-	class FThreadedFileOutput final : public FFileHelper::FAtomicSaveOutput
-	{
-	public:
-		explicit FThreadedFileOutput(int InFd)
-			: Fd(InFd)
-			, Thread([this] { WriteHanded(); })
-		{
-			Filling.reserve(PieceBytes);
-			Handed.reserve(PieceBytes);
-		}
-
-		~FThreadedFileOutput() { Finish(); }
-
-		bool Write(const uint8* Data, SIZE_T Size) override
-		{
-			while (Size > 0 && !bFailed)
-			{
-				const SIZE_T Take = std::min(Size, PieceBytes - Filling.size());
-				Filling.insert(Filling.end(), Data, Data + Take);
-				Data += Take;
-				Size -= Take;
-				if (Filling.size() == PieceBytes)
-				{
-					Hand();
-				}
-			}
-			return !bFailed;
-		}
-
-		// Writes what is left and ends the thread: false, with errno, when a write failed.
-		bool Finish()
-		{
-			if (Thread.joinable())
-			{
-				if (!Filling.empty() && !bFailed)
-				{
-					Hand();
-				}
-				{
-					std::lock_guard<std::mutex> Lock(Mutex);
-					bDone = true;
-				}
-				Changed.notify_all();
-				Thread.join();
-			}
-			errno = Error;
-			return !bFailed;
-		}
-
-	private:
-		// A few megabytes: the system copies one while the caller makes the next.
-		static constexpr SIZE_T PieceBytes = SIZE_T(4) << 20;
-
-		void Hand()
-		{
-			std::unique_lock<std::mutex> Lock(Mutex);
-			Changed.wait(Lock, [this] { return !bHanded; });
-			std::swap(Filling, Handed);
-			bHanded = true;
-			Lock.unlock();
-			Changed.notify_all();
-			Filling.clear();
-		}
-
-		void WriteHanded()
-		{
-			for (;;)
-			{
-				std::unique_lock<std::mutex> Lock(Mutex);
-				Changed.wait(Lock, [this] { return bHanded || bDone; });
-				if (!bHanded)
-				{
-					return;
-				}
-				Lock.unlock();
-				if (!bFailed && !WriteAll(Fd, Handed.data(), Handed.size()))
-				{
-					Error = errno;
-					bFailed = true;
-				}
-				Lock.lock();
-				bHanded = false;
-				Lock.unlock();
-				Changed.notify_all();
-			}
-		}
-
-		const int Fd;
-		std::vector<uint8> Filling;
-		std::vector<uint8> Handed;
-		std::mutex Mutex;
-		std::condition_variable Changed;
-		bool bHanded = false;
-		bool bDone = false;
-		std::atomic<bool> bFailed{false};
-		int Error = 0;
-		std::thread Thread;
-	};
-
-	// What a test's failing write step keeps: the whole content, half of which reaches the file.
-	class FHeldOutput final : public FFileHelper::FAtomicSaveOutput
-	{
-	public:
-		bool Write(const uint8* Data, SIZE_T Size) override
-		{
-			Bytes.insert(Bytes.end(), Data, Data + Size);
-			return true;
-		}
-		std::vector<uint8> Bytes;
-	};
-} // namespace
-
 bool FFileHelper::SaveBytesToFileAtomically(
 	const uint8* Data, SIZE_T Size, const TCHAR* Filename, FString* OutError, EAtomicSaveFlags Flags)
 {
-	if (Data == nullptr && Size > 0)
+	if (Filename == nullptr || *Filename == 0 || (Data == nullptr && Size > 0))
 	{
 		return SaveFailed(OutError, "saving", Filename ? Filename : "", EINVAL);
 	}
-	return SaveAtomically(
-		Filename,
-		[Data, Size](int Fd, bool&) {
-			if (Faulted(EAtomicSaveStep::Write))
-			{
-				// Half the bytes reach the file, then the disk is full.
-				WriteAll(Fd, Data, Size / 2);
-				errno = ENOSPC;
-				return false;
-			}
-			return WriteAll(Fd, Data, Size);
-		},
-		OutError, Flags);
-}
+	// A link is saved through: the file it names gets the text (writing in place would do the
+	// same), and the temporary file goes beside that file, so the rename stays on its file system.
+	const std::string Target = ResolveLinks(Filename);
+	// Links that never reach a file (a loop) name nothing to save to: the link stays a link.
+	struct stat TargetLink;
+	if (::lstat(Target.c_str(), &TargetLink) == 0 && S_ISLNK(TargetLink.st_mode))
+	{
+		return SaveFailed(OutError, "saving", Filename, ELOOP);
+	}
+	const std::string Folder = FolderOf(Target);
+	const SIZE_T Slash = Target.find_last_of('/');
+	const std::string Leaf = Slash == std::string::npos ? Target : Target.substr(Slash + 1);
+	if (Leaf.empty())
+	{
+		return SaveFailed(OutError, "saving", Target, EISDIR);
+	}
 
-bool FFileHelper::SaveToFileAtomically(
-	const TCHAR* Filename, TFunctionRef<bool(FAtomicSaveOutput& Output)> Produce, FString* OutError, EAtomicSaveFlags Flags)
-{
-	return SaveAtomically(
-		Filename,
-		[&Produce](int Fd, bool& bOutAbandoned) {
-			if (GAtomicSaveFault == EAtomicSaveStep::Write)
-			{
-				FHeldOutput Held;
-				bOutAbandoned = !Produce(Held);
-				if (!bOutAbandoned)
-				{
-					WriteAll(Fd, Held.Bytes.data(), Held.Bytes.size() / 2);
-					Faulted(EAtomicSaveStep::Write);
-				}
-				return false;
-			}
-			FThreadedFileOutput Output(Fd);
-			const bool bProduced = Produce(Output);
-			const bool bWritten = Output.Finish();
-			bOutAbandoned = !bProduced && bWritten;
-			return bProduced && bWritten;
-		},
-		OutError, Flags);
+	// What the user set on an existing file stays: its mode and, where the system lets us, its owner.
+	struct stat Existing;
+	const bool bExists = ::stat(Target.c_str(), &Existing) == 0;
+	if (bExists)
+	{
+		if (S_ISDIR(Existing.st_mode))
+		{
+			return SaveFailed(OutError, "saving", Target, EISDIR);
+		}
+		if (!S_ISREG(Existing.st_mode))
+		{
+			return SaveFailed(OutError, "saving over what is not a regular file", Target, EINVAL);
+		}
+		// Writing in place would fail on a file we may not write; replacing it must as well.
+		if (!EnumHasAnyFlags(Flags, EAtomicSaveFlags::EvenIfReadOnly) && ::access(Target.c_str(), W_OK) != 0 && errno != ENOENT)
+		{
+			return SaveFailed(OutError, "saving the read-only file", Target, errno);
+		}
+	}
+	if (!Folder.empty())
+	{
+		std::error_code Error;
+		std::filesystem::create_directories(std::filesystem::u8path(Folder), Error);
+		if (Faulted(EAtomicSaveStep::CreateFolder))
+		{
+			Error = std::error_code(errno, std::generic_category());
+		}
+		if (Error)
+		{
+			return SaveFailed(OutError, "creating folder", Folder, Error.value());
+		}
+	}
+
+	// A hidden name in the same folder, so the rename cannot cross file systems. The process id in
+	// the name tells a later save whether the file was left by a save that was killed.
+	const std::string TempPath = (Folder.empty() ? std::string() : (Folder == "/" ? Folder : Folder + "/")) + "." + Leaf
+		+ ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(TempFileCounter.fetch_add(1));
+	const int Fd = Faulted(EAtomicSaveStep::OpenTemporary)
+		? -1
+		: ::open(TempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, bExists ? 0600 : 0666);
+	if (Fd < 0)
+	{
+		return SaveFailed(OutError, "creating temporary file", TempPath, errno);
+	}
+	const char* FailedStep = nullptr;
+	if (bExists)
+	{
+		// The owner first: changing it clears the set-user-ID bits the mode then restores.
+		if (::fchown(Fd, Existing.st_uid, Existing.st_gid) != 0)
+		{
+			(void)::fchown(Fd, uid_t(-1), Existing.st_gid); // at least the group, when we belong to it
+		}
+		if (::fchmod(Fd, Existing.st_mode & 07777) != 0)
+		{
+			FailedStep = "keeping the mode of";
+		}
+	}
+	if (!FailedStep && bExists)
+	{
+		ReleaseCachedPages(Target);
+	}
+	if (!FailedStep && GAtomicSaveFault == EAtomicSaveStep::Write)
+	{
+		// Half the bytes reach the file, then the disk is full.
+		WriteAll(Fd, Data, Size / 2);
+		Faulted(EAtomicSaveStep::Write);
+		FailedStep = "writing";
+	}
+	else if (!FailedStep && !WriteAll(Fd, Data, Size))
+	{
+		FailedStep = "writing";
+	}
+	else if (!FailedStep && (Faulted(EAtomicSaveStep::Flush) || ::fsync(Fd) != 0))
+	{
+		FailedStep = "flushing";
+	}
+	const int SavedErrno = errno;
+	const bool bClosed = ::close(Fd) == 0;
+	if (FailedStep || !bClosed)
+	{
+		::unlink(TempPath.c_str());
+		return SaveFailed(OutError, FailedStep ? FailedStep : "closing", TempPath, FailedStep ? SavedErrno : errno);
+	}
+	if (Faulted(EAtomicSaveStep::Rename) || ::rename(TempPath.c_str(), Target.c_str()) != 0)
+	{
+		const int RenameErrno = errno;
+		::unlink(TempPath.c_str());
+		return SaveFailed(OutError, "renaming the temporary file over", Target, RenameErrno);
+	}
+	RemoveStaleTemporaries(Folder, Leaf);
+	if (Faulted(EAtomicSaveStep::FlushFolder) || !SyncDirectory(Folder))
+	{
+		// The new file is in place; only its durability is in doubt.
+		return SaveFailed(OutError, "flushing folder", Folder.empty() ? std::string(".") : Folder, errno);
+	}
+	return true;
 }

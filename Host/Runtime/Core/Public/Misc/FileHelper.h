@@ -18,7 +18,6 @@
 #include "Containers/Array.h"
 #include "Containers/UnrealString.h"
 #include "Misc/EnumClassFlags.h"
-#include "Templates/Function.h"
 
 class IFileManager;
 
@@ -74,23 +73,6 @@ struct CORE_API FFileHelper
 	// and the system's reason.
 	static bool SaveBytesToFileAtomically(const uint8* Data, SIZE_T Size, const TCHAR* Filename, FString* OutError = nullptr,
 		EAtomicSaveFlags Flags = EAtomicSaveFlags::None);
-	// Where a save made piece by piece writes its bytes, in order (host only).
-	class FAtomicSaveOutput
-	{
-	public:
-		// False once the file could not take more (the save then fails with the reason).
-		virtual bool Write(const uint8* Data, SIZE_T Size) = 0;
-
-	protected:
-		~FAtomicSaveOutput() = default;
-	};
-	// SaveBytesToFileAtomically of the bytes Produce writes, as it makes them (host only): the
-	// pieces go to the temporary file on a thread of the save's own while Produce makes the next,
-	// so making the text and the system's copying of it overlap. Produce returning false abandons
-	// the save: the file at Filename is as it was, no temporary file stays, and OutError is left
-	// as it was.
-	static bool SaveToFileAtomically(const TCHAR* Filename, TFunctionRef<bool(FAtomicSaveOutput& Output)> Produce,
-		FString* OutError = nullptr, EAtomicSaveFlags Flags = EAtomicSaveFlags::None);
 	// Filename with its symbolic links followed to the file they name (host only): the path itself
 	// when it is no link; a link to a missing file gives the missing file's path.
 	static FString ResolveSymbolicLinks(const TCHAR* Filename);
