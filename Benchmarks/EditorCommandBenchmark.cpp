@@ -10,6 +10,7 @@
 // command_over_load_and_save: the command's time over the load's and an atomic save of the file's
 // own bytes beside it (FFileHelper::SaveBytesToFileAtomically, as a save writes), the least any edit
 // of the level must do; save_ms is that save alone.
+#include "Common/BenchmarkMain.h"
 #include "Command.h"
 #include "Levels/LevelSession.h"
 
@@ -199,13 +200,7 @@ BENCHMARK(BM_Call)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4
 
 int main(int argc, char** argv)
 {
-	benchmark::Initialize(&argc, argv);
-	if (benchmark::ReportUnrecognizedArguments(argc, argv))
-	{
-		return 1;
-	}
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
+	const int Result = RunRegisteredBenchmarks(argc, argv);
 	RemoveLevel();
-	return 0;
+	return Result;
 }

@@ -17,6 +17,7 @@
 // (our read / the world-building peer's), spawn_share (creating the level's actors alone, named,
 // deferred and finished with no value read, over our whole read) and peak_rss_over_file (the
 // highest resident size while our read runs, above the size before it, over the text's size).
+#include "Common/BenchmarkMain.h"
 #include "Host/LevelText.h"
 
 #include "Host/InMemoryAssets.h"
@@ -977,12 +978,5 @@ int main(int argc, char** argv)
 		std::fflush(stdout);
 		std::_Exit(0);
 	}
-	benchmark::Initialize(&argc, argv);
-	if (benchmark::ReportUnrecognizedArguments(argc, argv))
-	{
-		return 1;
-	}
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
-	return 0;
+	return RunRegisteredBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 // places. Counters: ns_per_actor, bytes_per_actor, floor_ratio (our time over the plain writer's)
 // and, at 1M, time_over_10k (the time of a 1M plan over that of a 10k plan: 100 when linear).
 // Each timed pass starts with the caches emptied, as a command that draws a level once does.
+#include "Common/BenchmarkMain.h"
 #include "Commands/PlanPicture.h"
 
 #include "CoreMinimal.h"
@@ -157,12 +158,5 @@ int main(int ArgC, char** ArgV)
 	// so a million-actor picture does not pay for fresh pages that a smaller one reuses.
 	mallopt(M_MMAP_MAX, 0);
 	mallopt(M_TRIM_THRESHOLD, 1 << 30);
-	benchmark::Initialize(&ArgC, ArgV);
-	if (benchmark::ReportUnrecognizedArguments(ArgC, ArgV))
-	{
-		return 1;
-	}
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
-	return 0;
+	return RunRegisteredBenchmarks(ArgC, ArgV);
 }

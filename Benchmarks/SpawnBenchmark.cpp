@@ -13,6 +13,7 @@
 //
 // BM_SpawnPasses runs 20 passes of spawn + clear + collection and reports what stays: the growth of
 // the resident size between pass 2 and pass 20, and the name-table entries added after pass 1.
+#include "Common/BenchmarkMain.h"
 #include "Components/StaticMeshComponent.h"
 #include "CoreMinimal.h"
 #include "Engine/StaticMesh.h"
@@ -353,12 +354,5 @@ BENCHMARK(BM_SpawnPasses)->Iterations(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
 	PinHeap();
-	benchmark::Initialize(&argc, argv);
-	if (benchmark::ReportUnrecognizedArguments(argc, argv))
-	{
-		return 1;
-	}
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
-	return 0;
+	return RunRegisteredBenchmarks(argc, argv);
 }
