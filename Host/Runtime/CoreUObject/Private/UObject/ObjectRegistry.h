@@ -87,24 +87,7 @@ public:
 	// Stores Slot for Key unless Key is present already; true when stored.
 	bool Add(const KeyType& Key, int32 Slot)
 	{
-		if ((NumEntries + 1) * 2 > int32(Entries.size()))
-		{
-			Grow();
-		}
-		for (uint32 Position = HomeOf(Key);; Position = (Position + 1) & Mask)
-		{
-			FEntry& Entry = Entries[Position];
-			if (Entry.Slot == INDEX_NONE)
-			{
-				Entry = FEntry{Key, Slot};
-				++NumEntries;
-				return true;
-			}
-			if (Entry.Key == Key)
-			{
-				return false;
-			}
-		}
+		return FindOrAdd(Key, Slot) == INDEX_NONE;
 	}
 
 	// The slot stored for Key; when there is none, stores Slot for Key and returns INDEX_NONE.

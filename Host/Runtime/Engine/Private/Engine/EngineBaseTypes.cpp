@@ -2,6 +2,7 @@
 
 #include "Components/ActorComponent.h"
 #include "Engine/Level.h"
+#include "Engine/SlotList.h"
 #include "GameFramework/Actor.h"
 
 // =============================================================================================
@@ -179,21 +180,10 @@ void FLevelTickFunctions::EndWalk()
 
 void FLevelTickFunctions::CompactIfWorthwhile()
 {
-	// Compacting costs one pass over the slots; doing it only when at least half are empty keeps
-	// removal O(1) amortised.
-	if (WalkDepth > 0 || NumEmptySlots == 0 || NumEmptySlots * 2 < Functions.Num())
+	if (WalkDepth > 0 || !IsSlotListWorthCompacting(NumEmptySlots, Functions.Num()))
 	{
 		return;
 	}
-	int32 Kept = 0;
-	for (int32 Index = 0; Index < Functions.Num(); ++Index)
-	{
-		if (FTickFunction* Function = Functions[Index])
-		{
-			Function->RegisteredIndex = Kept;
-			Functions[Kept++] = Function;
-		}
-	}
-	Functions.SetNum(Kept);
+	CompactSlotList(Functions, [](FTickFunction& Function, int32 Index) { Function.RegisteredIndex = Index; });
 	NumEmptySlots = 0;
 }

@@ -1,5 +1,6 @@
 #include "Engine/Level.h"
 
+#include "Engine/SlotList.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 
@@ -52,8 +53,7 @@ bool ULevel::RemoveActorFromList(AActor* Actor)
 
 void ULevel::CompactActorsIfWorthwhile()
 {
-	// One pass over the list each time half of it has emptied keeps removal O(1) amortised.
-	if (NumRemovedActors * 2 >= Actors.Num())
+	if (IsSlotListWorthCompacting(NumRemovedActors, Actors.Num()))
 	{
 		CompactActors();
 	}
@@ -65,15 +65,6 @@ void ULevel::CompactActors()
 	{
 		return;
 	}
-	int32 Kept = 0;
-	for (int32 Index = 0; Index < Actors.Num(); ++Index)
-	{
-		if (AActor* Actor = Actors[Index])
-		{
-			Actor->ActorListIndex = Kept;
-			Actors[Kept++] = Actor;
-		}
-	}
-	Actors.SetNum(Kept);
+	CompactSlotList(Actors, [](AActor& Actor, int32 Index) { Actor.ActorListIndex = Index; });
 	NumRemovedActors = 0;
 }
