@@ -18,7 +18,7 @@ namespace
 
 	const TCHAR* const DefaultsClass = TEXT("/Script/LevelTextTests.LevelTextDefaultsActor");
 
-	class FLevelTextDefaultsTest : public FLevelTextFixture
+	class LevelTextDefaultsTest : public FLevelTextFixture
 	{
 	protected:
 		static ALevelTextDefaultsActor* SpawnHolder(FLevelDocument& Document, const TCHAR* Name)
@@ -78,7 +78,7 @@ namespace
 	};
 
 	// The test class starts as its constructor says, not as zeros: what the other tests rely on.
-	TEST_F(FLevelTextDefaultsTest, TheClassDefaultsAreNotZero)
+	TEST_F(LevelTextDefaultsTest, TheClassDefaultsAreNotZero)
 	{
 		const ALevelTextDefaultsActor* Defaults = GetDefault<ALevelTextDefaultsActor>();
 		EXPECT_EQ(Defaults->Numbers, TArray<int32>({1, 2, 3}));
@@ -98,7 +98,7 @@ namespace
 	}
 
 	// ---- what a save writes for a filled default array ----
-	TEST_F(FLevelTextDefaultsTest, AnArrayIsEmptiedInTheFileOnlyWhenShorterThanItsDefault)
+	TEST_F(LevelTextDefaultsTest, AnArrayIsEmptiedInTheFileOnlyWhenShorterThanItsDefault)
 	{
 		struct FRow
 		{
@@ -133,7 +133,7 @@ namespace
 	}
 
 	// ---- how a load applies lines over non-empty defaults ----
-	TEST_F(FLevelTextDefaultsTest, AnEmptyingLineClearsTheArrayWhereItStands)
+	TEST_F(LevelTextDefaultsTest, AnEmptyingLineClearsTheArrayWhereItStands)
 	{
 		struct FRow
 		{
@@ -160,7 +160,7 @@ namespace
 		}
 	}
 
-	TEST_F(FLevelTextDefaultsTest, AnIndexPastAFixedSizeArrayIsRefusedAndItsLineKept)
+	TEST_F(LevelTextDefaultsTest, AnIndexPastAFixedSizeArrayIsRefusedAndItsLineKept)
 	{
 		struct FRow
 		{
@@ -202,7 +202,7 @@ namespace
 
 	// Kept lines stand for their values while those export as they did: a value whose case alone
 	// changed has changed, and the save writes it.
-	TEST_F(FLevelTextDefaultsTest, AKeptLineWhoseValueChangedOnlyInCaseIsWrittenAnew)
+	TEST_F(LevelTextDefaultsTest, AKeptLineWhoseValueChangedOnlyInCaseIsWrittenAnew)
 	{
 		struct FRow
 		{
@@ -231,7 +231,7 @@ namespace
 		}
 	}
 
-	TEST_F(FLevelTextDefaultsTest, AnActorOfAClassThatCannotBePlacedIsKeptAsText)
+	TEST_F(LevelTextDefaultsTest, AnActorOfAClassThatCannotBePlacedIsKeptAsText)
 	{
 		for (const TCHAR* ClassPath :
 			{TEXT("/Script/LevelTextTests.LevelTextAbstractActor"), TEXT("/Script/LevelTextTests.DEPRECATED_LevelTextRetiredActor")})
@@ -261,7 +261,7 @@ namespace
 	}
 
 	// ---- renamed objects under kept headers ----
-	TEST_F(FLevelTextDefaultsTest, ARenamedObjectSavesUnderItsNewNameWhateverTheLength)
+	TEST_F(LevelTextDefaultsTest, ARenamedObjectSavesUnderItsNewNameWhateverTheLength)
 	{
 		// Headers kept as read while they are what they were: the actor's as a newer editor writes it,
 		// with an export path, the component's spaced by hand.

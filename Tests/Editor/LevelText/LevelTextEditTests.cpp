@@ -19,7 +19,7 @@ namespace
 {
 	using namespace LevelTextTest;
 
-	class FLevelTextEditTest : public FLevelTextFixture
+	class LevelTextEditTest : public FLevelTextFixture
 	{
 	};
 
@@ -45,7 +45,7 @@ namespace
 		Object->PostEditChangeProperty(Event);
 	}
 
-	TEST_F(FLevelTextEditTest, EveryNameTheFileUsesIsHeldWhileItIsOpen)
+	TEST_F(LevelTextEditTest, EveryNameTheFileUsesIsHeldWhileItIsOpen)
 	{
 		const FString Text = LevelOf(TEXT("      Begin Actor Class=/Script/Future.Tower Name=Ghost\n"
 										  "         Begin Object Class=/Script/Engine.SceneComponent Name=\"Root\"\n"
@@ -84,7 +84,7 @@ namespace
 		EXPECT_TRUE(ReadOrFail(Saved, false));
 	}
 
-	TEST_F(FLevelTextEditTest, ABareNameIsTheObjectsOwnComponentOrAnActorOfTheFile)
+	TEST_F(LevelTextEditTest, ABareNameIsTheObjectsOwnComponentOrAnActorOfTheFile)
 	{
 		// A spawner without a component of that name finds none (not a class default's template);
 		// an actor named like a component does not take the place of the object's own component.
@@ -115,7 +115,7 @@ namespace
 		}
 	}
 
-	TEST_F(FLevelTextEditTest, AnEditToldForOneElementWritesThatElementOnly)
+	TEST_F(LevelTextEditTest, AnEditToldForOneElementWritesThatElementOnly)
 	{
 		const FString Text = LevelWith(TEXT("/Script/VaroSystem.BaseSpawn"), TEXT("Spawner"),
 			{TEXT("FolderPath=\"Spawners\""), TEXT("RuntimeActors(0)=Missing_0"), TEXT("RuntimeActors(1)=Missing_1"),
@@ -158,7 +158,7 @@ namespace
 		ExpectSameLines(FLevelTextWriter::Write(*Document), Text);
 	}
 
-	TEST_F(FLevelTextEditTest, EditsOfAComponentAKeptBlockStandsForAreSavedAfterItsLines)
+	TEST_F(LevelTextEditTest, EditsOfAComponentAKeptBlockStandsForAreSavedAfterItsLines)
 	{
 		// The declaration names a class the host does not know: the block is kept whole, and the
 		// actor's own component of that name gets none of its values.

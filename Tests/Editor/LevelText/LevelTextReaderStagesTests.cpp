@@ -23,7 +23,7 @@ namespace
 	using namespace LevelTextTest;
 
 	// ---- the scanner ----
-	TEST(FLevelTextScanTest, VectorScanFindsWhatTheScalarScanFinds)
+	TEST(LevelTextScanTest, VectorScanFindsWhatTheScalarScanFinds)
 	{
 		// Texts of stop and plain characters in every density, scanned from every start: the vector
 		// loop, its tail and the bounds must all give the scalar answer.
@@ -52,11 +52,11 @@ namespace
 
 	// Lines as the split keeps them, seen through a read and its save: each line's indent (the column
 	// of a message), length and kind, whatever ends it and however deep it is indented.
-	class FLevelTextLinesTest : public FLevelTextFixture
+	class LevelTextLinesTest : public FLevelTextFixture
 	{
 	};
 
-	TEST_F(FLevelTextLinesTest, LinesKeepTheirIndentLengthAndKindWhateverEndsThem)
+	TEST_F(LevelTextLinesTest, LinesKeepTheirIndentLengthAndKindWhateverEndsThem)
 	{
 		const FString Deep = FString::ChrN(300, TEXT(' '));
 		const FString LongKind = FString::ChrN(300, TEXT('K'));
@@ -98,14 +98,14 @@ namespace
 	}
 
 	// ---- Begin lines ----
-	class FLevelTextSpacingTest : public FLevelTextFixture
+	class LevelTextSpacingTest : public FLevelTextFixture
 	{
 	};
 
 	// A Begin line takes its attributes from where its kind ends, however many blanks (spaces, tabs)
 	// came before and between them, and after the last. The line loads as the writer's would and saves
 	// back as it was read.
-	TEST_F(FLevelTextSpacingTest, BeginLinesLoadHoweverTheirBlanksAreSpaced)
+	TEST_F(LevelTextSpacingTest, BeginLinesLoadHoweverTheirBlanksAreSpaced)
 	{
 		TUniquePtr<FLevelDocument> Document = FLevelDocument::CreateEmpty();
 		ABaseSpawn* Spawner = SpawnSpawner(*Document, TEXT("Spawner"));
@@ -188,11 +188,11 @@ namespace
 		*Stream << Case.Name;
 	}
 
-	class FLevelModelGoldenTest : public testing::TestWithParam<FModelCase>
+	class LevelModelGoldenTest : public testing::TestWithParam<FModelCase>
 	{
 	};
 
-	TEST_P(FLevelModelGoldenTest, ModelMatchesGoldenFile)
+	TEST_P(LevelModelGoldenTest, ModelMatchesGoldenFile)
 	{
 		const FModelCase& Case = GetParam();
 		const std::string Fixture = VaroTest::ReadBytes(std::string("Fixtures/") + Case.Fixture);
@@ -201,6 +201,6 @@ namespace
 		VaroTest::ExpectMatchesGoldenFile(std::string(*Json, size_t(Json.Len())), std::string("Golden/") + Case.Name + ".json", "LevelTextTests");
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Fixtures, FLevelModelGoldenTest, testing::ValuesIn(ModelCases),
+	INSTANTIATE_TEST_SUITE_P(Fixtures, LevelModelGoldenTest, testing::ValuesIn(ModelCases),
 		[](const testing::TestParamInfo<FModelCase>& Info) { return std::string(Info.param.Name); });
 } // namespace

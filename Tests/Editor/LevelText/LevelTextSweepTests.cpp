@@ -92,7 +92,7 @@ namespace
 		return std::string(reinterpret_cast<const char*>(Bytes.GetData()), size_t(Bytes.Num()));
 	}
 
-	class FLevelTextSweepTest : public ::testing::TestWithParam<FSweepCase>
+	class LevelTextSweepTest : public ::testing::TestWithParam<FSweepCase>
 	{
 	protected:
 		static void SetUpTestSuite()
@@ -182,11 +182,11 @@ namespace
 		FOutputDeviceCapture Log;
 	};
 
-	std::string FLevelTextSweepTest::SpawnerLevel;
-	std::string FLevelTextSweepTest::EngineLevel;
+	std::string LevelTextSweepTest::SpawnerLevel;
+	std::string LevelTextSweepTest::EngineLevel;
 } // namespace
 
-TEST_P(FLevelTextSweepTest, EveryVariantReadsOrFailsCleanly)
+TEST_P(LevelTextSweepTest, EveryVariantReadsOrFailsCleanly)
 {
 	const FSweepCase& Case = GetParam();
 	const std::string& Level = Case.Level == ESweepLevel::Spawner ? SpawnerLevel : EngineLevel;
@@ -211,7 +211,7 @@ TEST_P(FLevelTextSweepTest, EveryVariantReadsOrFailsCleanly)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FLevelTextSweepTest,
+INSTANTIATE_TEST_SUITE_P(Levels, LevelTextSweepTest,
 	::testing::Values(FSweepCase{ "SpawnerPrefixes", ESweepLevel::Spawner, ESweep::Prefixes, 0 },
 		FSweepCase{ "SpawnerCaseFlips", ESweepLevel::Spawner, ESweep::FlipBytes, 0x20 },
 		FSweepCase{ "SpawnerInvertedBytes", ESweepLevel::Spawner, ESweep::FlipBytes, 0xFF },

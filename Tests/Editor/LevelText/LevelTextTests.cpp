@@ -30,19 +30,19 @@ namespace
 {
 	using namespace LevelTextTest;
 
-	class FLevelTextTest : public FLevelTextFixture
+	class LevelTextSaveLoadTest : public FLevelTextFixture
 	{
 	};
 
 	// ---- what a save writes ----
-	TEST_F(FLevelTextTest, NewLevelIsTheEmptyFrameWithCRLF)
+	TEST_F(LevelTextSaveLoadTest, NewLevelIsTheEmptyFrameWithCRLF)
 	{
 		TUniquePtr<FLevelDocument> Document = FLevelDocument::CreateEmpty();
 		EXPECT_EQ(FLevelTextWriter::Write(*Document),
 			FString(TEXT("Begin Map\r\n   Begin Level\r\n   End Level\r\nBegin Surface\r\nEnd Surface\r\nEnd Map\r\n")));
 	}
 
-	TEST_F(FLevelTextTest, SpawnerIsWrittenAsTheEditorCopiesIt)
+	TEST_F(LevelTextSaveLoadTest, SpawnerIsWrittenAsTheEditorCopiesIt)
 	{
 		TUniquePtr<FLevelDocument> Document = FLevelDocument::CreateEmpty();
 		ABaseSpawn* Spawner = SpawnSpawner(*Document, TEXT("Spawner"));
@@ -70,7 +70,7 @@ namespace
 	}
 
 	// ---- round trips ----
-	TEST_F(FLevelTextTest, PreviewsAndTheirArraysSurviveAReload)
+	TEST_F(LevelTextSaveLoadTest, PreviewsAndTheirArraysSurviveAReload)
 	{
 		TUniquePtr<FLevelDocument> Document = FLevelDocument::CreateEmpty();
 		ABaseSpawn* Spawner = SpawnSpawner(*Document, TEXT("Spawner"));
@@ -107,7 +107,7 @@ namespace
 		EXPECT_EQ(Reloaded->RuntimeTransforms.Num(), 1);
 	}
 
-	TEST_F(FLevelTextTest, SeededRandomWorldsRoundTripByteForByte)
+	TEST_F(LevelTextSaveLoadTest, SeededRandomWorldsRoundTripByteForByte)
 	{
 		UClass* ScriptSpawner = FScriptClassBuilder(TEXT("/Game/Tests/BP_RoundTrip"), ASquareSpawn::StaticClass())
 									.AddVariable<FBuildDataCpp>(TEXT("Build"))
@@ -144,7 +144,7 @@ namespace
 		FScriptClassBuilder::RemoveScriptClass(ScriptSpawner);
 	}
 
-	TEST_F(FLevelTextTest, StoredEnumeratorsLoadByNameFullNameOrNumber)
+	TEST_F(LevelTextSaveLoadTest, StoredEnumeratorsLoadByNameFullNameOrNumber)
 	{
 		UClass* BuildSpawner = FScriptClassBuilder(TEXT("/Game/Tests/BP_Build"), ABaseSpawn::StaticClass())
 								   .AddVariable<FBuildDataCpp>(TEXT("Build"))
@@ -179,7 +179,7 @@ namespace
 	}
 
 	// ---- what the host does not know is kept ----
-	TEST_F(FLevelTextTest, EngineExportLoadsWithWarningsAndSavesBackLineForLine)
+	TEST_F(LevelTextSaveLoadTest, EngineExportLoadsWithWarningsAndSavesBackLineForLine)
 	{
 		FString Text;
 		ASSERT_TRUE(FFileHelper::LoadFileToString(Text, TEXT("Fixtures/door-frame-and-door-blueprint.t3d")));
@@ -201,7 +201,7 @@ namespace
 		EXPECT_EQ(Frame->GetActorLocation(), FVector(489.042267f, -95.905670f, 20.034523f));
 	}
 
-	TEST_F(FLevelTextTest, UnknownClassPropertyAndEnumeratorAreKeptThroughEdits)
+	TEST_F(LevelTextSaveLoadTest, UnknownClassPropertyAndEnumeratorAreKeptThroughEdits)
 	{
 		const FString Text = FString(TEXT("Begin Map\n   Begin Level\n"))
 			+ TEXT("      Begin Actor Class=/Script/Future.Thing Name=Thing_0 Archetype=/Script/Future.Thing'/Script/Future.Default__Thing'\n")
@@ -237,7 +237,7 @@ namespace
 		EXPECT_EQ(FLevelTextWriter::Write(*Again), Edited);
 	}
 
-	TEST_F(FLevelTextTest, ReferencesToActorsNotInTheFileLoadAsNullWithAWarning)
+	TEST_F(LevelTextSaveLoadTest, ReferencesToActorsNotInTheFileLoadAsNullWithAWarning)
 	{
 		const FString Text = LevelWith(TEXT("/Script/VaroSystem.BaseSpawn"), TEXT("Spawner"),
 			{TEXT("RuntimeActors(0)=Actor'Gone_1'"), TEXT("RuntimeActors(1)=Actor'Spawner'")});
@@ -257,7 +257,7 @@ namespace
 
 	// Files the round-trip fuzzer once found unstable (kept headers re-indented, a kept component
 	// written twice, component blocks reordered): the second save must equal the first.
-	TEST_F(FLevelTextTest, SecondSaveEqualsTheFirstForTheRoundTripSeeds)
+	TEST_F(LevelTextSaveLoadTest, SecondSaveEqualsTheFirstForTheRoundTripSeeds)
 	{
 		int32 Files = 0;
 		for (const auto& Entry : std::filesystem::directory_iterator("../../../Fuzz/Corpus/RoundTripFuzzer"))
@@ -282,7 +282,7 @@ namespace
 	}
 
 	// ---- bad files ----
-	TEST_F(FLevelTextTest, BadFilesFailWithTheirPlaceAndLeaveNothingBehind)
+	TEST_F(LevelTextSaveLoadTest, BadFilesFailWithTheirPlaceAndLeaveNothingBehind)
 	{
 		const FString Spawner = TEXT("      Begin Actor Class=/Script/VaroSystem.BaseSpawn Name=A Archetype=/Script/VaroSystem.BaseSpawn'/Script/VaroSystem.Default__BaseSpawn'\n");
 		const FString Head = TEXT("Begin Map\n   Begin Level\n");
@@ -344,7 +344,7 @@ namespace
 	}
 
 	// ---- saving ----
-	class FLevelFileTest : public FLevelTextFixture
+	class LevelFileTest : public FLevelTextFixture
 	{
 	protected:
 		void TearDown() override
@@ -359,7 +359,7 @@ namespace
 		const FString Path = FString((Folder / "level.t3d").string().c_str());
 	};
 
-	TEST_F(FLevelFileTest, SaveAndLoadThroughAFile)
+	TEST_F(LevelFileTest, SaveAndLoadThroughAFile)
 	{
 		TUniquePtr<FLevelDocument> Document = FLevelDocument::CreateEmpty();
 		SpawnSpawner(*Document, TEXT("Spawner"))->Square.SquareY = 7;
@@ -376,7 +376,7 @@ namespace
 		EXPECT_TRUE(Messages[0].IsError());
 	}
 
-	TEST_F(FLevelFileTest, FailedSavesLeaveTheOldFileAndNoTemporary)
+	TEST_F(LevelFileTest, FailedSavesLeaveTheOldFileAndNoTemporary)
 	{
 		TUniquePtr<FLevelDocument> Document = FLevelDocument::CreateEmpty();
 		FString Error;

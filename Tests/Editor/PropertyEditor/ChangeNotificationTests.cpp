@@ -53,19 +53,19 @@ namespace
 	};
 } // namespace
 
-class FChangeNotificationTest : public FDetailsTest
+class ChangeNotificationTest : public DetailsTest
 {
 protected:
 	void SetUp() override
 	{
-		FDetailsTest::SetUp();
+		DetailsTest::SetUp();
 		FLayoutRecord::Events().clear();
 		RegisterClassLayout(UDetailTestDerived::StaticClass(),
 			FOnGetDetailCustomizationInstance::CreateLambda([] { return TSharedRef<IDetailCustomization>(MakeShared<FRecordingLayout>()); }));
 	}
 };
 
-TEST_F(FChangeNotificationTest, AChangeFiresItsRowsDelegatesThenTheEnclosingRowsNearestFirst)
+TEST_F(ChangeNotificationTest, AChangeFiresItsRowsDelegatesThenTheEnclosingRowsNearestFirst)
 {
 	UDetailTestDerived* Object = New<UDetailTestDerived>(TEXT("Derived"));
 	TSharedRef<IDetailsView> View = OpenView(Object);
@@ -122,7 +122,7 @@ TEST_F(FChangeNotificationTest, AChangeFiresItsRowsDelegatesThenTheEnclosingRows
 		"Count pre,Inner child pre,Switched child pre,Count changed,Count again,Inner child changed,Switched child changed");
 }
 
-TEST_F(FChangeNotificationTest, ARebuildReleasesTheLayoutAndItsBindings)
+TEST_F(ChangeNotificationTest, ARebuildReleasesTheLayoutAndItsBindings)
 {
 	UDetailTestDerived* Object = New<UDetailTestDerived>(TEXT("Derived"));
 	TSharedPtr<IDetailsView> View = OpenView(Object);
@@ -152,7 +152,7 @@ TEST_F(FChangeNotificationTest, ARebuildReleasesTheLayoutAndItsBindings)
 	EXPECT_EQ(FLayoutRecord::Joined(), "");
 }
 
-TEST_F(FChangeNotificationTest, ModuleChangesRebuildOpenViews)
+TEST_F(ChangeNotificationTest, ModuleChangesRebuildOpenViews)
 {
 	UDetailTestDerived* Object = New<UDetailTestDerived>(TEXT("Derived"));
 	Editor->UnregisterCustomClassLayout(UDetailTestDerived::StaticClass()->GetFName());

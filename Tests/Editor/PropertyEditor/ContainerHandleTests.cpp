@@ -29,7 +29,7 @@ namespace
 	}
 } // namespace
 
-class FContainerHandleTest : public FDetailsTest
+class ContainerHandleTest : public DetailsTest
 {
 protected:
 	UDetailTestContainers* NewContainers(const TCHAR* Name)
@@ -51,7 +51,7 @@ protected:
 	}
 };
 
-TEST_F(FContainerHandleTest, AnElementOfAFixedSizeArraySetsAloneFromText)
+TEST_F(ContainerHandleTest, AnElementOfAFixedSizeArraySetsAloneFromText)
 {
 	// Each value is tried on a copy first: a copy of one element, not of the whole array.
 	UDetailTestContainers* Object = NewContainers(TEXT("Slots"));
@@ -65,7 +65,7 @@ TEST_F(FContainerHandleTest, AnElementOfAFixedSizeArraySetsAloneFromText)
 	EXPECT_EQ(Object->Slots[2], TEXT("End"));
 }
 
-TEST_F(FContainerHandleTest, FourVectorsAssetDataAndFieldTypesFollowThePropertyKind)
+TEST_F(ContainerHandleTest, FourVectorsAssetDataAndFieldTypesFollowThePropertyKind)
 {
 	UDetailTestContainers* Object = NewContainers(TEXT("Values"));
 	UDetailTestContainers* Other = NewContainers(TEXT("Other"));
@@ -143,7 +143,7 @@ TEST_F(FContainerHandleTest, FourVectorsAssetDataAndFieldTypesFollowThePropertyK
 	EXPECT_EQ(Handle(*View, TEXT("Ids"))->SetValue(FVector4()), FPropertyAccess::Fail);
 }
 
-TEST_F(FContainerHandleTest, SetsGrowAndShrinkThroughTheirHandle)
+TEST_F(ContainerHandleTest, SetsGrowAndShrinkThroughTheirHandle)
 {
 	UDetailTestContainers* Object = NewContainers(TEXT("Sets"));
 	TSharedRef<IDetailsView> View = OpenView(Object);
@@ -216,7 +216,7 @@ TEST_F(FContainerHandleTest, SetsGrowAndShrinkThroughTheirHandle)
 	EXPECT_EQ(Object->FixedNames.Num(), 1);
 }
 
-TEST_F(FContainerHandleTest, SetElementsAndMapKeysStayFindableAfterAnEditAndRefuseDuplicates)
+TEST_F(ContainerHandleTest, SetElementsAndMapKeysStayFindableAfterAnEditAndRefuseDuplicates)
 {
 	UDetailTestContainers* Object = NewContainers(TEXT("Hashed"));
 	TSharedRef<IDetailsView> View = OpenView(Object);
@@ -266,7 +266,7 @@ TEST_F(FContainerHandleTest, SetElementsAndMapKeysStayFindableAfterAnEditAndRefu
 	EXPECT_EQ(Object->EditLog.Num(), 10);
 }
 
-TEST_F(FContainerHandleTest, MapsGrowAndShrinkThroughTheirHandle)
+TEST_F(ContainerHandleTest, MapsGrowAndShrinkThroughTheirHandle)
 {
 	UDetailTestContainers* Object = NewContainers(TEXT("Maps"));
 	TSharedRef<IDetailsView> View = OpenView(Object);
@@ -302,7 +302,7 @@ TEST_F(FContainerHandleTest, MapsGrowAndShrinkThroughTheirHandle)
 	EXPECT_FALSE(Handle(*View, TEXT("PairsById"))->GetChildHandle(TEXT("Count")).IsValid());
 }
 
-TEST_F(FContainerHandleTest, SeveralObjectsAgreeOnAContainerOnlyWhenTheirCountsDo)
+TEST_F(ContainerHandleTest, SeveralObjectsAgreeOnAContainerOnlyWhenTheirCountsDo)
 {
 	UDetailTestContainers* A = NewContainers(TEXT("A"));
 	UDetailTestContainers* B = NewContainers(TEXT("B"));
@@ -347,7 +347,7 @@ TEST_F(FContainerHandleTest, SeveralObjectsAgreeOnAContainerOnlyWhenTheirCountsD
 	EXPECT_EQ(Scores->Count, 3);
 }
 
-TEST_F(FContainerHandleTest, SetAndMapRowsShowTheirCountAndTheirElementsOnlyWhenOpen)
+TEST_F(ContainerHandleTest, SetAndMapRowsShowTheirCountAndTheirElementsOnlyWhenOpen)
 {
 	UDetailTestContainers* Object = NewContainers(TEXT("Rows"));
 	TSharedRef<IDetailsView> View = OpenView(Object);
@@ -418,7 +418,7 @@ TEST_F(FContainerHandleTest, SetAndMapRowsShowTheirCountAndTheirElementsOnlyWhen
 	EXPECT_EQ(Ids->Children.Num(), 3);
 }
 
-TEST_F(FContainerHandleTest, BitFieldFlagsReadAndWriteOnlyTheirOwnBit)
+TEST_F(ContainerHandleTest, BitFieldFlagsReadAndWriteOnlyTheirOwnBit)
 {
 	UDetailTestContainers* A = NewContainers(TEXT("A"));
 	UDetailTestContainers* B = NewContainers(TEXT("B"));
@@ -473,7 +473,7 @@ TEST_F(FContainerHandleTest, BitFieldFlagsReadAndWriteOnlyTheirOwnBit)
 	EXPECT_EQ(FindRow(Drawing, TEXT("bSecondFlag"))->Value, TEXT("False"));
 }
 
-TEST_F(FContainerHandleTest, StructureAndMetadataQueriesAnswerForEveryKindOfNode)
+TEST_F(ContainerHandleTest, StructureAndMetadataQueriesAnswerForEveryKindOfNode)
 {
 	UDetailTestContainers* Object = NewContainers(TEXT("Queries"));
 	Object->Plane = FVector4(1.0f, 1.0f, 1.0f, 1.0f);
@@ -542,7 +542,7 @@ TEST_F(FContainerHandleTest, StructureAndMetadataQueriesAnswerForEveryKindOfNode
 	EXPECT_TRUE(Scores->IsCustomized());
 }
 
-TEST_F(FContainerHandleTest, EnumChoicesFollowRestrictionsAndResetIsOfferedOnlyWhenItWouldChangeSomething)
+TEST_F(ContainerHandleTest, EnumChoicesFollowRestrictionsAndResetIsOfferedOnlyWhenItWouldChangeSomething)
 {
 	UDetailTestDerived* Object = New<UDetailTestDerived>(TEXT("Choices"));
 	TSharedRef<IDetailsView> View = OpenView(Object);

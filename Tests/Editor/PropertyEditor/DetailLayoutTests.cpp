@@ -18,18 +18,18 @@ namespace
 	}
 } // namespace
 
-class FDetailLayoutTest : public FDetailsTest
+class DetailLayoutTest : public DetailsTest
 {
 protected:
 	void SetUp() override
 	{
-		FDetailsTest::SetUp();
+		DetailsTest::SetUp();
 		FLayoutRecord::Events().clear();
 		FTestDerivedLayout::LabelVisibility() = EVisibility::Visible;
 	}
 };
 
-TEST_F(FDetailLayoutTest, DefaultLayoutPutsEachShownPropertyInItsCategory)
+TEST_F(DetailLayoutTest, DefaultLayoutPutsEachShownPropertyInItsCategory)
 {
 	const FDetailsViewDrawing Drawing = OpenView(New<UDetailTestDerived>(TEXT("Derived")))->Draw();
 
@@ -87,7 +87,7 @@ TEST_F(FDetailLayoutTest, DefaultLayoutPutsEachShownPropertyInItsCategory)
 	EXPECT_EQ(Names(FindRow(Drawing, TEXT("Offset"))->Children), "X,Y,Z");
 }
 
-TEST_F(FDetailLayoutTest, DefaultsOnlyPropertiesFollowTheViewsSetting)
+TEST_F(DetailLayoutTest, DefaultsOnlyPropertiesFollowTheViewsSetting)
 {
 	struct FCase
 	{
@@ -115,7 +115,7 @@ TEST_F(FDetailLayoutTest, DefaultsOnlyPropertiesFollowTheViewsSetting)
 	}
 }
 
-TEST_F(FDetailLayoutTest, ObjectsOfRelatedClassesShareTheirCommonBasesLayout)
+TEST_F(DetailLayoutTest, ObjectsOfRelatedClassesShareTheirCommonBasesLayout)
 {
 	UDetailTestDerived* Derived = New<UDetailTestDerived>(TEXT("Derived"));
 	UDetailTestSibling* Sibling = New<UDetailTestSibling>(TEXT("Sibling"));
@@ -126,7 +126,7 @@ TEST_F(FDetailLayoutTest, ObjectsOfRelatedClassesShareTheirCommonBasesLayout)
 	EXPECT_EQ(Drawing.Selection[1], TEXT("Derived"));
 }
 
-TEST_F(FDetailLayoutTest, ClassLayoutsRunOnOneBuilderInRegistrationOrder)
+TEST_F(DetailLayoutTest, ClassLayoutsRunOnOneBuilderInRegistrationOrder)
 {
 	for (const bool bDerivedFirst : {true, false})
 	{
@@ -180,7 +180,7 @@ TEST_F(FDetailLayoutTest, ClassLayoutsRunOnOneBuilderInRegistrationOrder)
 	}
 }
 
-TEST_F(FDetailLayoutTest, ALaterVisibilityReplacesAnEarlierOneAndGettersRunAtEveryDraw)
+TEST_F(DetailLayoutTest, ALaterVisibilityReplacesAnEarlierOneAndGettersRunAtEveryDraw)
 {
 	RegisterClassLayout(UDetailTestDerived::StaticClass(), FOnGetDetailCustomizationInstance::CreateStatic(&FTestDerivedLayout::MakeInstance));
 	TSharedRef<IDetailsView> View = OpenView(New<UDetailTestDerived>(TEXT("Derived")));
@@ -194,7 +194,7 @@ TEST_F(FDetailLayoutTest, ALaterVisibilityReplacesAnEarlierOneAndGettersRunAtEve
 	}
 }
 
-TEST_F(FDetailLayoutTest, AnInvalidHandleGivenToAGroupFailsACheck)
+TEST_F(DetailLayoutTest, AnInvalidHandleGivenToAGroupFailsACheck)
 {
 	struct FBadLayout : IDetailCustomization
 	{
@@ -216,7 +216,7 @@ TEST_F(FDetailLayoutTest, AnInvalidHandleGivenToAGroupFailsACheck)
 	EXPECT_EQ(Log.Count(NAME_None, ELogVerbosity::Fatal), 1);
 }
 
-TEST_F(FDetailLayoutTest, APropertyTypeLayoutBuildsTheStructsRows)
+TEST_F(DetailLayoutTest, APropertyTypeLayoutBuildsTheStructsRows)
 {
 	FTestSwitchedLayout::Made() = 0;
 	RegisterTypeLayout(FDetailTestSwitched::StaticStruct(), FOnGetPropertyTypeCustomizationInstance::CreateStatic(&FTestSwitchedLayout::MakeInstance));
@@ -247,7 +247,7 @@ TEST_F(FDetailLayoutTest, APropertyTypeLayoutBuildsTheStructsRows)
 	EXPECT_EQ(FTestSwitchedLayout::Made(), 2);
 }
 
-TEST_F(FDetailLayoutTest, ArrayElementsAreBuiltOnlyWhileTheRowIsOpen)
+TEST_F(DetailLayoutTest, ArrayElementsAreBuiltOnlyWhileTheRowIsOpen)
 {
 	UDetailTestDerived* Object = New<UDetailTestDerived>(TEXT("Derived"));
 	Object->Numbers = {4, 5, 6};
@@ -288,7 +288,7 @@ TEST_F(FDetailLayoutTest, ArrayElementsAreBuiltOnlyWhileTheRowIsOpen)
 	EXPECT_NE(Error.Find(TEXT("out of range")), INDEX_NONE) << *Error;
 }
 
-TEST_F(FDetailLayoutTest, ParameterlessCallInEditorFunctionsAreButtonsThatCallEverySelectedObject)
+TEST_F(DetailLayoutTest, ParameterlessCallInEditorFunctionsAreButtonsThatCallEverySelectedObject)
 {
 	UDetailTestDerived* First = New<UDetailTestDerived>(TEXT("First"));
 	UDetailTestDerived* Second = New<UDetailTestDerived>(TEXT("Second"));
@@ -347,7 +347,7 @@ namespace
 	};
 } // namespace
 
-TEST_F(FDetailLayoutTest, DefaultRowsEditedInPlaceStayInTheirCategory)
+TEST_F(DetailLayoutTest, DefaultRowsEditedInPlaceStayInTheirCategory)
 {
 	RegisterClassLayout(UDetailTestDerived::StaticClass(),
 		FOnGetDetailCustomizationInstance::CreateLambda([] { return TSharedRef<IDetailCustomization>(MakeShared<FEditInPlaceLayout>()); }));
@@ -363,7 +363,7 @@ TEST_F(FDetailLayoutTest, DefaultRowsEditedInPlaceStayInTheirCategory)
 	EXPECT_EQ(Tag->HeaderValue.Text, TEXT("custom value"));
 }
 
-TEST_F(FDetailLayoutTest, ATypeLayoutWithAnIdentifierAppliesWhereTheIdentifierSaysSo)
+TEST_F(DetailLayoutTest, ATypeLayoutWithAnIdentifierAppliesWhereTheIdentifierSaysSo)
 {
 	TSharedPtr<FNamedSwitchIdentifier> Identifier = MakeShared<FNamedSwitchIdentifier>();
 	Editor->RegisterCustomPropertyTypeLayout(FDetailTestSwitched::StaticStruct()->GetFName(),

@@ -27,7 +27,7 @@ inline void PrintTo(const FString& Text, std::ostream* Stream)
 	*Stream << '"' << TCHAR_TO_UTF8(*Text) << '"';
 }
 
-class FDetailsTest : public ::testing::Test
+class DetailsTest : public ::testing::Test
 {
 protected:
 	void SetUp() override

@@ -17,7 +17,7 @@ namespace
 	}
 } // namespace
 
-TEST_F(FDetailsTest, TheSamplePanelDrawsAsItsGoldenFiles)
+TEST_F(DetailsTest, TheSamplePanelDrawsAsItsGoldenFiles)
 {
 	FLayoutRecord::Events().clear();
 	FTestDerivedLayout::LabelVisibility() = EVisibility::Collapsed;

@@ -23,7 +23,7 @@ namespace
 	};
 } // namespace
 
-class FPropertyHandleTest : public FDetailsTest
+class PropertyHandleTest : public DetailsTest
 {
 protected:
 	TSharedRef<IPropertyHandle> Handle(IDetailsView& View, const TCHAR* Path)
@@ -34,7 +34,7 @@ protected:
 	}
 };
 
-TEST_F(FPropertyHandleTest, TypedValuesReadFromOneObjectAndFailForOtherTypes)
+TEST_F(PropertyHandleTest, TypedValuesReadFromOneObjectAndFailForOtherTypes)
 {
 	UDetailTestDerived* Object = New<UDetailTestDerived>(TEXT("Derived"));
 	Object->Mode = EDetailTestMode::Fly;
@@ -86,7 +86,7 @@ TEST_F(FPropertyHandleTest, TypedValuesReadFromOneObjectAndFailForOtherTypes)
 	EXPECT_EQ(Object->BaseNumber, 3);
 }
 
-TEST_F(FPropertyHandleTest, SeveralObjectsGiveOneValueOnlyWhenTheyAgree)
+TEST_F(PropertyHandleTest, SeveralObjectsGiveOneValueOnlyWhenTheyAgree)
 {
 	UDetailTestDerived* First = New<UDetailTestDerived>(TEXT("First"));
 	UDetailTestDerived* Second = New<UDetailTestDerived>(TEXT("Second"));
@@ -155,7 +155,7 @@ TEST_F(FPropertyHandleTest, SeveralObjectsGiveOneValueOnlyWhenTheyAgree)
 	EXPECT_EQ(Handle(*View, TEXT("Pair.Count"))->GetNumOuterObjects(), 2u);
 }
 
-TEST_F(FPropertyHandleTest, ChildHandlesFindMembersAndElementsAndNothingElse)
+TEST_F(PropertyHandleTest, ChildHandlesFindMembersAndElementsAndNothingElse)
 {
 	RegisterClassLayout(UDetailTestDerived::StaticClass(),
 		FOnGetDetailCustomizationInstance::CreateLambda([] { return TSharedRef<IDetailCustomization>(MakeShared<FLookupLayout>()); }));
@@ -227,7 +227,7 @@ TEST_F(FPropertyHandleTest, ChildHandlesFindMembersAndElementsAndNothingElse)
 	FLookupLayout::Element.Reset();
 	FLookupLayout::PastTheEnd.Reset();
 }
-TEST_F(FPropertyHandleTest, ArraysGrowAndShrinkThroughTheirHandle)
+TEST_F(PropertyHandleTest, ArraysGrowAndShrinkThroughTheirHandle)
 {
 	UDetailTestDerived* Object = New<UDetailTestDerived>(TEXT("Derived"));
 	Object->Numbers = {1, 2, 3};
@@ -263,7 +263,7 @@ TEST_F(FPropertyHandleTest, ArraysGrowAndShrinkThroughTheirHandle)
 	}
 }
 
-TEST_F(FPropertyHandleTest, TextValuesUseTheImportSyntaxAndReadOnlyRowsRefuseThem)
+TEST_F(PropertyHandleTest, TextValuesUseTheImportSyntaxAndReadOnlyRowsRefuseThem)
 {
 	UDetailTestDerived* Object = New<UDetailTestDerived>(TEXT("Derived"));
 	TSharedRef<IDetailsView> View = OpenView(Object);

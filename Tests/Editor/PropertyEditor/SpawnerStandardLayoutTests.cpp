@@ -5,7 +5,7 @@
 #include "Queue/BaseSpawn.h"
 #include "Queue/SquareSpawn.h"
 
-TEST_F(FDetailsTest, TheSpawnersStandardLayoutHasEveryEditablePropertyInBaseSpawnAndTheButtonsInVaro)
+TEST_F(DetailsTest, TheSpawnersStandardLayoutHasEveryEditablePropertyInBaseSpawnAndTheButtonsInVaro)
 {
 	ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("VaroSystem")), nullptr);
 	ProcessNewlyLoadedUObjects();

@@ -13,7 +13,7 @@
 
 namespace
 {
-	class FCompileCheckTest : public testing::Test
+	class CompileCheckTest : public testing::Test
 	{
 	protected:
 		static void SetUpTestSuite()
@@ -23,7 +23,7 @@ namespace
 		}
 	};
 
-	TEST_F(FCompileCheckTest, ClassCarriesTheToolsMetadataAndFlags)
+	TEST_F(CompileCheckTest, ClassCarriesTheToolsMetadataAndFlags)
 	{
 		UClass* Class = UCompileCheckObject::StaticClass();
 		ASSERT_NE(Class, nullptr);
@@ -51,7 +51,7 @@ namespace
 		EXPECT_EQ(Clear->GetMetaData(TEXT("DisplayName")), TEXT("清除预览Actor"));
 	}
 
-	TEST_F(FCompileCheckTest, NativeEventsDispatchToTheirImplementation)
+	TEST_F(CompileCheckTest, NativeEventsDispatchToTheirImplementation)
 	{
 		UCompileCheckObject* Object = NewObject<UCompileCheckObject>();
 		ASSERT_NE(Object, nullptr);
@@ -74,7 +74,7 @@ namespace
 		EXPECT_EQ(Object->History.Num(), 2);
 	}
 
-	TEST_F(FCompileCheckTest, EnumAndStructsAreRegisteredWithTheirNames)
+	TEST_F(CompileCheckTest, EnumAndStructsAreRegisteredWithTheirNames)
 	{
 		UEnum* Enum = StaticEnum<ECompileCheckKind>();
 		ASSERT_NE(Enum, nullptr);
@@ -96,7 +96,7 @@ namespace
 
 namespace
 {
-	TEST_F(FCompileCheckTest, ClassesWithoutConstructorFollowTheirParent)
+	TEST_F(CompileCheckTest, ClassesWithoutConstructorFollowTheirParent)
 	{
 		// Under UObject (which takes an object initializer) and under a parent with a default
 		// constructor only: both build, and the parent's constructor runs.
@@ -109,7 +109,7 @@ namespace
 		EXPECT_NE(NewObject<UCompileCheckDefault>(), nullptr);
 	}
 
-	TEST_F(FCompileCheckTest, BitFieldBoolsReadAndWriteTheirOwnBit)
+	TEST_F(CompileCheckTest, BitFieldBoolsReadAndWriteTheirOwnBit)
 	{
 		UScriptStruct* Struct = FCompileCheckBits::StaticStruct();
 		ASSERT_NE(Struct, nullptr);
@@ -175,7 +175,7 @@ namespace
 		}
 	}
 
-	TEST_F(FCompileCheckTest, BitFieldsOfAClassShareAByteWithDistinctMasks)
+	TEST_F(CompileCheckTest, BitFieldsOfAClassShareAByteWithDistinctMasks)
 	{
 		FBoolProperty* Child = FindFProperty<FBoolProperty>(UCompileCheckPlainChild::StaticClass(), TEXT("bChildFlag"));
 		FBoolProperty* Other = FindFProperty<FBoolProperty>(UCompileCheckPlainChild::StaticClass(), TEXT("bOtherFlag"));
@@ -198,7 +198,7 @@ namespace
 
 namespace
 {
-	TEST_F(FCompileCheckTest, DynamicMulticastDelegatesCallTheirBindingsByName)
+	TEST_F(CompileCheckTest, DynamicMulticastDelegatesCallTheirBindingsByName)
 	{
 		UCompileCheckBroadcaster* Sender = NewObject<UCompileCheckBroadcaster>();
 		UCompileCheckBroadcaster* First = NewObject<UCompileCheckBroadcaster>();
@@ -233,7 +233,7 @@ namespace
 		EXPECT_EQ(First->Calls, 2);
 	}
 
-	TEST_F(FCompileCheckTest, DynamicSingleCastDelegatesReturnAndWriteBack)
+	TEST_F(CompileCheckTest, DynamicSingleCastDelegatesReturnAndWriteBack)
 	{
 		UCompileCheckBroadcaster* Target = NewObject<UCompileCheckBroadcaster>();
 		FCompileCheckDoubler Doubler;
@@ -253,7 +253,7 @@ namespace
 		EXPECT_FALSE(Counter.IsBound());
 	}
 
-	TEST_F(FCompileCheckTest, DelegatePropertiesKnowTheirSignatureAndText)
+	TEST_F(CompileCheckTest, DelegatePropertiesKnowTheirSignatureAndText)
 	{
 		UClass* Class = UCompileCheckBroadcaster::StaticClass();
 		FMulticastDelegateProperty* OnScore = FindFProperty<FMulticastDelegateProperty>(Class, TEXT("OnScoreChanged"));
@@ -332,7 +332,7 @@ namespace
 		return Property->ImportText(Text, Property->ContainerPtrToValuePtr<void>(Container), PPF_None, nullptr) != nullptr;
 	}
 
-	TEST_F(FCompileCheckTest, MapsAndSetsAreReflectedWithTheirInnerProperties)
+	TEST_F(CompileCheckTest, MapsAndSetsAreReflectedWithTheirInnerProperties)
 	{
 		UScriptStruct* Struct = FCompileCheckContainers::StaticStruct();
 		FMapProperty* Scores = FindFProperty<FMapProperty>(Struct, TEXT("Scores"));
@@ -372,7 +372,7 @@ namespace
 		EXPECT_NE(Set.FindElementIndex(&Alpha), INDEX_NONE);
 	}
 
-	TEST_F(FCompileCheckTest, MapAndSetTextFollowsTheEngineSyntax)
+	TEST_F(CompileCheckTest, MapAndSetTextFollowsTheEngineSyntax)
 	{
 		UScriptStruct* Struct = FCompileCheckContainers::StaticStruct();
 		const FProperty* Scores = Struct->FindPropertyByName(TEXT("Scores"));
@@ -447,7 +447,7 @@ namespace
 		EXPECT_FALSE(Scores->Identical_InContainer(&Reordered, &Value));
 	}
 
-	TEST_F(FCompileCheckTest, WeakReferencesWriteAsHardOnesAndLetGo)
+	TEST_F(CompileCheckTest, WeakReferencesWriteAsHardOnesAndLetGo)
 	{
 		UScriptStruct* Struct = FCompileCheckContainers::StaticStruct();
 		const FProperty* Weak = Struct->FindPropertyByName(TEXT("Weak"));
@@ -473,7 +473,7 @@ namespace
 
 namespace
 {
-	TEST_F(FCompileCheckTest, CollectionClearsReferencesInsideMapsSetsAndWeakPointers)
+	TEST_F(CompileCheckTest, CollectionClearsReferencesInsideMapsSetsAndWeakPointers)
 	{
 		UCompileCheckBroadcaster* Holder = NewObject<UCompileCheckBroadcaster>();
 		UCompileCheckBroadcaster* Doomed = NewObject<UCompileCheckBroadcaster>();
@@ -507,7 +507,7 @@ namespace
 
 namespace
 {
-	TEST_F(FCompileCheckTest, SoftReferencesAreBarePathsThatOutliveTheirObjects)
+	TEST_F(CompileCheckTest, SoftReferencesAreBarePathsThatOutliveTheirObjects)
 	{
 		UScriptStruct* Struct = FCompileCheckContainers::StaticStruct();
 		FSoftObjectProperty* Soft = FindFProperty<FSoftObjectProperty>(Struct, TEXT("Soft"));
@@ -570,7 +570,7 @@ namespace
 		EXPECT_FALSE(Soft->Identical_InContainer(&Missing, &Value));
 	}
 
-	TEST_F(FCompileCheckTest, CollectionKeepsTheSoftPathAndDropsTheObject)
+	TEST_F(CompileCheckTest, CollectionKeepsTheSoftPathAndDropsTheObject)
 	{
 		UCompileCheckBroadcaster* Holder = NewObject<UCompileCheckBroadcaster>();
 		Holder->AddToRoot();
@@ -589,7 +589,7 @@ namespace
 
 namespace
 {
-	TEST_F(FCompileCheckTest, DelegatesBoundToUFunctionsCallThemByName)
+	TEST_F(CompileCheckTest, DelegatesBoundToUFunctionsCallThemByName)
 	{
 		UCompileCheckBroadcaster* Target = NewObject<UCompileCheckBroadcaster>();
 		TDelegate<int32(int32)> Doubler = TDelegate<int32(int32)>::CreateUFunction(Target, TEXT("Double"));

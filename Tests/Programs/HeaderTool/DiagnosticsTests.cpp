@@ -202,28 +202,28 @@ namespace
 		*Stream << Case.Name;
 	}
 
-	class FDiagnosticTest : public testing::TestWithParam<FDiagnosticCase>
+	class DiagnosticTableTest : public testing::TestWithParam<FDiagnosticCase>
 	{
 	};
 
-	TEST_P(FDiagnosticTest, ReportsOneErrorWithFileAndLine)
+	TEST_P(DiagnosticTableTest, ReportsOneErrorWithFileAndLine)
 	{
 		const FDiagnosticCase& Case = GetParam();
 		FHeaderModel Model;
 		EXPECT_EQ(Process(Case.Source, Model), std::string(Case.Expected) + "\n");
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Table, FDiagnosticTest, testing::ValuesIn(DiagnosticCases),
+	INSTANTIATE_TEST_SUITE_P(Table, DiagnosticTableTest, testing::ValuesIn(DiagnosticCases),
 		[](const testing::TestParamInfo<FDiagnosticCase>& Info) { return std::string(Info.param.Name); });
 
-	TEST(Diagnostics, HeaderWithoutReflectedTypesNeedsNoGeneratedInclude)
+	TEST(DiagnosticsTest, HeaderWithoutReflectedTypesNeedsNoGeneratedInclude)
 	{
 		FHeaderModel Model;
 		EXPECT_EQ(Process("#pragma once\n#include \"CoreMinimal.h\"\nstruct FPlain { int32 X; };\n", Model), "");
 		EXPECT_FALSE(Model.HasReflectedTypes());
 	}
 
-	TEST(Diagnostics, ToolFailsForAHeaderOutsideTheModule)
+	TEST(DiagnosticsTest, ToolFailsForAHeaderOutsideTheModule)
 	{
 		FHeaderToolOptions Options;
 		Options.ModuleName = "TestModule";
@@ -236,7 +236,7 @@ namespace
 			"Fixtures/Private/FixtureObject.cpp: error: the header is not inside the module folder given with --module-dir\n");
 	}
 
-	TEST(Diagnostics, CommandLineNeedsEveryRequiredArgument)
+	TEST(DiagnosticsTest, CommandLineNeedsEveryRequiredArgument)
 	{
 		FHeaderToolOptions Options;
 		bool bWantsHelp = false;

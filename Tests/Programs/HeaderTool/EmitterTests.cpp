@@ -27,7 +27,7 @@ namespace
 
 	using VaroTest::ReadBytes;
 
-	TEST(Emitter, StringLiteralsAreEscaped)
+	TEST(EmitterTest, StringLiteralsAreEscaped)
 	{
 		EXPECT_EQ(ToCppStringLiteral("plain"), "\"plain\"");
 		EXPECT_EQ(ToCppStringLiteral("a\nb\tc"), "\"a\\nb\\tc\"");
@@ -37,7 +37,7 @@ namespace
 		EXPECT_EQ(ToCppStringLiteral(std::string("bell\x07") + "1"), "\"bell\\0071\"");
 	}
 
-	TEST(Emitter, MacrosAreKeyedOnTheLinesOfTheHeader)
+	TEST(EmitterTest, MacrosAreKeyedOnTheLinesOfTheHeader)
 	{
 		FHeaderModel Model;
 		const FGeneratedFiles Files = Generate(
@@ -66,7 +66,7 @@ namespace
 		EXPECT_TRUE(Contains(Files.Source, "&FBase::StaticStruct, &HostCodeGen::NewStructOps<FDerived>, \"Derived\""));
 	}
 
-	TEST(Emitter, ConstructorMacroFollowsTheDeclaredConstructor)
+	TEST(EmitterTest, ConstructorMacroFollowsTheDeclaredConstructor)
 	{
 		struct FCase
 		{
@@ -100,7 +100,7 @@ namespace
 		EXPECT_TRUE(Contains(LegacyFiles.Header, "\tUT(const UT&) = delete; \\\npublic:\n"));
 	}
 
-	TEST(Emitter, EventsGetStubsAndThunksCallTheNativeBody)
+	TEST(EmitterTest, EventsGetStubsAndThunksCallTheNativeBody)
 	{
 		FHeaderModel Model;
 		const FGeneratedFiles Files = Generate(
@@ -138,7 +138,7 @@ namespace
 									 "\t{ &Z_Construct_UFunction_ASample_Reset, \"Reset\" },\n"));
 	}
 
-	TEST(Emitter, EmptyTablesArePassedAsNull)
+	TEST(EmitterTest, EmptyTablesArePassedAsNull)
 	{
 		FHeaderModel Model;
 		const FGeneratedFiles Files = Generate("UCLASS()\nclass UEmpty : public UObject\n{\n\tGENERATED_BODY()\n};\n"
@@ -150,7 +150,7 @@ namespace
 		EXPECT_FALSE(Contains(Files.Source, "PropPointers[]"));
 	}
 
-	TEST(Emitter, MetadataTablesAreSortedIgnoringCase)
+	TEST(EmitterTest, MetadataTablesAreSortedIgnoringCase)
 	{
 		FHeaderModel Model;
 		const FGeneratedFiles Files = Generate(
@@ -167,7 +167,7 @@ namespace
 			"\t{ \"zeta\", \"1\" },\n"));
 	}
 
-	class FToolRunTest : public testing::Test
+	class ToolRunTest : public testing::Test
 	{
 	protected:
 		void SetUp() override
@@ -191,7 +191,7 @@ namespace
 		FHeaderToolOptions Options;
 	};
 
-	TEST_F(FToolRunTest, WritesBothFilesWithABannerAndNoMachinePath)
+	TEST_F(ToolRunTest, WritesBothFilesWithABannerAndNoMachinePath)
 	{
 		FDiagnostics Diagnostics;
 		ASSERT_EQ(RunHeaderTool(Options, Diagnostics), 0) << Diagnostics.FormatAll();
@@ -206,7 +206,7 @@ namespace
 		EXPECT_FALSE(std::filesystem::exists(Root / "Out" / "Sample.gen.cpp.tmp"));
 	}
 
-	TEST_F(FToolRunTest, RewritesOutputsOnlyWhenTheirContentChanges)
+	TEST_F(ToolRunTest, RewritesOutputsOnlyWhenTheirContentChanges)
 	{
 		FDiagnostics Diagnostics;
 		ASSERT_EQ(RunHeaderTool(Options, Diagnostics), 0);
@@ -226,7 +226,7 @@ namespace
 		EXPECT_TRUE(Contains(ReadBytes(Generated), "FOther"));
 	}
 
-	TEST_F(FToolRunTest, FailsWithoutWritingOnAnError)
+	TEST_F(ToolRunTest, FailsWithoutWritingOnAnError)
 	{
 		std::ofstream(HeaderPath) << "#pragma once\nUSTRUCT()\nstruct FSample\n{\n\tGENERATED_BODY()\n};\n";
 		FDiagnostics Diagnostics;

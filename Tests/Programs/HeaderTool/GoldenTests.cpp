@@ -32,11 +32,11 @@ namespace
 		*Stream << Case.Name;
 	}
 
-	class FGoldenModelTest : public testing::TestWithParam<FGoldenCase>
+	class GoldenModelTest : public testing::TestWithParam<FGoldenCase>
 	{
 	};
 
-	TEST_P(FGoldenModelTest, ModelMatchesGoldenFile)
+	TEST_P(GoldenModelTest, ModelMatchesGoldenFile)
 	{
 		const FGoldenCase& Case = GetParam();
 		std::string Text;
@@ -54,12 +54,12 @@ namespace
 		VaroTest::ExpectMatchesGoldenFile(Json, TestDir + "/Golden/" + Case.Name + ".json", "HeaderTool");
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Fixtures, FGoldenModelTest, testing::ValuesIn(GoldenCases),
+	INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenModelTest, testing::ValuesIn(GoldenCases),
 		[](const testing::TestParamInfo<FGoldenCase>& Info) { return std::string(Info.param.Name); });
 } // namespace
 
 // What a header's comments and specifiers hold reaches the dump as valid JSON, whatever the bytes.
-TEST(ModelDump, TextThatIsNotUtf8IsDumpedAsReplacementCharacters)
+TEST(ModelDumpTest, TextThatIsNotUtf8IsDumpedAsReplacementCharacters)
 {
 	FHeaderModel Model;
 	const std::string Diagnostics = HeaderToolTests::Process(HeaderToolTests::WithPrologue("/** Caf\xE9 \"tab\"\t\x01 */\n"

@@ -65,11 +65,11 @@ namespace
 		*Stream << Case.Name;
 	}
 
-	class FSpecifierFlagTest : public testing::TestWithParam<FSpecifierFlagCase>
+	class SpecifierFlagTest : public testing::TestWithParam<FSpecifierFlagCase>
 	{
 	};
 
-	TEST_P(FSpecifierFlagTest, ComputesFlagsFromSpecifiersAccessAndDeclaration)
+	TEST_P(SpecifierFlagTest, ComputesFlagsFromSpecifiersAccessAndDeclaration)
 	{
 		const FSpecifierFlagCase& Case = GetParam();
 		const FClassModel Class = ParseClass(std::string(Case.Declaration) + "\n");
@@ -87,12 +87,12 @@ namespace
 		}
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Table, FSpecifierFlagTest, testing::ValuesIn(SpecifierFlagCases),
+	INSTANTIATE_TEST_SUITE_P(Table, SpecifierFlagTest, testing::ValuesIn(SpecifierFlagCases),
 		[](const testing::TestParamInfo<FSpecifierFlagCase>& Info) {
 			return std::string(Info.param.Family == OfProperty ? "Property" : "Function") + Info.param.Name;
 		});
 
-	TEST(Parameters, PassingDecidesFlagsStorageAndMetadata)
+	TEST(ParserParameterTest, PassingDecidesFlagsStorageAndMetadata)
 	{
 		const FClassModel Class = ParseClass(
 			"UFUNCTION(BlueprintCallable)\n"
@@ -137,7 +137,7 @@ namespace
 		EXPECT_EQ(VaroTest::PropertyFlags(Function->ReturnValue->Flags), VaroTest::PropertyFlags(0x0010000000000580ull));
 	}
 
-	TEST(Parameters, DefaultArgumentsBecomeCppDefaultMetadata)
+	TEST(ParserParameterTest, DefaultArgumentsBecomeCppDefaultMetadata)
 	{
 		const FClassModel Class = ParseClass(
 			"UFUNCTION(BlueprintCallable, meta=(WorldContext=\"WorldContextObject\"))\n"
@@ -159,7 +159,7 @@ namespace
 		EXPECT_EQ(Function->Params[7].DefaultValue, "FVector(1, 2, 3)");
 	}
 
-	TEST(ClassBody, AccessFollowsLabelsAndGeneratedBody)
+	TEST(ParserClassBodyTest, AccessFollowsLabelsAndGeneratedBody)
 	{
 		FHeaderModel Model;
 		const std::string Errors = Process(WithPrologue(
@@ -199,7 +199,7 @@ namespace
 		EXPECT_EQ(AccessOf(Model.Structs.at(0).Properties, "StructPrivate"), "private");
 	}
 
-	TEST(ClassBody, ConstructorsAndNativeBodiesAreNoticedInUnreflectedMembers)
+	TEST(ParserClassBodyTest, ConstructorsAndNativeBodiesAreNoticedInUnreflectedMembers)
 	{
 		const FClassModel WithDefault = ParseClass("UT();\nvirtual ~UT();\n");
 		EXPECT_TRUE(WithDefault.bDeclaresDefaultConstructor);
@@ -224,7 +224,7 @@ namespace
 		EXPECT_FALSE(WithBodies.DeclaresFunction("Value"));
 	}
 
-	TEST(ClassBody, UnreflectedMembersAreSkippedWithoutLosingTheNextComment)
+	TEST(ParserClassBodyTest, UnreflectedMembersAreSkippedWithoutLosingTheNextComment)
 	{
 		const FClassModel Class = ParseClass(
 			"struct FInner { int32 A; UObject* B; };\n"
@@ -243,7 +243,7 @@ namespace
 		EXPECT_EQ(Class.Properties[1].TypeText, "TMap<FName, int32>");
 	}
 
-	TEST(ClassBody, SpecifiersBecomeClassFlagsAndMetadata)
+	TEST(ParserClassBodyTest, SpecifiersBecomeClassFlagsAndMetadata)
 	{
 		const FClassModel Class = ParseClass("",
 			"Blueprintable, config = Varo, ClassGroup = (Custom, Other), HideCategories = (Trigger, \"Physics Volume\", Shown),\n"
@@ -266,7 +266,7 @@ namespace
 		EXPECT_EQ(Meta(NotBlueprintable.MetaData, "BlueprintType"), "<none>");
 	}
 
-	TEST(ClassBody, PropertyCategoryDefaultsToTheOwnerNameWhenVisible)
+	TEST(ParserClassBodyTest, PropertyCategoryDefaultsToTheOwnerNameWhenVisible)
 	{
 		const FClassModel Class = ParseClass(
 			"UPROPERTY(EditAnywhere) int32 Editable;\n"
@@ -279,7 +279,7 @@ namespace
 		EXPECT_EQ(Meta(FindProperty(Class.Properties, "Hidden")->MetaData, "Category"), "<none>");
 	}
 
-	TEST(Enums, EnumeratorsKeepValuesAndQualifiedNames)
+	TEST(ParserEnumTest, EnumeratorsKeepValuesAndQualifiedNames)
 	{
 		FHeaderModel Model;
 		const std::string Errors = Process(WithPrologue(
@@ -300,7 +300,7 @@ namespace
 		EXPECT_EQ(Meta(Regular.MetaData, "R_B.Name"), "R_B");
 	}
 
-	TEST(Enums, NamespacedEnumsAreNamedAfterTheirNamespace)
+	TEST(ParserEnumTest, NamespacedEnumsAreNamedAfterTheirNamespace)
 	{
 		FHeaderModel Model;
 		const std::string Errors = Process(WithPrologue(
@@ -328,7 +328,7 @@ namespace
 		EXPECT_EQ(Files.Header.find("EMobility::Type"), std::string::npos);
 	}
 
-	TEST(Enums, AHeaderOfEnumsAloneMayLeaveOutTheGeneratedInclude)
+	TEST(ParserEnumTest, AHeaderOfEnumsAloneMayLeaveOutTheGeneratedInclude)
 	{
 		FHeaderModel Model;
 		EXPECT_EQ(Process("#pragma once\n#include \"CoreMinimal.h\"\nUENUM()\nenum class EOnly : uint8 { A, B };\n", Model), "");
@@ -340,7 +340,7 @@ namespace
 			"Test.h:2: error: Expected an include at the top of the header: '#include \"Test.generated.h\"'\n");
 	}
 
-	TEST(Delegates, DynamicDelegatesBecomeSignatureFunctions)
+	TEST(ParserDelegateTest, DynamicDelegatesBecomeSignatureFunctions)
 	{
 		FHeaderModel Model;
 		const std::string Errors = Process(WithPrologue(
@@ -373,7 +373,7 @@ namespace
 		EXPECT_NE(Files.Source.find("UClass* Z_Construct_UClass_AActor_NoRegister();"), std::string::npos);
 	}
 
-	TEST(Interfaces, AnInterfaceIsItsClassAndItsNativeClass)
+	TEST(ParserInterfaceTest, AnInterfaceIsItsClassAndItsNativeClass)
 	{
 		FHeaderModel Model;
 		const std::string Errors = Process(WithPrologue(
@@ -396,7 +396,7 @@ namespace
 		EXPECT_NE(Files.Source.find("HostCodeGen::FRegisterInterfaceCast Z_InterfaceCast_UUsable(&UUsable::StaticClass"), std::string::npos);
 	}
 
-	TEST(TypeAnalysis, ReferencedClassesOfObjectLikeTypes)
+	TEST(ParserTypeAnalysisTest, ReferencedClassesOfObjectLikeTypes)
 	{
 		struct FCase
 		{
@@ -425,7 +425,7 @@ namespace
 		EXPECT_EQ(TypeText::Join({"const", "AActor", "*", "const"}), "const AActor* const");
 	}
 
-	TEST(Paths, FileIdAndIncludePath)
+	TEST(ParserPathTest, FileIdAndIncludePath)
 	{
 		EXPECT_EQ(MakeFileId("VaroSystem", "Public/Queue/Sample.h"), "VaroSystem_Public_Queue_Sample_h");
 		EXPECT_EQ(MakeFileId("VaroSystemSlate", "Public/Define/VaroDefine.h"), "VaroSystemSlate_Public_Define_VaroDefine_h");

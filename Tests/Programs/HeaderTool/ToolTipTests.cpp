@@ -68,17 +68,17 @@ namespace
 		*Stream << Case.Name;
 	}
 
-	class FToolTipFormatTest : public testing::TestWithParam<FFormatCase>
+	class ToolTipFormatTest : public testing::TestWithParam<FFormatCase>
 	{
 	};
 
-	TEST_P(FToolTipFormatTest, FormatsCommentAsTheEngineDoes)
+	TEST_P(ToolTipFormatTest, FormatsCommentAsTheEngineDoes)
 	{
 		const FFormatCase& Case = GetParam();
 		EXPECT_EQ(FormatToolTip(Case.Comment), Case.ExpectedToolTip);
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Table, FToolTipFormatTest, testing::ValuesIn(FormatCases),
+	INSTANTIATE_TEST_SUITE_P(Table, ToolTipFormatTest, testing::ValuesIn(FormatCases),
 		[](const testing::TestParamInfo<FFormatCase>& Info) { return std::string(Info.param.Name); });
 
 	// Which comment a property picks up: Members is the body of a struct; B is the property looked at.
@@ -113,11 +113,11 @@ namespace
 		*Stream << Case.Name;
 	}
 
-	class FCommentCaptureTest : public testing::TestWithParam<FCaptureCase>
+	class CommentCaptureTableTest : public testing::TestWithParam<FCaptureCase>
 	{
 	};
 
-	TEST_P(FCommentCaptureTest, PropertyPicksUpTheEnginesComment)
+	TEST_P(CommentCaptureTableTest, PropertyPicksUpTheEnginesComment)
 	{
 		const FCaptureCase& Case = GetParam();
 		FHeaderModel Model;
@@ -130,10 +130,10 @@ namespace
 		EXPECT_EQ(Meta(Property->MetaData, "Comment"), Case.Comment.value_or("<none>"));
 	}
 
-	INSTANTIATE_TEST_SUITE_P(Table, FCommentCaptureTest, testing::ValuesIn(CaptureCases),
+	INSTANTIATE_TEST_SUITE_P(Table, CommentCaptureTableTest, testing::ValuesIn(CaptureCases),
 		[](const testing::TestParamInfo<FCaptureCase>& Info) { return std::string(Info.param.Name); });
 
-	TEST(CommentCapture, EachDeclarationKindTakesItsComment)
+	TEST(CommentCaptureTest, EachDeclarationKindTakesItsComment)
 	{
 		FHeaderModel Model;
 		const std::string Errors = Process(WithPrologue(
@@ -186,7 +186,7 @@ namespace
 		EXPECT_EQ(Meta(Model.Classes[0].Functions[0].MetaData, "ToolTip"), "Clears.");
 	}
 
-	TEST(CommentCapture, EnumCommentWithoutToolTipLeaksIntoFirstEnumerator)
+	TEST(CommentCaptureTest, EnumCommentWithoutToolTipLeaksIntoFirstEnumerator)
 	{
 		FHeaderModel Model;
 		const std::string Errors = Process(WithPrologue(
@@ -207,7 +207,7 @@ namespace
 		EXPECT_EQ(Meta(MetaData, "E_B.ToolTip"), "<none>");
 	}
 
-	TEST(CommentCapture, ByteOrderMarkAndCrlfDoNotChangeComments)
+	TEST(CommentCaptureTest, ByteOrderMarkAndCrlfDoNotChangeComments)
 	{
 		const std::string Unix = WithPrologue("//角色属性\nUSTRUCT()\nstruct FRoleAttribute\n{\n\tGENERATED_BODY()\n\t/** Hp */\n\tUPROPERTY()\n\tint32 Hp;\n};\n");
 		std::string Windows = "\xEF\xBB\xBF";

@@ -14,7 +14,7 @@
 
 // A building is placed from the sample Blueprint and shows its BuildData in the Details panel like
 // any Blueprint variable a designer adds: instance-editable, in "Default".
-TEST(BuildingSample, IsAnActorBlueprintWithAnEditableBuildDataVariable)
+TEST(BuildingSampleTest, IsAnActorBlueprintWithAnEditableBuildDataVariable)
 {
 	ProcessNewlyLoadedUObjects();
 	UBlueprintGeneratedClass* Class = GetBuildingSampleClass();

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-TEST(VaroEditorCommandLine, WrongCommandLinesFailWithUsageCodeAndMessage)
+TEST(VaroEditorCommandLineTest, WrongCommandLinesFailWithUsageCodeAndMessage)
 {
 	struct FCase
 	{
@@ -49,7 +49,7 @@ TEST(VaroEditorCommandLine, WrongCommandLinesFailWithUsageCodeAndMessage)
 	}
 }
 
-TEST(VaroEditorCommandLine, HelpWorksForTheProgramAndEveryCommand)
+TEST(VaroEditorCommandLineTest, HelpWorksForTheProgramAndEveryCommand)
 {
 	const FEditorRun Program = RunEditor({"--help"});
 	EXPECT_EQ(Program.ExitCode, Exit_Success);

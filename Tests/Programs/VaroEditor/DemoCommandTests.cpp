@@ -7,11 +7,11 @@
 using VaroTest::Contains;
 
 // The demo saves its level below the working directory.
-class VaroEditorDemo : public FInTemporaryFolder
+class VaroEditorDemoTest : public FInTemporaryFolder
 {
 };
 
-TEST_F(VaroEditorDemo, RunsTheCourseOfWorkAndReportsEachStep)
+TEST_F(VaroEditorDemoTest, RunsTheCourseOfWorkAndReportsEachStep)
 {
 	const FEditorRun Result = RunEditor({"demo"});
 	ASSERT_EQ(Result.ExitCode, Exit_Success) << Result.Err;
@@ -36,7 +36,7 @@ TEST_F(VaroEditorDemo, RunsTheCourseOfWorkAndReportsEachStep)
 }
 
 // The designer's edits go through the Details panel; the editor module's rules show and hide rows.
-TEST_F(VaroEditorDemo, ThePanelShowsTheRowsEachEditReveals)
+TEST_F(VaroEditorDemoTest, ThePanelShowsTheRowsEachEditReveals)
 {
 	const FEditorRun Result = RunEditor({"demo"});
 	ASSERT_EQ(Result.ExitCode, Exit_Success) << Result.Err;
@@ -62,7 +62,7 @@ TEST_F(VaroEditorDemo, ThePanelShowsTheRowsEachEditReveals)
 	}
 }
 
-TEST_F(VaroEditorDemo, JsonCarriesTheSameFacts)
+TEST_F(VaroEditorDemoTest, JsonCarriesTheSameFacts)
 {
 	const FEditorRun Result = RunEditor({"demo", "--json"});
 	ASSERT_EQ(Result.ExitCode, Exit_Success) << Result.Err;
@@ -75,7 +75,7 @@ TEST_F(VaroEditorDemo, JsonCarriesTheSameFacts)
 	EXPECT_EQ(RunEditor({"demo", "--yaml"}).ExitCode, Exit_Usage);
 }
 
-TEST_F(VaroEditorDemo, SavesItsLevelWhereShowReadsItBack)
+TEST_F(VaroEditorDemoTest, SavesItsLevelWhereShowReadsItBack)
 {
 	// The default place, folders made on the way.
 	const FEditorRun Demo = RunEditor({"demo"});

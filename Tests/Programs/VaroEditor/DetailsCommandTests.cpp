@@ -13,7 +13,7 @@
 
 using VaroTest::Contains;
 
-class VaroEditorDetails : public FInTemporaryFolder
+class VaroEditorDetailsTest : public FInTemporaryFolder
 {
 protected:
 	// The level the demo saves: one square-formation spawner with 100 transforms, previewing
@@ -47,7 +47,7 @@ protected:
 	std::string Spawner;
 };
 
-TEST_F(VaroEditorDetails, ShowsTheSpawnersPanelAsTheEditorModuleLaysItOut)
+TEST_F(VaroEditorDetailsTest, ShowsTheSpawnersPanelAsTheEditorModuleLaysItOut)
 {
 	const FEditorRun Text = Expect({Spawner});
 	for (const char* Part : {
@@ -85,7 +85,7 @@ TEST_F(VaroEditorDetails, ShowsTheSpawnersPanelAsTheEditorModuleLaysItOut)
 	EXPECT_EQ(Json.Err, "");
 }
 
-TEST_F(VaroEditorDetails, ASetThroughThePanelSavesTheChangeAndTheLayoutReacts)
+TEST_F(VaroEditorDetailsTest, ASetThroughThePanelSavesTheChangeAndTheLayoutReacts)
 {
 	const FEditorRun Set = Expect({Spawner, "--set", "PreviewType=E_Preview_ActorClass"});
 	EXPECT_TRUE(Contains(Set.Out, "    预览的类型: Actor类\n    预览的Actor类: None\n")) << Set.Out;
@@ -116,7 +116,7 @@ TEST_F(VaroEditorDetails, ASetThroughThePanelSavesTheChangeAndTheLayoutReacts)
 	EXPECT_TRUE(Contains(ReadBytes(Level), "IsRandomWalkSpeed=True")) << ReadBytes(Level);
 }
 
-TEST_F(VaroEditorDetails, SeveralActorsShareOnePanelInCommandLineOrder)
+TEST_F(VaroEditorDetailsTest, SeveralActorsShareOnePanelInCommandLineOrder)
 {
 	ASSERT_EQ(RunEditor({"place", Level, "SquareSpawn", "--name", "Second"}).ExitCode, Exit_Success);
 	const FEditorRun Json = Expect({"Second", Spawner, "--json"});
@@ -128,7 +128,7 @@ TEST_F(VaroEditorDetails, SeveralActorsShareOnePanelInCommandLineOrder)
 	EXPECT_NE(Saved.find("SquareY=3"), Saved.rfind("SquareY=3")) << Saved;
 }
 
-TEST_F(VaroEditorDetails, ErrorsNameWhatIsWrongPrintNothingAndSaveNothing)
+TEST_F(VaroEditorDetailsTest, ErrorsNameWhatIsWrongPrintNothingAndSaveNothing)
 {
 	struct FCase
 	{
@@ -169,7 +169,7 @@ TEST_F(VaroEditorDetails, ErrorsNameWhatIsWrongPrintNothingAndSaveNothing)
 	}
 }
 
-TEST_F(VaroEditorDetails, TheFilesTextIsDrawnEscapedAndItsJsonIsValidUtf8)
+TEST_F(VaroEditorDetailsTest, TheFilesTextIsDrawnEscapedAndItsJsonIsValidUtf8)
 {
 	// A tag of the file's that holds a byte that is not UTF-8 and a terminal escape.
 	const std::string Odd = "Odd.t3d";

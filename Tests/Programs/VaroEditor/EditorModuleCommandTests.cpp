@@ -46,7 +46,7 @@ namespace
 		return Run;
 	}
 
-	class VaroEditorPanel : public FInTemporaryFolder
+	class VaroEditorPanelTest : public FInTemporaryFolder
 	{
 	protected:
 		// The demo's level, with its square-formation spawner.
@@ -61,7 +61,7 @@ namespace
 	};
 } // namespace
 
-TEST_F(VaroEditorPanel, DetailsShowsTheSpawnerLayoutWhoseRulesFollowSet)
+TEST_F(VaroEditorPanelTest, DetailsShowsTheSpawnerLayoutWhoseRulesFollowSet)
 {
 	const FEditorRun Panel = RunEditor({"details", "Demo.t3d", Spawner, "--all"});
 	ASSERT_EQ(Panel.ExitCode, Exit_Success) << Panel.Err;
@@ -83,7 +83,7 @@ TEST_F(VaroEditorPanel, DetailsShowsTheSpawnerLayoutWhoseRulesFollowSet)
 	}
 }
 
-TEST_F(VaroEditorPanel, TheBuildingSampleShowsItsDiffusionRowForDiffusionBuildings)
+TEST_F(VaroEditorPanelTest, TheBuildingSampleShowsItsDiffusionRowForDiffusionBuildings)
 {
 	ASSERT_EQ(RunEditor({"place", "Demo.t3d", "BP_Building", "--name", "House"}).ExitCode, Exit_Success);
 	const FEditorRun Normal = RunEditor({"details", "Demo.t3d", "House"});
@@ -95,7 +95,7 @@ TEST_F(VaroEditorPanel, TheBuildingSampleShowsItsDiffusionRowForDiffusionBuildin
 	EXPECT_TRUE(Contains(Diffusion.Out, "    Build Type: 扩散\n    Diffusion: 向内\n    Build Norma Data\n")) << Diffusion.Out;
 }
 
-TEST_F(VaroEditorPanel, ReducedLoadsTheReducedFormOfTheEditorModule)
+TEST_F(VaroEditorPanelTest, ReducedLoadsTheReducedFormOfTheEditorModule)
 {
 	const FEditorRun Reduced = RunProgram("details Demo.t3d " + Spawner + " --reduced");
 	ASSERT_EQ(Reduced.ExitCode, Exit_Success) << Reduced.Out;
@@ -107,7 +107,7 @@ TEST_F(VaroEditorPanel, ReducedLoadsTheReducedFormOfTheEditorModule)
 	EXPECT_TRUE(Contains(Reduced.Out, "    待机动画最大速度: 1.000000\n")) << Reduced.Out;
 }
 
-TEST_F(VaroEditorPanel, ReducedNamesTheMissingLibraryWhenTheReducedFormWasNotBuilt)
+TEST_F(VaroEditorPanelTest, ReducedNamesTheMissingLibraryWhenTheReducedFormWasNotBuilt)
 {
 	// The same program in a folder without reduced/ beside it (a hard link, so that it finds its
 	// folder there; the libraries it links come from where they were built).
@@ -130,7 +130,7 @@ TEST_F(VaroEditorPanel, ReducedNamesTheMissingLibraryWhenTheReducedFormWasNotBui
 		+ "/libVaroSystemSlate.so is missing")) << Missing.Out;
 }
 
-TEST_F(VaroEditorPanel, OneProcessKeepsTheFormOfTheEditorModuleItLoadedFirst)
+TEST_F(VaroEditorPanelTest, OneProcessKeepsTheFormOfTheEditorModuleItLoadedFirst)
 {
 	ASSERT_EQ(RunEditor({"details", "Demo.t3d", Spawner}).ExitCode, Exit_Success);
 	// Both forms register the same reflected types: a process never holds both.

@@ -35,7 +35,7 @@ namespace
 	}
 } // namespace
 
-TEST(SampleFormations, EachKindHasItsSlotCountAndSpacing)
+TEST(SampleFormationsTest, EachKindHasItsSlotCountAndSpacing)
 {
 	struct FCase
 	{
@@ -68,7 +68,7 @@ TEST(SampleFormations, EachKindHasItsSlotCountAndSpacing)
 	}
 }
 
-TEST(SampleFormations, ShapesFollowTheirRules)
+TEST(SampleFormationsTest, ShapesFollowTheirRules)
 {
 	// Square grid: first and last slot at the corners.
 	const TArray<FVector> Grid = ComputeFormationSlots(ESpawnType::E_Spawn_Square, MakeSquare(10, 100.f, 10, 150.f));
@@ -106,7 +106,7 @@ TEST(SampleFormations, ShapesFollowTheirRules)
 	}
 }
 
-TEST(SampleFormations, TransformsApplySlotThenPreviewThenSpawner)
+TEST(SampleFormationsTest, TransformsApplySlotThenPreviewThenSpawner)
 {
 	const FSquareQueue Square = MakeSquare(2, 100.f, 1, 0.f);
 	const FTransform Preview(FRotator(0.f, 90.f, 0.f), FVector(0.f, 0.f, 10.f));

@@ -126,11 +126,11 @@ namespace
 	}
 } // namespace
 
-class VaroEditorKeptText : public FInTemporaryFolder
+class VaroEditorKeptTextTest : public FInTemporaryFolder
 {
 };
 
-TEST_F(VaroEditorKeptText, EditsSaveWhatChangedAndKeepWhatTheEditorDoesNotKnow)
+TEST_F(VaroEditorKeptTextTest, EditsSaveWhatChangedAndKeepWhatTheEditorDoesNotKnow)
 {
 	for (const FEditCase& Case : EditCases())
 	{
@@ -170,7 +170,7 @@ TEST_F(VaroEditorKeptText, EditsSaveWhatChangedAndKeepWhatTheEditorDoesNotKnow)
 	}
 }
 
-TEST_F(VaroEditorKeptText, APreviewOfASpawnerWithKeptLinesIsClearedAgain)
+TEST_F(VaroEditorKeptTextTest, APreviewOfASpawnerWithKeptLinesIsClearedAgain)
 {
 	// The spawner's arrays are saved with the actors they list, so a later ClearPreviewActor finds
 	// and removes every one of them.
@@ -183,7 +183,7 @@ TEST_F(VaroEditorKeptText, APreviewOfASpawnerWithKeptLinesIsClearedAgain)
 	EXPECT_NE(Cleared.Out.find("1 actor, and 3 of classes this editor does not know"), std::string::npos) << Cleared.Out;
 }
 
-TEST_F(VaroEditorKeptText, AFileNamingAnObjectBeyondTheEngineLimitIsRefused)
+TEST_F(VaroEditorKeptTextTest, AFileNamingAnObjectBeyondTheEngineLimitIsRefused)
 {
 	for (const std::string& Block : {
 			 "      Begin Actor Class=/Script/VaroSystem.SquareSpawn Name=" + std::string(1024, 'a') + "\n      End Actor\n",
@@ -203,7 +203,7 @@ TEST_F(VaroEditorKeptText, AFileNamingAnObjectBeyondTheEngineLimitIsRefused)
 	EXPECT_EQ(RunEditor({"show", Level}).ExitCode, Exit_Success);
 }
 
-TEST_F(VaroEditorKeptText, ANameTheKeptTextHoldsIsToldApartFromAnActorAndFromNoName)
+TEST_F(VaroEditorKeptTextTest, ANameTheKeptTextHoldsIsToldApartFromAnActorAndFromNoName)
 {
 	// "Kept" is an actor of an unknown class, "Missing_0" only the name an unresolved reference gives.
 	WriteBytes(Level, LevelText(KeptActors + SpawnerWithKeptLines));

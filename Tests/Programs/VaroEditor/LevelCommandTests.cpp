@@ -13,7 +13,7 @@ namespace
 	const std::string Level = "Level.t3d";
 } // namespace
 
-class VaroEditorLevels : public FInTemporaryFolder
+class VaroEditorLevelsTest : public FInTemporaryFolder
 {
 protected:
 	// A level with a square-formation spawner "Spawner" and a static mesh actor "Rock".
@@ -34,7 +34,7 @@ protected:
 	}
 };
 
-TEST_F(VaroEditorLevels, ALevelMadeByTheCommandsShowsItsValues)
+TEST_F(VaroEditorLevelsTest, ALevelMadeByTheCommandsShowsItsValues)
 {
 	MakeLevel();
 	const FEditorRun Set = ExpectSuccess({"set", Level, "Spawner", "Square=(SquareX=3,SquareY=2)", "Square.SquareXInterval=50",
@@ -85,7 +85,7 @@ TEST_F(VaroEditorLevels, ALevelMadeByTheCommandsShowsItsValues)
 }
 
 // A sample Blueprint has a root component, so it is placed where asked and lays out its slots there.
-TEST_F(VaroEditorLevels, SampleBlueprintsArePlacedWhereAsked)
+TEST_F(VaroEditorLevelsTest, SampleBlueprintsArePlacedWhereAsked)
 {
 	ExpectSuccess({"new", Level});
 	ExpectSuccess({"place", Level, "BP_SquareFormation", "--name", "Squad", "--at", "100,200,0"});
@@ -96,7 +96,7 @@ TEST_F(VaroEditorLevels, SampleBlueprintsArePlacedWhereAsked)
 	EXPECT_TRUE(Contains(Show.Out, "RuntimeTransforms (2): first (100.0, 200.0, 0.0), last (200.0, 200.0, 0.0)\n")) << Show.Out;
 }
 
-TEST_F(VaroEditorLevels, SetErrorsNameThePropertyAndItsValuesAndSaveNothing)
+TEST_F(VaroEditorLevelsTest, SetErrorsNameThePropertyAndItsValuesAndSaveNothing)
 {
 	MakeLevel();
 	struct FCase
@@ -135,7 +135,7 @@ TEST_F(VaroEditorLevels, SetErrorsNameThePropertyAndItsValuesAndSaveNothing)
 	ExpectFailure({"set", Level, "Nobody", "Square.SquareX=1"}, Exit_Failure, {"no actor named 'Nobody'", "Spawner, Rock"});
 }
 
-TEST_F(VaroEditorLevels, PlaceAndNewRefuseWhatWouldLoseWork)
+TEST_F(VaroEditorLevelsTest, PlaceAndNewRefuseWhatWouldLoseWork)
 {
 	MakeLevel();
 	ExpectFailure({"place", Level, "SquareSpawn", "--name", "spawner"}, Exit_Failure, {"an actor named 'spawner' exists already"});
@@ -153,7 +153,7 @@ TEST_F(VaroEditorLevels, PlaceAndNewRefuseWhatWouldLoseWork)
 	EXPECT_EQ(ExpectSuccess({"show", Level}).Out, "Level.t3d: 0 actors\n");
 }
 
-TEST_F(VaroEditorLevels, CallListsTheCallableFunctions)
+TEST_F(VaroEditorLevelsTest, CallListsTheCallableFunctions)
 {
 	MakeLevel();
 	const std::vector<std::string> Callable = {"callable functions of BP_SquareFormation_C: ClearDebugLine, ClearPreviewActor, "
@@ -163,7 +163,7 @@ TEST_F(VaroEditorLevels, CallListsTheCallableFunctions)
 	ExpectFailure({"call", Level, "Spawner", "ReceiveBeginPlay"}, Exit_Failure, {"not callable", Callable[0]});
 }
 
-TEST_F(VaroEditorLevels, ReaderErrorsFailAndWarningsDoNot)
+TEST_F(VaroEditorLevelsTest, ReaderErrorsFailAndWarningsDoNot)
 {
 	// A file that is not a level: the reader's error, the file as it was.
 	WriteBytes(Level, "Begin Map\n   Begin Level\n");

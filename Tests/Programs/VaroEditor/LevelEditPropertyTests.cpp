@@ -27,7 +27,7 @@ namespace
 	}
 } // namespace
 
-TEST(VaroEditorLevelEdits, EditedLevelsSaveTheEditsAndKeepTheRest)
+TEST(VaroEditorLevelEditsTest, EditedLevelsSaveTheEditsAndKeepTheRest)
 {
 	std::ostringstream Out;
 	std::ostringstream Err;

@@ -119,7 +119,7 @@ namespace
 	};
 } // namespace
 
-class VaroEditorLevelFiles : public FInTemporaryFolder
+class VaroEditorLevelFilesTest : public FInTemporaryFolder
 {
 protected:
 	// A run that fails with every one of Parts in its message and the level as it was.
@@ -150,7 +150,7 @@ protected:
 	}
 };
 
-TEST_F(VaroEditorLevelFiles, PathsThatAreNoLevelFileSayWhy)
+TEST_F(VaroEditorLevelFilesTest, PathsThatAreNoLevelFileSayWhy)
 {
 	ASSERT_EQ(::mkfifo("Pipe.t3d", 0644), 0);
 	std::filesystem::create_directories("Folder.t3d");
@@ -194,7 +194,7 @@ TEST_F(VaroEditorLevelFiles, PathsThatAreNoLevelFileSayWhy)
 	EXPECT_TRUE(Contains(New.Err, "cannot save the level Pipe.t3d: it is a FIFO (named pipe), not a file")) << New.Err;
 }
 
-TEST_F(VaroEditorLevelFiles, FoundTextIsCutAndControlBytesEscaped)
+TEST_F(VaroEditorLevelFilesTest, FoundTextIsCutAndControlBytesEscaped)
 {
 	// A megabyte line where the level should start: quoted, not echoed.
 	WriteBytes(Level, std::string(1 << 20, 'x') + "\nEnd Map\n");
@@ -232,7 +232,7 @@ TEST_F(VaroEditorLevelFiles, FoundTextIsCutAndControlBytesEscaped)
 	EXPECT_EQ(Warnings[2].rfind("Level.t3d:7:", 0), 0u) << Show.Err;
 }
 
-TEST(VaroEditorTerminalText, WhatCouldSteerATerminalIsEscaped)
+TEST(VaroEditorTerminalTextTest, WhatCouldSteerATerminalIsEscaped)
 {
 	const struct
 	{
@@ -281,7 +281,7 @@ TEST(VaroEditorTerminalText, WhatCouldSteerATerminalIsEscaped)
 	EXPECT_EQ(CutForMessage("short words stay as they are"), "short words stay as they are");
 }
 
-TEST_F(VaroEditorLevelFiles, JsonIsValidUtf8WhateverTheFileHolds)
+TEST_F(VaroEditorLevelFilesTest, JsonIsValidUtf8WhateverTheFileHolds)
 {
 	WriteBytes(Level, "Begin Map\n   Begin Level\n      Begin Actor Class=/Script/VaroSystem.SquareSpawn Name=S\n"
 					  "         ActorLabel=\"caf\xe9\"\n         Unknown\xff=\"\xc0\xaf\"\n"
@@ -298,7 +298,7 @@ TEST_F(VaroEditorLevelFiles, JsonIsValidUtf8WhateverTheFileHolds)
 	EXPECT_TRUE(LinesWith(ExpectSuccess({"show", Level, "S"}).Err, "not valid UTF-8").empty()); // text shows them escaped
 }
 
-TEST_F(VaroEditorLevelFiles, EachEncodingIsReadAndSavedAsItWas)
+TEST_F(VaroEditorLevelFilesTest, EachEncodingIsReadAndSavedAsItWas)
 {
 	struct FCase
 	{
@@ -360,7 +360,7 @@ TEST_F(VaroEditorLevelFiles, EachEncodingIsReadAndSavedAsItWas)
 	}
 }
 
-TEST_F(VaroEditorLevelFiles, CommandsTakeTurnsOnALevel)
+TEST_F(VaroEditorLevelFilesTest, CommandsTakeTurnsOnALevel)
 {
 	ExpectSuccess({"new", Level});
 	const std::string Before = ReadBytes(Level);
@@ -409,7 +409,7 @@ TEST_F(VaroEditorLevelFiles, CommandsTakeTurnsOnALevel)
 	}
 }
 
-TEST_F(VaroEditorLevelFiles, AFileChangedSinceItWasReadIsNotOverwritten)
+TEST_F(VaroEditorLevelFilesTest, AFileChangedSinceItWasReadIsNotOverwritten)
 {
 	ExpectSuccess({"new", Level});
 	ExpectSuccess({"place", Level, "SquareSpawn", "--name", "S"});
@@ -422,7 +422,7 @@ TEST_F(VaroEditorLevelFiles, AFileChangedSinceItWasReadIsNotOverwritten)
 	ExpectSuccess({"set", Level, "S", "Square.SquareX=3"});
 }
 
-TEST_F(VaroEditorLevelFiles, LevelsOverTwoGibibytesAreRefused)
+TEST_F(VaroEditorLevelFilesTest, LevelsOverTwoGibibytesAreRefused)
 {
 	// Sparse: the size is there, the bytes are not; the command must not read them.
 	{
@@ -472,7 +472,7 @@ TEST_F(VaroEditorLevelFiles, LevelsOverTwoGibibytesAreRefused)
 		{"Level.t3d is too large (" + std::to_string(Large.size()) + " bytes as text; at most 2 GiB)"});
 }
 
-TEST_F(VaroEditorLevelFiles, DemoOutLeavesAnExistingFileAlone)
+TEST_F(VaroEditorLevelFilesTest, DemoOutLeavesAnExistingFileAlone)
 {
 	WriteBytes(Level, "mine");
 	ExpectRefusal(RunEditor({"demo", "--out", Level}), "mine", {"Level.t3d exists; use --force to replace it"});
@@ -480,7 +480,7 @@ TEST_F(VaroEditorLevelFiles, DemoOutLeavesAnExistingFileAlone)
 	EXPECT_TRUE(Contains(ExpectSuccess({"show", Level}).Out, "Level.t3d: 1 actor\n"));
 }
 
-TEST_F(VaroEditorLevelFiles, ASuccessfulSaveRemovesWhatKilledSavesLeft)
+TEST_F(VaroEditorLevelFilesTest, ASuccessfulSaveRemovesWhatKilledSavesLeft)
 {
 	ExpectSuccess({"new", Level});
 	// A save that was killed: its process is gone. One still running, and another level's, stay.
@@ -504,7 +504,7 @@ TEST_F(VaroEditorLevelFiles, ASuccessfulSaveRemovesWhatKilledSavesLeft)
 }
 
 // Run as a user without root's privilege, so that permissions mean what they say.
-TEST_F(VaroEditorLevelFiles, SavesKeepModeOwnerAndLinksAndRespectReadOnlyFiles)
+TEST_F(VaroEditorLevelFilesTest, SavesKeepModeOwnerAndLinksAndRespectReadOnlyFiles)
 {
 	FTestUser User;
 	if (!FTestUser::Find(User))

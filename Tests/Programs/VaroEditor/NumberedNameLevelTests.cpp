@@ -20,7 +20,7 @@ namespace
 	const std::string Level = "Numbered.t3d";
 } // namespace
 
-class VaroEditorNumberedNames : public FInTemporaryFolder
+class VaroEditorNumberedNamesTest : public FInTemporaryFolder
 {
 protected:
 	void SetUp() override
@@ -47,7 +47,7 @@ protected:
 	std::string Original;
 };
 
-TEST_F(VaroEditorNumberedNames, ALevelSavedWithWholeNamesSavesBackToTheSameBytes)
+TEST_F(VaroEditorNumberedNamesTest, ALevelSavedWithWholeNamesSavesBackToTheSameBytes)
 {
 	// Setting a value to the one it has changes nothing: the level is read and written whole.
 	ExpectSuccess({"set", Level, "Gate_", "PreviewIsBeginPlaySpawn=False"});
@@ -72,7 +72,7 @@ TEST_F(VaroEditorNumberedNames, ALevelSavedWithWholeNamesSavesBackToTheSameBytes
 	}
 }
 
-TEST_F(VaroEditorNumberedNames, NamesThatDifferOnlyInTheirDigitsStayApart)
+TEST_F(VaroEditorNumberedNamesTest, NamesThatDifferOnlyInTheirDigitsStayApart)
 {
 	// "_04" is no number: that actor is another one than "_4", in references as in lookups.
 	const FEditorRun Set = ExpectSuccess({"set", Level, "Gate_", "RuntimeActors(1)=SkeletalMeshActor_4",
@@ -102,7 +102,7 @@ TEST_F(VaroEditorNumberedNames, NamesThatDifferOnlyInTheirDigitsStayApart)
 	EXPECT_NE(Text.find("Square=(SquareX=9", Four), std::string::npos);
 }
 
-TEST_F(VaroEditorNumberedNames, SpawnedActorsTakeNumbersNoActorHas)
+TEST_F(VaroEditorNumberedNamesTest, SpawnedActorsTakeNumbersNoActorHas)
 {
 	const std::vector<std::string> Before = ActorNames();
 	ExpectSuccess({"call", Level, "BP_SquareFormation_C_0", "PreviewSpawnRule"});

@@ -1,7 +1,7 @@
 // What varo-editor prints and saves for the demo, against golden files: the demo's report (text and
 // JSON), the level it saves (the level writer's output) and what show prints of that level (text
 // and JSON). A change to any of them shows as a difference to review.
-// To accept an intended change: VARO_UPDATE_GOLDEN=1 ctest -R VaroEditorTests.VaroEditorOutputGolden
+// To accept an intended change: VARO_UPDATE_GOLDEN=1 ctest -R VaroEditorTests.VaroEditorOutputGoldenTest
 // (then review the diff of Golden/).
 #include "EditorRun.h"
 #include "GoldenFile.h"
@@ -14,7 +14,7 @@
 
 namespace
 {
-	const char* const Regenerate = "VaroEditorTests.VaroEditorOutputGolden";
+	const char* const Regenerate = "VaroEditorTests.VaroEditorOutputGoldenTest";
 
 	std::string GoldenPath(const char* Name)
 	{
@@ -22,12 +22,12 @@ namespace
 	}
 } // namespace
 
-class VaroEditorOutputGolden : public FInTemporaryFolder
+class VaroEditorOutputGoldenTest : public FInTemporaryFolder
 {
 };
 
 // (Each test runs the demo once: object names count on within one process.)
-TEST_F(VaroEditorOutputGolden, DemoReportsAndSavesAsItsGoldenFiles)
+TEST_F(VaroEditorOutputGoldenTest, DemoReportsAndSavesAsItsGoldenFiles)
 {
 	const FEditorRun Text = RunEditor({"demo", "--out", "Demo.t3d"});
 	ASSERT_EQ(Text.ExitCode, Exit_Success) << Text.Err;
@@ -35,7 +35,7 @@ TEST_F(VaroEditorOutputGolden, DemoReportsAndSavesAsItsGoldenFiles)
 	VaroTest::ExpectMatchesGoldenFile(ReadBytes("Demo.t3d"), GoldenPath("demo-level.t3d"), Regenerate);
 }
 
-TEST_F(VaroEditorOutputGolden, DemoReportsItsJsonAsItsGoldenFile)
+TEST_F(VaroEditorOutputGoldenTest, DemoReportsItsJsonAsItsGoldenFile)
 {
 	const FEditorRun Json = RunEditor({"demo", "--json", "--out", "Demo.t3d"});
 	ASSERT_EQ(Json.ExitCode, Exit_Success) << Json.Err;
@@ -44,7 +44,7 @@ TEST_F(VaroEditorOutputGolden, DemoReportsItsJsonAsItsGoldenFile)
 	EXPECT_EQ(ReadBytes("Demo.t3d"), ReadBytes(GoldenPath("demo-level.t3d")));
 }
 
-TEST_F(VaroEditorOutputGolden, ShowPrintsTheDemoLevelAsItsGoldenFiles)
+TEST_F(VaroEditorOutputGoldenTest, ShowPrintsTheDemoLevelAsItsGoldenFiles)
 {
 	WriteBytes("Demo.t3d", ReadBytes(GoldenPath("demo-level.t3d")));
 	struct FCase

@@ -43,7 +43,7 @@ namespace
 )";
 } // namespace
 
-class VaroEditorPlanInBrowser : public FInBrowser
+class VaroEditorPlanInBrowserTest : public FInBrowser
 {
 protected:
 	void SetUp() override
@@ -59,7 +59,7 @@ protected:
 	}
 };
 
-TEST_F(VaroEditorPlanInBrowser, EveryPreviewIsDrawnInsideThePlan)
+TEST_F(VaroEditorPlanInBrowserTest, EveryPreviewIsDrawnInsideThePlan)
 {
 	// The picture as it is: the browser's XML parser takes it.
 	const FBrowserRun Plain = Browser.DumpDom("Small.svg", Folder / "plain");
@@ -94,7 +94,7 @@ TEST_F(VaroEditorPlanInBrowser, EveryPreviewIsDrawnInsideThePlan)
 	}
 }
 
-TEST_F(VaroEditorPlanInBrowser, TheScreenshotShowsEachKindWhereThePlanIs)
+TEST_F(VaroEditorPlanInBrowserTest, TheScreenshotShowsEachKindWhereThePlanIs)
 {
 	const std::string Svg = ReadBytes("Small.svg");
 	std::smatch Size;
@@ -121,11 +121,11 @@ TEST_F(VaroEditorPlanInBrowser, TheScreenshotShowsEachKindWhereThePlanIs)
 }
 
 // Without a browser the tests say where they looked; in CI that is a failure, not a skip.
-class VaroEditorBrowserSetting : public FInTemporaryFolder
+class VaroEditorBrowserSettingTest : public FInTemporaryFolder
 {
 };
 
-TEST_F(VaroEditorBrowserSetting, ABrowserThatIsNotThereIsNamedAndCiIsTold)
+TEST_F(VaroEditorBrowserSettingTest, ABrowserThatIsNotThereIsNamedAndCiIsTold)
 {
 	const auto Saved = [](const char* Name) {
 		const char* Value = std::getenv(Name);

@@ -1,5 +1,5 @@
 // varo-editor plan on levels made by the other commands: the golden picture, and the errors.
-// To accept an intended change of the picture: VARO_UPDATE_GOLDEN=1 ctest -R VaroEditorPlan (then
+// To accept an intended change of the picture: VARO_UPDATE_GOLDEN=1 ctest -R VaroEditorPlanTest (then
 // review the diff of Golden/).
 #include "EditorRun.h"
 #include "GoldenFile.h"
@@ -11,19 +11,19 @@
 
 using VaroTest::Contains;
 
-class VaroEditorPlan : public FInTemporaryFolder
+class VaroEditorPlanTest : public FInTemporaryFolder
 {
 };
 
-TEST_F(VaroEditorPlan, TheSmallLevelDrawsAsItsGoldenPicture)
+TEST_F(VaroEditorPlanTest, TheSmallLevelDrawsAsItsGoldenPicture)
 {
 	MakeSmallPlanLevel("Small.t3d");
 	const FEditorRun Plan = RunEditor({"plan", "Small.t3d"});
 	ASSERT_EQ(Plan.ExitCode, Exit_Success) << Plan.Err;
-	VaroTest::ExpectMatchesGoldenFile(Plan.Out, std::string(VARO_PLAN_GOLDEN_DIR) + "/SmallLevel.svg", "VaroEditorPlan");
+	VaroTest::ExpectMatchesGoldenFile(Plan.Out, std::string(VARO_PLAN_GOLDEN_DIR) + "/SmallLevel.svg", "VaroEditorPlanTest");
 }
 
-TEST_F(VaroEditorPlan, TheFileHoldsTheSameBytesAsStandardOutputEveryTime)
+TEST_F(VaroEditorPlanTest, TheFileHoldsTheSameBytesAsStandardOutputEveryTime)
 {
 	MakeSmallPlanLevel("Small.t3d");
 	const std::string Level = ReadBytes("Small.t3d");
@@ -38,7 +38,7 @@ TEST_F(VaroEditorPlan, TheFileHoldsTheSameBytesAsStandardOutputEveryTime)
 	EXPECT_EQ(ReadBytes("Small.t3d"), Level) << "plan changes no level";
 }
 
-TEST_F(VaroEditorPlan, ChosenActorsNarrowThePicture)
+TEST_F(VaroEditorPlanTest, ChosenActorsNarrowThePicture)
 {
 	MakeSmallPlanLevel("Small.t3d");
 	const FEditorRun Plan = RunEditor({"plan", "Small.t3d", "--actor", "Ring", "--actor=rock"});
@@ -48,7 +48,7 @@ TEST_F(VaroEditorPlan, ChosenActorsNarrowThePicture)
 	EXPECT_TRUE(Contains(Plan.Out, "1 spawner, 3 previews, 0 empty slots, 1 other actor"));
 }
 
-TEST_F(VaroEditorPlan, MistakesAreReportedAndNothingIsWritten)
+TEST_F(VaroEditorPlanTest, MistakesAreReportedAndNothingIsWritten)
 {
 	MakeSmallPlanLevel("Small.t3d");
 	const std::string Level = ReadBytes("Small.t3d");

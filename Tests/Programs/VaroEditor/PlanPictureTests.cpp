@@ -20,7 +20,7 @@
 
 using VaroTest::CountOf;
 
-class FPlanGatherTest : public ::testing::Test
+class PlanGatherTest : public ::testing::Test
 {
 protected:
 	void SetUp() override
@@ -67,7 +67,7 @@ protected:
 	UWorld* World = nullptr;
 };
 
-TEST_F(FPlanGatherTest, PreviewsBelongToTheFirstSpawnerThatListsThem)
+TEST_F(PlanGatherTest, PreviewsBelongToTheFirstSpawnerThatListsThem)
 {
 	ABaseSpawn* First = SpawnSpawner(FVector(0.f, 0.f, 0.f), 90.f);
 	ABaseSpawn* Second = SpawnSpawner(FVector(1000.f, 0.f, 0.f));
@@ -105,7 +105,7 @@ TEST_F(FPlanGatherTest, PreviewsBelongToTheFirstSpawnerThatListsThem)
 	EXPECT_EQ(Plan.OtherActors[0].X, Rock->GetActorLocation().X);
 }
 
-TEST_F(FPlanGatherTest, ASlotIsEmptyUnlessAPreviewOfItsOwnSpawnerStandsOnIt)
+TEST_F(PlanGatherTest, ASlotIsEmptyUnlessAPreviewOfItsOwnSpawnerStandsOnIt)
 {
 	ABaseSpawn* Spawner = SpawnSpawner(FVector(0.f, 0.f, 0.f));
 	ABaseSpawn* Neighbour = SpawnSpawner(FVector(0.f, 5000.f, 0.f));
@@ -159,7 +159,7 @@ TEST_F(FPlanGatherTest, ASlotIsEmptyUnlessAPreviewOfItsOwnSpawnerStandsOnIt)
 	EXPECT_EQ(CountOf(Svg, "<use xlink:href=\"#slot\" x="), 2u);
 }
 
-TEST_F(FPlanGatherTest, ChosenActorsAloneAreDrawnWithWhatTheirSpawnersHold)
+TEST_F(PlanGatherTest, ChosenActorsAloneAreDrawnWithWhatTheirSpawnersHold)
 {
 	ABaseSpawn* Chosen = SpawnSpawner(FVector(0.f, 0.f, 0.f));
 	ABaseSpawn* Other = SpawnSpawner(FVector(3000.f, 0.f, 0.f));
@@ -192,7 +192,7 @@ TEST_F(FPlanGatherTest, ChosenActorsAloneAreDrawnWithWhatTheirSpawnersHold)
 	EXPECT_EQ(CountOf(Svg, "M0 0L"), 1u) << "one link, from the chosen spawner";
 }
 
-TEST_F(FPlanGatherTest, PlacesThatAreNotNumbersAreCountedAndLeftOut)
+TEST_F(PlanGatherTest, PlacesThatAreNotNumbersAreCountedAndLeftOut)
 {
 	const float NaN = std::numeric_limits<float>::quiet_NaN();
 	const float Infinity = std::numeric_limits<float>::infinity();
@@ -219,7 +219,7 @@ TEST_F(FPlanGatherTest, PlacesThatAreNotNumbersAreCountedAndLeftOut)
 	EXPECT_NE(Svg.find("3 places not drawn (not a finite location)"), std::string::npos);
 }
 
-TEST(PlanText, MarkupIsEscapedAndOnlyValidUtf8PassesThrough)
+TEST(PlanTextTest, MarkupIsEscapedAndOnlyValidUtf8PassesThrough)
 {
 	struct FCase
 	{
@@ -251,7 +251,7 @@ TEST(PlanText, MarkupIsEscapedAndOnlyValidUtf8PassesThrough)
 	}
 }
 
-TEST(PlanText, NumbersAreShortAndExact)
+TEST(PlanTextTest, NumbersAreShortAndExact)
 {
 	struct FCase
 	{

@@ -14,7 +14,7 @@
 
 namespace
 {
-	class FProjectFolderTest : public FInTemporaryFolder
+	class ProjectFolderTest : public FInTemporaryFolder
 	{
 	protected:
 		void SetUp() override
@@ -72,7 +72,7 @@ namespace
 	}
 } // namespace
 
-TEST_F(FProjectFolderTest, EveryCommandReadsTheTagsOfTheNearestProjectAboveTheLevel)
+TEST_F(ProjectFolderTest, EveryCommandReadsTheTagsOfTheNearestProjectAboveTheLevel)
 {
 	for (const FCommandRow& Row : ReadingCommands)
 	{
@@ -84,7 +84,7 @@ TEST_F(FProjectFolderTest, EveryCommandReadsTheTagsOfTheNearestProjectAboveTheLe
 	}
 }
 
-TEST_F(FProjectFolderTest, ProjectOptionChoosesTheFolderAndMustBeOne)
+TEST_F(ProjectFolderTest, ProjectOptionChoosesTheFolderAndMustBeOne)
 {
 	// A copy of the level outside any project reads no project's tags unless told where it is.
 	std::filesystem::copy_file(Level, "Other/Arena.t3d");

@@ -26,7 +26,7 @@ namespace
 	}
 } // namespace
 
-class VaroEditorReportInBrowser : public FInBrowser
+class VaroEditorReportInBrowserTest : public FInBrowser
 {
 protected:
 	// The DOM of Page with Script run in it after load.
@@ -40,7 +40,7 @@ protected:
 	}
 };
 
-TEST_F(VaroEditorReportInBrowser, TheDomHoldsEveryPreviewAndEverySpawnersPanel)
+TEST_F(VaroEditorReportInBrowserTest, TheDomHoldsEveryPreviewAndEverySpawnersPanel)
 {
 	MakeSmallPlanLevel("Small.t3d");
 	const FEditorRun Report = RunEditor({"report", "Small.t3d"});
@@ -99,7 +99,7 @@ put('ring_static', row('Ring', 'PreviewStaticMesh') ? 'present' : 'absent');
 	EXPECT_EQ(Measured(Dom, "ring_static"), "absent");
 }
 
-TEST_F(VaroEditorReportInBrowser, AHiddenRowTakesARowsHeightAndACollapsedOneNone)
+TEST_F(VaroEditorReportInBrowserTest, AHiddenRowTakesARowsHeightAndACollapsedOneNone)
 {
 	FLevelReport Report;
 	Report.Title = "Panel.t3d";
@@ -148,7 +148,7 @@ put('name', document.querySelector('[data-path="PreviewType"] .name').textConten
 	EXPECT_EQ(Measured(Dom, "name"), "\xE9\xA2\x84\xE8\xA7\x88\xE7\x9A\x84\xE7\xB1\xBB\xE5\x9E\x8B");
 }
 
-TEST_F(VaroEditorReportInBrowser, TheDemosReportShowsItsFormationWhereThePlanIs)
+TEST_F(VaroEditorReportInBrowserTest, TheDemosReportShowsItsFormationWhereThePlanIs)
 {
 	const FEditorRun Demo = RunEditor({"demo"});
 	ASSERT_EQ(Demo.ExitCode, Exit_Success) << Demo.Err;

@@ -24,7 +24,7 @@ namespace
 	}
 } // namespace
 
-TEST(ReportPanel, RowsAreDrawnAsTheirVisibilitySays)
+TEST(ReportPanelTest, RowsAreDrawnAsTheirVisibilitySays)
 {
 	const std::string Html = PanelHtml(MakeSamplePanel());
 	struct FCase
@@ -73,7 +73,7 @@ TEST(ReportPanel, RowsAreDrawnAsTheirVisibilitySays)
 	EXPECT_EQ(Html.find("<details class=\"advanced\" open"), std::string::npos) << "advanced rows start folded";
 }
 
-TEST(ReportPanel, TextIsEscapedAndGroupsButtonsAndMembersKeepTheirPlace)
+TEST(ReportPanelTest, TextIsEscapedAndGroupsButtonsAndMembersKeepTheirPlace)
 {
 	const std::string Html = PanelHtml(MakeSamplePanel());
 	EXPECT_TRUE(Contains(Html, "title=\"a &lt;b&gt; &amp; &quot;c&quot;\""));
@@ -96,11 +96,11 @@ TEST(ReportPanel, TextIsEscapedAndGroupsButtonsAndMembersKeepTheirPlace)
 	EXPECT_TRUE(Contains(PanelHtml(FDetailsViewDrawing()), "The panel shows no rows."));
 }
 
-class VaroEditorReport : public FInTemporaryFolder
+class VaroEditorReportTest : public FInTemporaryFolder
 {
 };
 
-TEST_F(VaroEditorReport, ThePageHoldsThePlanEverySpawnerAndItsUnits)
+TEST_F(VaroEditorReportTest, ThePageHoldsThePlanEverySpawnerAndItsUnits)
 {
 	MakeSmallPlanLevel("Small.t3d");
 	const std::string Level = ReadBytes("Small.t3d");
@@ -135,7 +135,7 @@ TEST_F(VaroEditorReport, ThePageHoldsThePlanEverySpawnerAndItsUnits)
 	EXPECT_TRUE(Contains(Html, "None: the level reads without a warning."));
 }
 
-TEST_F(VaroEditorReport, EachSpawnersPanelHasTheEditorModulesLayout)
+TEST_F(VaroEditorReportTest, EachSpawnersPanelHasTheEditorModulesLayout)
 {
 	MakeSmallPlanLevel("Small.t3d");
 	ASSERT_EQ(RunEditor({"report", "Small.t3d"}).ExitCode, Exit_Success);
@@ -167,7 +167,7 @@ TEST_F(VaroEditorReport, EachSpawnersPanelHasTheEditorModulesLayout)
 	}
 }
 
-TEST_F(VaroEditorReport, TheLevelsWarningsAreListedEscaped)
+TEST_F(VaroEditorReportTest, TheLevelsWarningsAreListedEscaped)
 {
 	MakeSmallPlanLevel("Small.t3d");
 	std::string Text = ReadBytes("Small.t3d");
@@ -186,7 +186,7 @@ TEST_F(VaroEditorReport, TheLevelsWarningsAreListedEscaped)
 	EXPECT_TRUE(Contains(Html, "Kept as text and saved back unchanged: 1 actor block"));
 }
 
-TEST_F(VaroEditorReport, MistakesAreReportedAndNothingIsWritten)
+TEST_F(VaroEditorReportTest, MistakesAreReportedAndNothingIsWritten)
 {
 	MakeSmallPlanLevel("Small.t3d");
 	const std::string Level = ReadBytes("Small.t3d");
@@ -204,7 +204,7 @@ TEST_F(VaroEditorReport, MistakesAreReportedAndNothingIsWritten)
 	EXPECT_FALSE(std::filesystem::exists("Missing.html"));
 }
 
-TEST_F(VaroEditorReport, TheDemoWritesItsReportBesideItsLevelAndSaysWhere)
+TEST_F(VaroEditorReportTest, TheDemoWritesItsReportBesideItsLevelAndSaysWhere)
 {
 	const FEditorRun Demo = RunEditor({"demo", "--out", "Levels/Mine.t3d"});
 	ASSERT_EQ(Demo.ExitCode, Exit_Success) << Demo.Err;

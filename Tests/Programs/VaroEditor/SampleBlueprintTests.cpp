@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(SampleBlueprints, EachFormationSpawnsOnePreviewPerSlot)
+TEST(SampleBlueprintsTest, EachFormationSpawnsOnePreviewPerSlot)
 {
 	ProcessNewlyLoadedUObjects();
 	RegisterSampleBlueprints();

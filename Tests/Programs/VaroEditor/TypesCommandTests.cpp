@@ -5,7 +5,7 @@
 
 using VaroTest::Contains;
 
-TEST(VaroEditorTypes, ListsTheVocabularyWithItsTexts)
+TEST(VaroEditorTypesTest, ListsTheVocabularyWithItsTexts)
 {
 	const FEditorRun Result = RunEditor({"types"});
 	ASSERT_EQ(Result.ExitCode, Exit_Success) << Result.Err;
@@ -40,7 +40,7 @@ TEST(VaroEditorTypes, ListsTheVocabularyWithItsTexts)
 	}
 }
 
-TEST(VaroEditorTypes, OneTypeByEitherNameAsJson)
+TEST(VaroEditorTypesTest, OneTypeByEitherNameAsJson)
 {
 	for (const char* Name : {"ERoleStateCpp", "erolestatecpp"})
 	{
@@ -61,7 +61,7 @@ TEST(VaroEditorTypes, OneTypeByEitherNameAsJson)
 	EXPECT_TRUE(Contains(Struct.Out, "\"default\": \"E_Build_Normal\""));
 }
 
-TEST(VaroEditorTypes, UnknownTypeIsAnErrorNamingIt)
+TEST(VaroEditorTypesTest, UnknownTypeIsAnErrorNamingIt)
 {
 	const FEditorRun Result = RunEditor({"types", "FNoSuchThing"});
 	EXPECT_EQ(Result.ExitCode, Exit_Failure);

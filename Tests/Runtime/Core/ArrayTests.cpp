@@ -66,14 +66,14 @@ namespace
 		return Result;
 	}
 
-	class ArrayTests : public ::testing::Test
+	class ArrayTest : public ::testing::Test
 	{
 	protected:
 		void TearDown() override { EXPECT_EQ(FTracked::NumLive, 0) << "objects leaked or destroyed twice"; }
 	};
 } // namespace
 
-TEST_F(ArrayTests, EmptyReleasesStorageAndResetKeepsIt)
+TEST_F(ArrayTest, EmptyReleasesStorageAndResetKeepsIt)
 {
 	TArray<int32> Array;
 	for (int32 Index = 0; Index < 100; ++Index)
@@ -99,7 +99,7 @@ TEST_F(ArrayTests, EmptyReleasesStorageAndResetKeepsIt)
 	EXPECT_EQ(Array.Max(), 10);
 }
 
-TEST_F(ArrayTests, GrowthIsGeometric)
+TEST_F(ArrayTest, GrowthIsGeometric)
 {
 	TArray<int32> Array;
 	int32 NumReallocations = 0;
@@ -117,7 +117,7 @@ TEST_F(ArrayTests, GrowthIsGeometric)
 	EXPECT_EQ(Array[99999], 99999);
 }
 
-TEST_F(ArrayTests, ElementsAreRelocatedByTheirMoveConstructor)
+TEST_F(ArrayTest, ElementsAreRelocatedByTheirMoveConstructor)
 {
 	{
 		TArray<FTracked> Array;
@@ -143,7 +143,7 @@ TEST_F(ArrayTests, ElementsAreRelocatedByTheirMoveConstructor)
 	EXPECT_EQ(FTracked::NumLive, 0);
 }
 
-TEST_F(ArrayTests, AddingAnElementOfTheArrayItselfSurvivesGrowth)
+TEST_F(ArrayTest, AddingAnElementOfTheArrayItselfSurvivesGrowth)
 {
 	TArray<FTracked> Array;
 	Array.Emplace(7);
@@ -161,7 +161,7 @@ TEST_F(ArrayTests, AddingAnElementOfTheArrayItselfSurvivesGrowth)
 }
 
 // The _GetRef forms must refer into the block the element ended up in, also when adding moved it.
-TEST_F(ArrayTests, GetRefAddsReferToTheNewElementAcrossGrowth)
+TEST_F(ArrayTest, GetRefAddsReferToTheNewElementAcrossGrowth)
 {
 	TArray<FString> Strings;
 	for (int32 Index = 0; Index < 40; ++Index)
@@ -173,7 +173,7 @@ TEST_F(ArrayTests, GetRefAddsReferToTheNewElementAcrossGrowth)
 	EXPECT_EQ(Strings[39], TEXT("39"));
 }
 
-TEST_F(ArrayTests, InsertAndRemoveKeepOrder)
+TEST_F(ArrayTest, InsertAndRemoveKeepOrder)
 {
 	TArray<int32> Array = {1, 2, 3, 4, 5};
 	Array.Insert(9, 2);
@@ -195,7 +195,7 @@ TEST_F(ArrayTests, InsertAndRemoveKeepOrder)
 	EXPECT_EQ(Repeated, (TArray<int32>{2}));
 }
 
-TEST_F(ArrayTests, SearchFunctions)
+TEST_F(ArrayTest, SearchFunctions)
 {
 	const TArray<FString> Array = {TEXT("a"), TEXT("B"), TEXT("c"), TEXT("b")};
 	EXPECT_EQ(Array.Find(TEXT("b")), 1); // FString == ignores case
@@ -215,7 +215,7 @@ TEST_F(ArrayTests, SearchFunctions)
 	EXPECT_EQ(Array.FilterByPredicate([](const FString& S) { return S == TEXT("b"); }).Num(), 2);
 }
 
-TEST_F(ArrayTests, AddUniqueStackOperationsAndSizing)
+TEST_F(ArrayTest, AddUniqueStackOperationsAndSizing)
 {
 	TArray<int32> Array;
 	EXPECT_EQ(Array.AddUnique(5), 0);
@@ -253,7 +253,7 @@ TEST_F(ArrayTests, AddUniqueStackOperationsAndSizing)
 	EXPECT_EQ(Array, (TArray<int32>{9, 3, 3, 1}));
 }
 
-TEST_F(ArrayTests, SortingPointersComparesThePointees)
+TEST_F(ArrayTest, SortingPointersComparesThePointees)
 {
 	int32 Values[] = {3, 1, 2};
 	TArray<int32*> Pointers = {&Values[0], &Values[1], &Values[2]};
@@ -279,7 +279,7 @@ TEST_F(ArrayTests, SortingPointersComparesThePointees)
 	EXPECT_EQ(Numbers, (TArray<int32>{9, 5, 3}));
 }
 
-TEST_F(ArrayTests, IteratorsCanRemoveWhileIterating)
+TEST_F(ArrayTest, IteratorsCanRemoveWhileIterating)
 {
 	TArray<int32> Array = {1, 2, 3, 4, 5, 6};
 	for (auto It = Array.CreateIterator(); It; ++It)
@@ -299,7 +299,7 @@ TEST_F(ArrayTests, IteratorsCanRemoveWhileIterating)
 	EXPECT_EQ(Sum, 1 + 6 + 15);
 }
 
-TEST_F(ArrayTests, PlacementNewAppends)
+TEST_F(ArrayTest, PlacementNewAppends)
 {
 	TArray<FTracked> Array;
 	new (Array) FTracked(4);
@@ -307,7 +307,7 @@ TEST_F(ArrayTests, PlacementNewAppends)
 	EXPECT_EQ(Values(Array), (TArray<int32>{3, 4}));
 }
 
-TEST_F(ArrayTests, OutOfRangeAccessStops)
+TEST_F(ArrayTest, OutOfRangeAccessStops)
 {
 	TArray<int32> Array = {1};
 	EXPECT_DEATH(Array[1] = 0, "Array index out of bounds: 1 from an array of size 1");

@@ -24,7 +24,7 @@ namespace
 	}
 } // namespace
 
-TEST(AssertionTests, FailedCheckLogsTheExpressionAndStops)
+TEST(AssertionTest, FailedCheckLogsTheExpressionAndStops)
 {
 	const FHandle Handle;
 	EXPECT_DEATH(check(Handle.IsValid()), "Assertion failed: Handle\\.IsValid\\(\\) \\[File:.*AssertionTests\\.cpp\\] \\[Line: [0-9]+\\]");
@@ -34,7 +34,7 @@ TEST(AssertionTests, FailedCheckLogsTheExpressionAndStops)
 	EXPECT_DEATH(verifyf(false, TEXT("v")), "Assertion failed: false");
 }
 
-TEST(AssertionTests, PassingChecksEvaluateOnceAndVerifyAlwaysEvaluates)
+TEST(AssertionTest, PassingChecksEvaluateOnceAndVerifyAlwaysEvaluates)
 {
 	int32 Evaluations = 0;
 	check(++Evaluations == 1);
@@ -43,7 +43,7 @@ TEST(AssertionTests, PassingChecksEvaluateOnceAndVerifyAlwaysEvaluates)
 	EXPECT_EQ(Evaluations, 3);
 }
 
-TEST(AssertionTests, EnsureReportsOncePerSiteAndReturnsTheCondition)
+TEST(AssertionTest, EnsureReportsOncePerSiteAndReturnsTheCondition)
 {
 	FOutputDeviceCapture Capture;
 	int32 Passed = 0;
@@ -62,7 +62,7 @@ TEST(AssertionTests, EnsureReportsOncePerSiteAndReturnsTheCondition)
 	EXPECT_TRUE(Capture.Contains(TEXT("with a message")));
 }
 
-TEST(AssertionTests, HookCanTurnAFailedCheckIntoAnException)
+TEST(AssertionTest, HookCanTurnAFailedCheckIntoAnException)
 {
 	FOutputDeviceCapture Capture;
 	const FDebug::FAssertFailedHook Previous = FDebug::SetAssertFailedHook(&ThrowingHook);

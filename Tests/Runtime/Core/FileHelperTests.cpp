@@ -19,7 +19,7 @@
 namespace
 {
 	// Each test works in a fresh folder of its own, removed afterwards.
-	class FileHelperTests : public ::testing::Test
+	class FileHelperTest : public ::testing::Test
 	{
 	protected:
 		FString PathOf(const char* Name) const { return FString((Folder / Name).string().c_str()); }
@@ -31,7 +31,7 @@ namespace
 	};
 } // namespace
 
-TEST_F(FileHelperTests, SaveAndLoadRoundTripUtf8)
+TEST_F(FileHelperTest, SaveAndLoadRoundTripUtf8)
 {
 	const FString Text(TEXT("Begin Map\n  Name=方块\nEnd Map\n"));
 	ASSERT_TRUE(FFileHelper::SaveStringToFile(Text, *PathOf("Level.t3d")));
@@ -47,7 +47,7 @@ TEST_F(FileHelperTests, SaveAndLoadRoundTripUtf8)
 	EXPECT_EQ(Lines, (TArray<FString>{TEXT("Begin Map"), TEXT("  Name=方块"), TEXT("End Map")}));
 }
 
-TEST_F(FileHelperTests, SavingReplacesTheOldContentAndCreatesFolders)
+TEST_F(FileHelperTest, SavingReplacesTheOldContentAndCreatesFolders)
 {
 	ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("first version, longer"), *PathOf("File.txt")));
 	ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("second"), *PathOf("File.txt")));
@@ -57,7 +57,7 @@ TEST_F(FileHelperTests, SavingReplacesTheOldContentAndCreatesFolders)
 	EXPECT_EQ(ReadBytes("New/Deeper/Lines.txt"), "a\nb\n");
 }
 
-TEST_F(FileHelperTests, EncodingsAreReadBack)
+TEST_F(FileHelperTest, EncodingsAreReadBack)
 {
 	const FString Text(TEXT("Tag=中"));
 	struct FCase
@@ -84,7 +84,7 @@ TEST_F(FileHelperTests, EncodingsAreReadBack)
 	EXPECT_EQ(ReadBytes("Ansi"), "Tag=?");
 }
 
-TEST_F(FileHelperTests, FailuresReturnFalseAndLeaveNoTemporaryFile)
+TEST_F(FileHelperTest, FailuresReturnFalseAndLeaveNoTemporaryFile)
 {
 	std::filesystem::create_directories(Folder / "ADirectory");
 	EXPECT_FALSE(FFileHelper::SaveStringToFile(TEXT("x"), *PathOf("ADirectory")));
@@ -100,7 +100,7 @@ TEST_F(FileHelperTests, FailuresReturnFalseAndLeaveNoTemporaryFile)
 	EXPECT_STREQ(*Loaded, "untouched");
 }
 
-TEST_F(FileHelperTests, SavingKeepsTheModeAndGoesThroughLinks)
+TEST_F(FileHelperTest, SavingKeepsTheModeAndGoesThroughLinks)
 {
 	ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("one"), *PathOf("Private.txt")));
 	std::filesystem::permissions(Folder / "Private.txt", std::filesystem::perms(0640));
@@ -141,7 +141,7 @@ TEST_F(FileHelperTests, SavingKeepsTheModeAndGoesThroughLinks)
 	EXPECT_EQ(std::filesystem::read_symlink(Folder / "Links/LoopA.txt"), std::filesystem::path("LoopB.txt"));
 }
 
-TEST_F(FileHelperTests, LoadingSaysWhyAndNeverWaitsForAWriter)
+TEST_F(FileHelperTest, LoadingSaysWhyAndNeverWaitsForAWriter)
 {
 	ASSERT_EQ(::mkfifo((Folder / "Pipe").c_str(), 0644), 0);
 	std::filesystem::create_directories(Folder / "Folder");
@@ -169,7 +169,7 @@ TEST_F(FileHelperTests, LoadingSaysWhyAndNeverWaitsForAWriter)
 	EXPECT_STREQ(*Reason, "it is a character device, not a file");
 }
 
-TEST_F(FileHelperTests, Utf16NeedsPairsOfBytes)
+TEST_F(FileHelperTest, Utf16NeedsPairsOfBytes)
 {
 	FString Text;
 	const uint8 Odd[] = {0xFF, 0xFE, 'A'};
@@ -182,7 +182,7 @@ TEST_F(FileHelperTests, Utf16NeedsPairsOfBytes)
 
 // Text made in place from a file's bytes is the text BufferToString makes of them, mark, zero bytes
 // and all; a file read as characters holds its bytes.
-TEST_F(FileHelperTests, TextTakenFromTheBytesIsTheTextConvertedFromThem)
+TEST_F(FileHelperTest, TextTakenFromTheBytesIsTheTextConvertedFromThem)
 {
 	const std::string Cases[] = {
 		"", "A", "Begin Map\r\nEnd Map\r\n", std::string("\xEF\xBB\xBF", 3), "\xEF\xBB\xBF\xE4\xB8\xAD!", std::string("ab\0cd", 5),
@@ -210,7 +210,7 @@ TEST_F(FileHelperTests, TextTakenFromTheBytesIsTheTextConvertedFromThem)
 }
 
 // A file this process may not write is refused, as writing it in place would be, unless asked.
-TEST_F(FileHelperTests, AFileWeMayNotWriteIsReplacedOnlyWhenAsked)
+TEST_F(FileHelperTest, AFileWeMayNotWriteIsReplacedOnlyWhenAsked)
 {
 	const passwd* Nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
 	if (::geteuid() == 0 && !Nobody)

@@ -92,7 +92,7 @@ namespace
 	}
 } // namespace
 
-TEST(JsonWriterTests, StringsAreEscapedAndBytesThatAreNotUtf8BecomeReplacementCharacters)
+TEST(JsonWriterTest, StringsAreEscapedAndBytesThatAreNotUtf8BecomeReplacementCharacters)
 {
 	const std::string R = "\xEF\xBF\xBD"; // U+FFFD
 	struct FCase
@@ -125,7 +125,7 @@ TEST(JsonWriterTests, StringsAreEscapedAndBytesThatAreNotUtf8BecomeReplacementCh
 	}
 }
 
-TEST(JsonWriterTests, AnyBytesGiveCleanUtf8AndValidTextComesBackAsItWas)
+TEST(JsonWriterTest, AnyBytesGiveCleanUtf8AndValidTextComesBackAsItWas)
 {
 	std::mt19937 Random(14);
 	for (int Round = 0; Round < 2000; ++Round)
@@ -152,7 +152,7 @@ TEST(JsonWriterTests, AnyBytesGiveCleanUtf8AndValidTextComesBackAsItWas)
 	}
 }
 
-TEST(JsonWriterTests, ContainersNestInLinesOrOnOneLine)
+TEST(JsonWriterTest, ContainersNestInLinesOrOnOneLine)
 {
 	FJsonWriter Json;
 	Json.BeginObject();
@@ -199,7 +199,7 @@ TEST(JsonWriterTests, ContainersNestInLinesOrOnOneLine)
 		"}\n");
 }
 
-TEST(JsonWriterTests, NumbersReadBackAsWrittenAndNonFiniteOnesAreNull)
+TEST(JsonWriterTest, NumbersReadBackAsWrittenAndNonFiniteOnesAreNull)
 {
 	struct FCase
 	{
@@ -242,7 +242,7 @@ TEST(JsonWriterTests, NumbersReadBackAsWrittenAndNonFiniteOnesAreNull)
 	EXPECT_EQ(Integers.GetText(), "[-9223372036854775808, 18446744073709551615]\n");
 }
 
-TEST(JsonWriterTests, KeysAreEscapedAndAReplacedByteAnywhereIsReported)
+TEST(JsonWriterTest, KeysAreEscapedAndAReplacedByteAnywhereIsReported)
 {
 	FJsonWriter Clean;
 	Clean.BeginObject(EJsonLayout::OneLine);

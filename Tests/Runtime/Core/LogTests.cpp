@@ -11,7 +11,7 @@ DEFINE_LOG_CATEGORY_STATIC(LogTestsLimited, Log, Warning);
 namespace
 {
 	// Restores a category's verbosity after a test changes it.
-	class LogTests : public ::testing::Test
+	class LogTest : public ::testing::Test
 	{
 	protected:
 		void TearDown() override
@@ -23,7 +23,7 @@ namespace
 	};
 } // namespace
 
-TEST_F(LogTests, CaptureRecordsCategoryVerbosityAndText)
+TEST_F(LogTest, CaptureRecordsCategoryVerbosityAndText)
 {
 	FOutputDeviceCapture Capture;
 	UE_LOG(LogTemp, Warning, TEXT("Handle fuck"));
@@ -47,7 +47,7 @@ TEST_F(LogTests, CaptureRecordsCategoryVerbosityAndText)
 	EXPECT_TRUE(Capture.GetLines().IsEmpty());
 }
 
-TEST_F(LogTests, VerbosityIsFilteredByCategory)
+TEST_F(LogTest, VerbosityIsFilteredByCategory)
 {
 	FOutputDeviceCapture Capture;
 	UE_LOG(LogTemp, Log, TEXT("shown"));
@@ -75,7 +75,7 @@ TEST_F(LogTests, VerbosityIsFilteredByCategory)
 	EXPECT_TRUE(UE_LOG_ACTIVE(LogTestsLimited, Warning));
 }
 
-TEST_F(LogTests, StandardErrorGetsOneFormattedLinePerMessage)
+TEST_F(LogTest, StandardErrorGetsOneFormattedLinePerMessage)
 {
 	struct FCase
 	{
@@ -108,7 +108,7 @@ TEST_F(LogTests, StandardErrorGetsOneFormattedLinePerMessage)
 	EXPECT_EQ(testing::internal::GetCapturedStderr(), "LogTemp: Warning: kept 1\n");
 }
 
-TEST_F(LogTests, DevicesCanBeAddedAndRemoved)
+TEST_F(LogTest, DevicesCanBeAddedAndRemoved)
 {
 	FOutputDeviceCapture Outer;
 	FOutputDeviceCapture Inner;
@@ -125,7 +125,7 @@ TEST_F(LogTests, DevicesCanBeAddedAndRemoved)
 	EXPECT_STREQ(*Outer.GetLines()[2].Message, "through GWarn");
 }
 
-TEST_F(LogTests, FatalLogsAndStops)
+TEST_F(LogTest, FatalLogsAndStops)
 {
 	EXPECT_DEATH(UE_LOG(LogTemp, Fatal, TEXT("cannot go on: %d"), 7), "LogTemp: Fatal: cannot go on: 7");
 }

@@ -28,7 +28,7 @@ namespace
 	}
 } // namespace
 
-TEST(MapTests, IteratesInInsertionOrder)
+TEST(MapTest, IteratesInInsertionOrder)
 {
 	const TArray<FString> Keys = {TEXT("zeta"), TEXT("alpha"), TEXT("mid"), TEXT("Beta"), TEXT("omega"), TEXT("k1"),
 		TEXT("k2"), TEXT("k3"), TEXT("k4"), TEXT("k5"), TEXT("k6"), TEXT("k7"), TEXT("k8"), TEXT("k9")};
@@ -53,7 +53,7 @@ TEST(MapTests, IteratesInInsertionOrder)
 	EXPECT_EQ(GotKeys, Keys);
 }
 
-TEST(MapTests, AddReplacesTheValueOfAnExistingKey)
+TEST(MapTest, AddReplacesTheValueOfAnExistingKey)
 {
 	TMap<FName, int32> Map;
 	int32& First = Map.Add(TEXT("MapTests_Key"), 1);
@@ -71,7 +71,7 @@ TEST(MapTests, AddReplacesTheValueOfAnExistingKey)
 	EXPECT_TRUE(Strings.FindChecked(TEXT("key")).IsEmpty()); // Add(Key) default-constructs
 }
 
-TEST(MapTests, LookupFunctions)
+TEST(MapTest, LookupFunctions)
 {
 	TMap<int32, FString> Map = {{1, TEXT("one")}, {2, TEXT("two")}};
 	ASSERT_NE(Map.Find(1), nullptr);
@@ -101,7 +101,7 @@ TEST(MapTests, LookupFunctions)
 	EXPECT_DEATH(Map.FindChecked(99), "FindChecked");
 }
 
-TEST(MapTests, RemovalLeavesAHoleTheNextAdditionFills)
+TEST(MapTest, RemovalLeavesAHoleTheNextAdditionFills)
 {
 	TMap<int32, int32> Map;
 	for (int32 Key : {10, 20, 30, 40})
@@ -116,7 +116,7 @@ TEST(MapTests, RemovalLeavesAHoleTheNextAdditionFills)
 	EXPECT_EQ(KeysInOrder(Map), (TArray<int32>{10, 50, 30, 40, 60}));
 }
 
-TEST(MapTests, EmptyReleasesStorageAndResetKeepsIt)
+TEST(MapTest, EmptyReleasesStorageAndResetKeepsIt)
 {
 	TMap<int32, int32> Map;
 	for (int32 Key = 0; Key < 64; ++Key)
@@ -137,7 +137,7 @@ TEST(MapTests, EmptyReleasesStorageAndResetKeepsIt)
 	EXPECT_EQ(Map.Find(3), nullptr);
 }
 
-TEST(MapTests, ManyKeysStayFindableThroughGrowthAndRemoval)
+TEST(MapTest, ManyKeysStayFindableThroughGrowthAndRemoval)
 {
 	TMap<int32, int32> Map;
 	for (int32 Key = 0; Key < 20000; ++Key)
@@ -164,7 +164,7 @@ TEST(MapTests, ManyKeysStayFindableThroughGrowthAndRemoval)
 	}
 }
 
-TEST(MapTests, IteratorRemoveCurrentAndMutableValues)
+TEST(MapTest, IteratorRemoveCurrentAndMutableValues)
 {
 	TMap<FString, int32> Map = {{TEXT("a"), 1}, {TEXT("b"), 2}, {TEXT("c"), 3}, {TEXT("d"), 4}};
 	for (auto It = Map.CreateIterator(); It; ++It)
@@ -193,7 +193,7 @@ TEST(MapTests, IteratorRemoveCurrentAndMutableValues)
 	}
 }
 
-TEST(MapTests, SortingCopyingAndComparing)
+TEST(MapTest, SortingCopyingAndComparing)
 {
 	TMap<FString, int32> Map = {{TEXT("b"), 2}, {TEXT("c"), 1}, {TEXT("a"), 3}};
 	Map.Remove(TEXT("c"));
@@ -216,7 +216,7 @@ TEST(MapTests, SortingCopyingAndComparing)
 	EXPECT_EQ(Appended.Num(), 4);
 }
 
-TEST(MapTests, PointerKeys)
+TEST(MapTest, PointerKeys)
 {
 	int32 A = 0, B = 0;
 	TMap<const int32*, FString> Map;
@@ -226,7 +226,7 @@ TEST(MapTests, PointerKeys)
 	EXPECT_EQ(Map.Find(nullptr), nullptr);
 }
 
-TEST(SetTests, AddReportsDuplicatesAndKeepsInsertionOrder)
+TEST(SetTest, AddReportsDuplicatesAndKeepsInsertionOrder)
 {
 	TSet<FString> Set;
 	bool bIsAlreadyInSet = true;
@@ -248,7 +248,7 @@ TEST(SetTests, AddReportsDuplicatesAndKeepsInsertionOrder)
 	EXPECT_FALSE(Set.FindId(TEXT("circle")).IsValidId());
 }
 
-TEST(SetTests, EmptyReleasesStorageAndResetKeepsIt)
+TEST(SetTest, EmptyReleasesStorageAndResetKeepsIt)
 {
 	TSet<int32> Set = {1, 2, 3};
 	EXPECT_GT(Set.GetAllocatedSize(), SIZE_T(0));
@@ -263,7 +263,7 @@ TEST(SetTests, EmptyReleasesStorageAndResetKeepsIt)
 	EXPECT_TRUE(Set.Contains(4));
 }
 
-TEST(SetTests, AlgebraAndIteration)
+TEST(SetTest, AlgebraAndIteration)
 {
 	const TSet<int32> A = {1, 2, 3, 4};
 	const TSet<int32> B = {3, 4, 5};

@@ -40,7 +40,7 @@ namespace
 	const FVector SamplePoints[] = {FVector(0.f), FVector(1.f, 0.f, 0.f), FVector(3.f, -4.f, 12.f), FVector(-7.5f, 2.f, 0.25f)};
 } // namespace
 
-TEST(MathTests, DefaultTransformIsIdentity)
+TEST(MathTest, DefaultTransformIsIdentity)
 {
 	const FTransform Default;
 	EXPECT_TRUE(Default.Equals(FTransform::Identity, 0.f));
@@ -59,7 +59,7 @@ TEST(MathTests, DefaultTransformIsIdentity)
 	EXPECT_TRUE(VectorNear(ZeroScale.TransformPosition(FVector(5.f)), FVector::ZeroVector));
 }
 
-TEST(MathTests, CompositionAppliesTheLeftTransformFirst)
+TEST(MathTest, CompositionAppliesTheLeftTransformFirst)
 {
 	for (const FNamedTransform& A : SampleTransforms)
 	{
@@ -81,7 +81,7 @@ TEST(MathTests, CompositionAppliesTheLeftTransformFirst)
 	EXPECT_TRUE(VectorNear((Turn * Move).GetTranslation(), FVector(10.f, 0.f, 0.f)));
 }
 
-TEST(MathTests, InverseAndRelativeTransforms)
+TEST(MathTest, InverseAndRelativeTransforms)
 {
 	for (const FNamedTransform& A : SampleTransforms)
 	{
@@ -100,7 +100,7 @@ TEST(MathTests, InverseAndRelativeTransforms)
 	}
 }
 
-TEST(MathTests, RotationsFollowTheEngineAxes)
+TEST(MathTest, RotationsFollowTheEngineAxes)
 {
 	struct FCase
 	{
@@ -126,7 +126,7 @@ TEST(MathTests, RotationsFollowTheEngineAxes)
 	EXPECT_NEAR(FMath::Abs(RolledRight.Z), 1.f, 1e-4f);
 }
 
-TEST(MathTests, RotatorQuaternionRoundTrip)
+TEST(MathTest, RotatorQuaternionRoundTrip)
 {
 	const FRotator Rotators[] = {FRotator(0.f, 0.f, 0.f), FRotator(10.f, 20.f, 30.f), FRotator(-45.f, 170.f, -60.f),
 		FRotator(89.f, -90.f, 1.f), FRotator(0.f, 359.f, 0.f)};
@@ -149,7 +149,7 @@ TEST(MathTests, RotatorQuaternionRoundTrip)
 	EXPECT_TRUE(FQuat::Slerp(A, B, 1.f).Equals(B, 1e-5f));
 }
 
-TEST(MathTests, VectorBasics)
+TEST(MathTest, VectorBasics)
 {
 	const FVector X(1.f, 0.f, 0.f);
 	const FVector Y(0.f, 1.f, 0.f);
@@ -180,7 +180,7 @@ TEST(MathTests, VectorBasics)
 	EXPECT_FALSE(Reparsed.InitFromString(TEXT("1,2|3")));
 }
 
-TEST(MathTests, ScalarHelpers)
+TEST(MathTest, ScalarHelpers)
 {
 	EXPECT_EQ(FMath::RoundToInt(2.5f), 3);
 	EXPECT_EQ(FMath::RoundToInt(-0.5f), 0);
@@ -205,7 +205,7 @@ TEST(MathTests, ScalarHelpers)
 	}
 }
 
-TEST(MathTests, Colors)
+TEST(MathTest, Colors)
 {
 	EXPECT_TRUE(FLinearColor(FColor::Red).Equals(FLinearColor::Red));
 	EXPECT_EQ(FLinearColor::Yellow.ToFColor(true), FColor::Yellow);

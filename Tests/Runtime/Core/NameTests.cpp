@@ -5,7 +5,7 @@
 
 // The name table is shared by the whole process, so each test uses spellings no other test uses.
 
-TEST(NameTests, NamesKeepTheirSpellingAndCompareIgnoringCase)
+TEST(NameTest, NamesKeepTheirSpellingAndCompareIgnoringCase)
 {
 	const FName Upper(TEXT("NameTests_FIRSTSpelling"));
 	const FName Lower(TEXT("nametests_firstspelling"));
@@ -23,7 +23,7 @@ TEST(NameTests, NamesKeepTheirSpellingAndCompareIgnoringCase)
 	EXPECT_FALSE(Lower == TEXT("NameTests_FirstSpellin"));
 }
 
-TEST(NameTests, NoneIsTheEmptyNameWhateverItIsBuiltFrom)
+TEST(NameTest, NoneIsTheEmptyNameWhateverItIsBuiltFrom)
 {
 	const FName Empties[] = {FName(), FName(NAME_None), FName(TEXT("")), FName(TEXT("None")), FName(TEXT("nOnE")),
 		FName(static_cast<const TCHAR*>(nullptr))};
@@ -37,7 +37,7 @@ TEST(NameTests, NoneIsTheEmptyNameWhateverItIsBuiltFrom)
 	EXPECT_FALSE(FName(TEXT("NoneSuch")).IsNone());
 }
 
-TEST(NameTests, FindDoesNotAddToTheTable)
+TEST(NameTest, FindDoesNotAddToTheTable)
 {
 	const int32 SizeBefore = FName::GetNameTableSize();
 	EXPECT_TRUE(FName(TEXT("NameTests_NeverAdded"), FNAME_Find).IsNone());
@@ -55,7 +55,7 @@ struct FNumberSplitCase
 	int32 Number;       // the stored number
 };
 
-TEST(NameTests, TextSplitsIntoPlainPartAndNumberAndJoinsBack)
+TEST(NameTest, TextSplitsIntoPlainPartAndNumberAndJoinsBack)
 {
 	const FNumberSplitCase Cases[] = {
 		{TEXT("A"), TEXT("A"), NAME_NO_NUMBER_INTERNAL},
@@ -102,7 +102,7 @@ TEST(NameTests, TextSplitsIntoPlainPartAndNumberAndJoinsBack)
 	EXPECT_FALSE(FName(TEXT("None_2")).IsNone());
 }
 
-TEST(NameTests, NamesWithNumbersCompareIgnoringCaseAndHashByNumber)
+TEST(NameTest, NamesWithNumbersCompareIgnoringCaseAndHashByNumber)
 {
 	const FName One(TEXT("NameTests_Crate_1"));
 	EXPECT_EQ(One, FName(TEXT("nametests_CRATE_1")));
@@ -158,7 +158,7 @@ TEST(NameTests, NamesWithNumbersCompareIgnoringCaseAndHashByNumber)
 	EXPECT_EQ(Map.Find(FName(TEXT("NameTests_Crate"))), nullptr);
 }
 
-TEST(NameTests, NumbersAreGivenNotParsedWhenPassedAlongTheText)
+TEST(NameTest, NumbersAreGivenNotParsedWhenPassedAlongTheText)
 {
 	// The stored number is the printed one plus one; the text is taken as the plain part.
 	EXPECT_STREQ(*FName(TEXT("NameTests_Given"), 13).ToString(), "NameTests_Given_12");
@@ -190,7 +190,7 @@ TEST(NameTests, NumbersAreGivenNotParsedWhenPassedAlongTheText)
 	EXPECT_STREQ(Short, "NameTests_Given_2");
 }
 
-TEST(NameTests, NumbersAddNoTableEntries)
+TEST(NameTest, NumbersAddNoTableEntries)
 {
 	const FName Base(TEXT("NameTests_Counted"));
 	const int32 SizeBefore = FName::GetNameTableSize();
@@ -213,7 +213,7 @@ TEST(NameTests, NumbersAddNoTableEntries)
 	EXPECT_EQ(FName::GetNameTableSize(), SizeBefore + 1);
 }
 
-TEST(NameTests, ConstructionFromOtherTextForms)
+TEST(NameTest, ConstructionFromOtherTextForms)
 {
 	const FName FromLiteral(TEXT("NameTests_Forms"));
 	EXPECT_EQ(FName(FString(TEXT("NAMETESTS_FORMS"))), FromLiteral);
@@ -226,7 +226,7 @@ TEST(NameTests, ConstructionFromOtherTextForms)
 	EXPECT_STREQ(*Appended, ">NameTests_Forms");
 }
 
-TEST(NameTests, OrderingIsLexicalIgnoringCaseOrFastByEntry)
+TEST(NameTest, OrderingIsLexicalIgnoringCaseOrFastByEntry)
 {
 	const FName Apple(TEXT("NameTests_apple"));
 	const FName Banana(TEXT("NameTests_BANANA"));
@@ -252,7 +252,7 @@ TEST(NameTests, OrderingIsLexicalIgnoringCaseOrFastByEntry)
 	EXPECT_EQ(Two.CompareIndexes(FName(TEXT("NameTests_APPLE_2"))), 0);
 }
 
-TEST(NameTests, WorksAsMapKeyIgnoringCase)
+TEST(NameTest, WorksAsMapKeyIgnoringCase)
 {
 	TMap<FName, int32> Map;
 	Map.Add(TEXT("NameTests_Key"), 1);
@@ -270,7 +270,7 @@ struct FDisplayNameCase
 	const TCHAR* Expected;
 };
 
-TEST(NameTests, NameToDisplayStringFollowsTheEditorRules)
+TEST(NameTest, NameToDisplayStringFollowsTheEditorRules)
 {
 	const FDisplayNameCase Cases[] = {
 		{TEXT("MoveDirection"), false, TEXT("Move Direction")},

@@ -7,14 +7,14 @@
 namespace
 {
 	// Restores the project location the tests change.
-	class PathsTests : public ::testing::Test
+	class PathsTest : public ::testing::Test
 	{
 	protected:
 		void TearDown() override { FPaths::SetProjectFilePath(FString()); }
 	};
 } // namespace
 
-TEST_F(PathsTests, PathPieces)
+TEST_F(PathsTest, PathPieces)
 {
 	struct FCase
 	{
@@ -47,7 +47,7 @@ TEST_F(PathsTests, PathPieces)
 	EXPECT_STREQ(*FPaths::GetPathLeaf(TEXT("a/sub/")), "sub");
 }
 
-TEST_F(PathsTests, CombineAndCollapse)
+TEST_F(PathsTest, CombineAndCollapse)
 {
 	EXPECT_STREQ(*FPaths::Combine(TEXT("Project/"), TEXT("Config"), FString(TEXT("DefaultGameplayTags.ini"))),
 		"Project/Config/DefaultGameplayTags.ini");
@@ -64,7 +64,7 @@ TEST_F(PathsTests, CombineAndCollapse)
 	EXPECT_FALSE(FPaths::IsRelative(TEXT("/x")));
 }
 
-TEST_F(PathsTests, ProjectFoldersFollowTheProjectLocation)
+TEST_F(PathsTest, ProjectFoldersFollowTheProjectLocation)
 {
 	FPaths::SetProjectDir(TEXT("/projects/Varo"));
 	EXPECT_STREQ(*FPaths::ProjectDir(), "/projects/Varo/");

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(StringTests, EqualityOperatorsIgnoreCaseButEqualsIsCaseSensitiveByDefault)
+TEST(StringTest, EqualityOperatorsIgnoreCaseButEqualsIsCaseSensitiveByDefault)
 {
 	const FString Mixed(TEXT("Spawn.Type.Square"));
 	const FString Lower(TEXT("spawn.type.square"));
@@ -21,7 +21,7 @@ TEST(StringTests, EqualityOperatorsIgnoreCaseButEqualsIsCaseSensitiveByDefault)
 	EXPECT_FALSE(Mixed < Lower || Lower < Mixed);
 }
 
-TEST(StringTests, LenCountsUtf8BytesAndEmptyStringsStillGiveText)
+TEST(StringTest, LenCountsUtf8BytesAndEmptyStringsStillGiveText)
 {
 	const FString Chinese(TEXT("清除预览Actor"));
 	EXPECT_EQ(Chinese.Len(), 4 * 3 + 5);
@@ -38,7 +38,7 @@ TEST(StringTests, LenCountsUtf8BytesAndEmptyStringsStillGiveText)
 	EXPECT_STREQ(*FString(TEXT("ab中c")).ToUpper(), "AB中C");
 }
 
-TEST(StringTests, PrintfFormatsUtf8AndLongOutput)
+TEST(StringTest, PrintfFormatsUtf8AndLongOutput)
 {
 	const FString Name(TEXT("方块"));
 	EXPECT_STREQ(*FString::Printf(TEXT("%s=%d (%.2f)"), *Name, 42, 1.5), "方块=42 (1.50)");
@@ -53,7 +53,7 @@ TEST(StringTests, PrintfFormatsUtf8AndLongOutput)
 	EXPECT_STREQ(*Appended, "x7y");
 }
 
-TEST(StringTests, SearchHonoursCaseAndDirection)
+TEST(StringTest, SearchHonoursCaseAndDirection)
 {
 	const FString Text(TEXT("Alpha beta ALPHA"));
 	EXPECT_EQ(Text.Find(TEXT("alpha")), 0);
@@ -75,7 +75,7 @@ TEST(StringTests, SearchHonoursCaseAndDirection)
 	EXPECT_EQ(Index, INDEX_NONE);
 }
 
-TEST(StringTests, PiecesClampToTheString)
+TEST(StringTest, PiecesClampToTheString)
 {
 	const FString Text(TEXT("Hello"));
 	struct FCase
@@ -104,7 +104,7 @@ TEST(StringTests, PiecesClampToTheString)
 	}
 }
 
-TEST(StringTests, EditingInPlace)
+TEST(StringTest, EditingInPlace)
 {
 	FString Text(TEXT("abc"));
 	Text.InsertAt(1, 'X');
@@ -139,7 +139,7 @@ TEST(StringTests, EditingInPlace)
 	EXPECT_STREQ(*(TEXT("a") + FString(TEXT("b")) + TEXT("c")), "abc");
 }
 
-TEST(StringTests, EmptyReleasesStorageAndResetKeepsIt)
+TEST(StringTest, EmptyReleasesStorageAndResetKeepsIt)
 {
 	FString Text = FString::ChrN(100, 'x');
 	Text.Reset();
@@ -149,7 +149,7 @@ TEST(StringTests, EmptyReleasesStorageAndResetKeepsIt)
 	EXPECT_EQ(Text.GetAllocatedSize(), SIZE_T(0));
 }
 
-TEST(StringTests, SplitAndParseIntoArray)
+TEST(StringTest, SplitAndParseIntoArray)
 {
 	FString Left, Right;
 	EXPECT_TRUE(FString(TEXT("Key=Value=More")).Split(TEXT("="), &Left, &Right));
@@ -171,7 +171,7 @@ TEST(StringTests, SplitAndParseIntoArray)
 	EXPECT_EQ(FString().ParseIntoArray(Parts, TEXT(",")), 0);
 }
 
-TEST(StringTests, ReplaceIgnoresCaseByDefault)
+TEST(StringTest, ReplaceIgnoresCaseByDefault)
 {
 	const FString Text(TEXT("Cat cat CAT"));
 	EXPECT_STREQ(*Text.Replace(TEXT("cat"), TEXT("dog")), "dog dog dog");
@@ -188,7 +188,7 @@ TEST(StringTests, ReplaceIgnoresCaseByDefault)
 	EXPECT_STREQ(*Quoted.ReplaceQuotesWithEscapedQuotes(), "say \\\"hi\\\"\n");
 }
 
-TEST(StringTests, TrimmingAndCase)
+TEST(StringTest, TrimmingAndCase)
 {
 	EXPECT_STREQ(*FString(TEXT(" \t x y \r\n")).TrimStartAndEnd(), "x y");
 	EXPECT_STREQ(*FString(TEXT("  x ")).TrimStart(), "x ");
@@ -204,7 +204,7 @@ TEST(StringTests, TrimmingAndCase)
 	EXPECT_FALSE(FString(TEXT("Actor_12")).MatchesWildcard(TEXT("*_1")));
 }
 
-TEST(StringTests, NumbersToAndFromText)
+TEST(StringTest, NumbersToAndFromText)
 {
 	struct FFloatCase
 	{
@@ -270,7 +270,7 @@ TEST(StringTests, NumbersToAndFromText)
 	EXPECT_FALSE(LexTryParseString(bValue, TEXT("maybe")));
 }
 
-TEST(StringTests, CStringHelpers)
+TEST(StringTest, CStringHelpers)
 {
 	struct FBoolCase
 	{
@@ -300,7 +300,7 @@ TEST(StringTests, CStringHelpers)
 	EXPECT_TRUE(FChar::IsWhitespace('\t'));
 }
 
-TEST(StringTests, OutOfRangeIndexStops)
+TEST(StringTest, OutOfRangeIndexStops)
 {
 	const FString Text(TEXT("ab"));
 	EXPECT_DEATH((void)Text[2], "IsValidIndex\\(Index\\)");

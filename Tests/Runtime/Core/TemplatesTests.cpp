@@ -34,7 +34,7 @@ namespace
 	};
 } // namespace
 
-TEST(TemplatesTests, TuplesAndPairs)
+TEST(TemplatesTest, TuplesAndPairs)
 {
 	TTuple<int32, FString, double> Triple = MakeTuple(1, FString(TEXT("two")), 3.0);
 	EXPECT_EQ(Triple.Get<0>(), 1);
@@ -64,7 +64,7 @@ TEST(TemplatesTests, TuplesAndPairs)
 	EXPECT_NE(GetTypeHash(MakeTuple(1, 2)), GetTypeHash(MakeTuple(2, 1)));
 }
 
-TEST(TemplatesTests, Optional)
+TEST(TemplatesTest, Optional)
 {
 	TOptional<FString> Empty;
 	EXPECT_FALSE(Empty.IsSet());
@@ -80,7 +80,7 @@ TEST(TemplatesTests, Optional)
 	EXPECT_DEATH((void)TOptional<int32>().GetValue(), "unset TOptional");
 }
 
-TEST(TemplatesTests, UniquePtrOwnsAndDeletes)
+TEST(TemplatesTest, UniquePtrOwnsAndDeletes)
 {
 	int32 Destroyed = 0;
 	{
@@ -102,7 +102,7 @@ TEST(TemplatesTests, UniquePtrOwnsAndDeletes)
 	EXPECT_EQ(Numbers[3], 0);
 }
 
-TEST(TemplatesTests, EnumFlagsAndScopeHelpers)
+TEST(TemplatesTest, EnumFlagsAndScopeHelpers)
 {
 	ETestFlags Flags = ETestFlags::A | ETestFlags::C;
 	EXPECT_TRUE(EnumHasAllFlags(Flags, ETestFlags::A | ETestFlags::C));

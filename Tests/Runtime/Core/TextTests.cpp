@@ -5,7 +5,7 @@
 
 #define LOCTEXT_NAMESPACE "TextTests"
 
-TEST(TextTests, FromStringAndFromNameKeepTheText)
+TEST(TextTest, FromStringAndFromNameKeepTheText)
 {
 	const FText Chinese = FText::FromString(TEXT("清除预览Actor"));
 	EXPECT_STREQ(*Chinese.ToString(), "清除预览Actor");
@@ -18,7 +18,7 @@ TEST(TextTests, FromStringAndFromNameKeepTheText)
 	EXPECT_STREQ(*FText::FromName(FName(TEXT("TextTests_Name"))).ToString(), "TextTests_Name");
 }
 
-TEST(TextTests, EmptyTexts)
+TEST(TextTest, EmptyTexts)
 {
 	EXPECT_TRUE(FText().IsEmpty());
 	EXPECT_TRUE(FText::GetEmpty().IsEmpty());
@@ -27,7 +27,7 @@ TEST(TextTests, EmptyTexts)
 	EXPECT_STREQ(*FText::GetEmpty().ToString(), "");
 }
 
-TEST(TextTests, LocalisationMacrosCarryNamespaceAndKey)
+TEST(TextTest, LocalisationMacrosCarryNamespaceAndKey)
 {
 	const FText Namespaced = NSLOCTEXT("VaroSystem", "GroupName", "Role Event");
 	EXPECT_STREQ(*Namespaced.ToString(), "Role Event");
@@ -46,7 +46,7 @@ TEST(TextTests, LocalisationMacrosCarryNamespaceAndKey)
 	EXPECT_STREQ(*Invariant.ToString(), "RoleEvent");
 }
 
-TEST(TextTests, CultureInvariantForms)
+TEST(TextTest, CultureInvariantForms)
 {
 	const FString Source(TEXT("RoleEvent"));
 	EXPECT_TRUE(FText::AsCultureInvariant(Source).IsCultureInvariant());
@@ -57,7 +57,7 @@ TEST(TextTests, CultureInvariantForms)
 	EXPECT_STREQ(*Converted.ToString(), "Was localised");
 }
 
-TEST(TextTests, ComparisonAndIdentity)
+TEST(TextTest, ComparisonAndIdentity)
 {
 	const FText A = FText::FromString(TEXT("Same"));
 	const FText B = FText::FromString(TEXT("Same"));
@@ -73,7 +73,7 @@ TEST(TextTests, ComparisonAndIdentity)
 	EXPECT_TRUE(INVTEXT("I").IdenticalTo(INVTEXT("I")));
 }
 
-TEST(TextTests, FormatReplacesOrderedArguments)
+TEST(TextTest, FormatReplacesOrderedArguments)
 {
 	const FText Result = FText::Format(LOCTEXT("Fmt", "{0} of {1}, `{literal} {2}"), FText::FromString(TEXT("一")),
 		FText::FromString(TEXT("two")));

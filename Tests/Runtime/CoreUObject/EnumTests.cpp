@@ -15,7 +15,7 @@ namespace
 	}
 } // namespace
 
-TEST(CoreUObjectEnum, EntriesIncludeTheHiddenMax)
+TEST(CoreUObjectEnumTest, EntriesIncludeTheHiddenMax)
 {
 	struct FRow
 	{
@@ -55,7 +55,7 @@ TEST(CoreUObjectEnum, EntriesIncludeTheHiddenMax)
 	EXPECT_STREQ(*Enum->CppType, TEXT("ETestKind"));
 }
 
-TEST(CoreUObjectEnum, OutOfRangeLookupsAnswerNothing)
+TEST(CoreUObjectEnumTest, OutOfRangeLookupsAnswerNothing)
 {
 	UEnum* Enum = KindEnum();
 	EXPECT_TRUE(Enum->GetNameByIndex(4).IsNone());
@@ -70,7 +70,7 @@ TEST(CoreUObjectEnum, OutOfRangeLookupsAnswerNothing)
 	EXPECT_FALSE(Enum->IsValidEnumValue(-1));
 }
 
-TEST(CoreUObjectEnum, ValueByNameStringAcceptsShortAndFullNames)
+TEST(CoreUObjectEnumTest, ValueByNameStringAcceptsShortAndFullNames)
 {
 	struct FRow
 	{
@@ -96,7 +96,7 @@ TEST(CoreUObjectEnum, ValueByNameStringAcceptsShortAndFullNames)
 	EXPECT_EQ(KindEnum()->GetValueByNameString(TEXT("e_kind_alpha"), EGetByNameFlags::CaseSensitive), INDEX_NONE);
 }
 
-TEST(CoreUObjectEnum, MetaDataPerEnumeratorAndForTheEnum)
+TEST(CoreUObjectEnumTest, MetaDataPerEnumeratorAndForTheEnum)
 {
 	UEnum* Enum = KindEnum();
 	EXPECT_STREQ(*Enum->GetMetaData(TEXT("DisplayName"), 0), TEXT("甲"));
@@ -108,7 +108,7 @@ TEST(CoreUObjectEnum, MetaDataPerEnumeratorAndForTheEnum)
 	EXPECT_TRUE(Enum->GetMetaData(TEXT("DisplayName"), 9).IsEmpty());
 }
 
-TEST(CoreUObjectEnum, ValueHelpersAndPrefix)
+TEST(CoreUObjectEnumTest, ValueHelpersAndPrefix)
 {
 	EXPECT_STREQ(*UEnum::GetValueAsString(ETestKind::E_Kind_Beta), TEXT("E_Kind_Beta"));
 	EXPECT_STREQ(*UEnum::GetDisplayValueAsText(ETestKind::E_Kind_Alpha).ToString(), TEXT("甲"));
@@ -117,7 +117,7 @@ TEST(CoreUObjectEnum, ValueHelpersAndPrefix)
 	EXPECT_STREQ(*KindEnum()->GenerateEnumPrefix(), TEXT("ETestKind"));
 }
 
-TEST(CoreUObjectEnum, SetEnumsAddsMaxOnlyWhenMissing)
+TEST(CoreUObjectEnumTest, SetEnumsAddsMaxOnlyWhenMissing)
 {
 	struct FRow
 	{

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(CoreUObjectMetaData, PropertyDisplayNamesAndToolTips)
+TEST(CoreUObjectMetaDataTest, PropertyDisplayNamesAndToolTips)
 {
 	struct FRow
 	{
@@ -36,7 +36,7 @@ TEST(CoreUObjectMetaData, PropertyDisplayNamesAndToolTips)
 	}
 }
 
-TEST(CoreUObjectMetaData, TypeDisplayNamesAndToolTips)
+TEST(CoreUObjectMetaDataTest, TypeDisplayNamesAndToolTips)
 {
 	struct FRow
 	{
@@ -64,7 +64,7 @@ TEST(CoreUObjectMetaData, TypeDisplayNamesAndToolTips)
 	}
 }
 
-TEST(CoreUObjectMetaData, LookupsAndTheWholeMap)
+TEST(CoreUObjectMetaDataTest, LookupsAndTheWholeMap)
 {
 	FProperty* Health = UTestBaseObject::StaticClass()->FindPropertyByName(TEXT("Health"));
 	EXPECT_STREQ(*Health->GetMetaData(TEXT("Category")), TEXT("Base"));
@@ -90,7 +90,7 @@ TEST(CoreUObjectMetaData, LookupsAndTheWholeMap)
 	EXPECT_EQ(Base->GetMetaDataMap()->Num(), 2);
 }
 
-TEST(CoreUObjectMetaData, SetAndRemove)
+TEST(CoreUObjectMetaDataTest, SetAndRemove)
 {
 	FIntProperty Scratch(FFieldVariant(), TEXT("bScratchValue"), RF_NoFlags);
 	EXPECT_EQ(Scratch.GetMetaDataMap(), nullptr);
@@ -109,11 +109,11 @@ TEST(CoreUObjectMetaData, SetAndRemove)
 	EXPECT_STREQ(*Flag.GetDisplayNameText().ToString(), TEXT("Is Enabled"));
 }
 
-class CoreUObjectEditChange : public FObjectTest
+class CoreUObjectEditChangeTest : public FObjectTest
 {
 };
 
-TEST_F(CoreUObjectEditChange, CanEditChangeHonoursEditConstAndEditCondition)
+TEST_F(CoreUObjectEditChangeTest, CanEditChangeHonoursEditConstAndEditCondition)
 {
 	UTestBaseObject* Object = NewObject<UTestBaseObject>(Package);
 	UClass* Class = Object->GetClass();

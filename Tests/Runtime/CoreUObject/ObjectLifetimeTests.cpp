@@ -15,11 +15,11 @@
 
 #include <vector>
 
-class CoreUObjectLifetime : public FObjectTest
+class CoreUObjectLifetimeTest : public FObjectTest
 {
 };
 
-TEST_F(CoreUObjectLifetime, MemoryIsZeroAndTheObjectKnowsItselfWhenItsConstructorRuns)
+TEST_F(CoreUObjectLifetimeTest, MemoryIsZeroAndTheObjectKnowsItselfWhenItsConstructorRuns)
 {
 	// Leave a pattern in freed memory of the right size, so that a missing fill would show.
 	const SIZE_T Size = UTestBaseObject::StaticClass()->GetPropertiesSize();
@@ -46,7 +46,7 @@ TEST_F(CoreUObjectLifetime, MemoryIsZeroAndTheObjectKnowsItselfWhenItsConstructo
 	EXPECT_EQ(Plain->ValueAtConstruction, 0) << "the plain default constructor path too";
 }
 
-TEST_F(CoreUObjectLifetime, NamesAreUniqueWithinTheOuter)
+TEST_F(CoreUObjectLifetimeTest, NamesAreUniqueWithinTheOuter)
 {
 	UTestPlainObject* First = NewObject<UTestPlainObject>(Package);
 	UTestPlainObject* Second = NewObject<UTestPlainObject>(Package);
@@ -78,7 +78,7 @@ TEST_F(CoreUObjectLifetime, NamesAreUniqueWithinTheOuter)
 	EXPECT_EQ(Inside[1], Second);
 }
 
-TEST_F(CoreUObjectLifetime, DefaultObjectsAndSubobjectsHaveTheirPaths)
+TEST_F(CoreUObjectLifetimeTest, DefaultObjectsAndSubobjectsHaveTheirPaths)
 {
 	const UTestBaseObject* Default = GetDefault<UTestBaseObject>();
 	ASSERT_NE(Default, nullptr);
@@ -129,7 +129,7 @@ TEST_F(CoreUObjectLifetime, DefaultObjectsAndSubobjectsHaveTheirPaths)
 	EXPECT_FALSE(Object->IsIn(Inner));
 }
 
-TEST_F(CoreUObjectLifetime, DerivedObjectsRunEveryConstructor)
+TEST_F(CoreUObjectLifetimeTest, DerivedObjectsRunEveryConstructor)
 {
 	UTestDerivedObject* Derived = NewObject<UTestDerivedObject>(Package);
 	EXPECT_EQ(Derived->Extra, 5);
@@ -142,7 +142,7 @@ TEST_F(CoreUObjectLifetime, DerivedObjectsRunEveryConstructor)
 	EXPECT_EQ(AsBase->GetClass(), UTestDerivedObject::StaticClass());
 }
 
-TEST_F(CoreUObjectLifetime, CastsFollowTheClassHierarchy)
+TEST_F(CoreUObjectLifetimeTest, CastsFollowTheClassHierarchy)
 {
 	UTestDerivedObject* Derived = NewObject<UTestDerivedObject>(Package);
 	UObject* AsObject = Derived;
@@ -171,7 +171,7 @@ TEST_F(CoreUObjectLifetime, CastsFollowTheClassHierarchy)
 	EXPECT_EQ(Plain, UTestDerivedObject::StaticClass());
 }
 
-TEST_F(CoreUObjectLifetime, RefusesAbstractAndUnrelatedClasses)
+TEST_F(CoreUObjectLifetimeTest, RefusesAbstractAndUnrelatedClasses)
 {
 	FOutputDeviceCapture Capture;
 	EXPECT_EQ(NewObject<UObject>(Package, UTestAbstractObject::StaticClass()), nullptr);
@@ -182,7 +182,7 @@ TEST_F(CoreUObjectLifetime, RefusesAbstractAndUnrelatedClasses)
 	EXPECT_NE(UTestAbstractObject::StaticClass()->GetDefaultObject(), nullptr);
 }
 
-TEST_F(CoreUObjectLifetime, CollectGarbageFreesPendingKillObjectsAndNullsReferencesToThem)
+TEST_F(CoreUObjectLifetimeTest, CollectGarbageFreesPendingKillObjectsAndNullsReferencesToThem)
 {
 	UTestBaseObject* Holder = NewObject<UTestBaseObject>(Package, TEXT("Holder"));
 	UTestPlainObject* Target = NewObject<UTestPlainObject>(Package, TEXT("Target"));
@@ -228,7 +228,7 @@ TEST_F(CoreUObjectLifetime, CollectGarbageFreesPendingKillObjectsAndNullsReferen
 	EXPECT_EQ(FindObject<UObject>(Package, TEXT("Survivor")), Survivor);
 }
 
-TEST_F(CoreUObjectLifetime, KeepFlagsAndTheRootSetProtect)
+TEST_F(CoreUObjectLifetimeTest, KeepFlagsAndTheRootSetProtect)
 {
 	UTestPlainObject* Kept = NewObject<UTestPlainObject>(Package, TEXT("Kept"), RF_Standalone);
 	UTestPlainObject* Rooted = NewObject<UTestPlainObject>(Package, TEXT("Rooted"));
@@ -241,7 +241,7 @@ TEST_F(CoreUObjectLifetime, KeepFlagsAndTheRootSetProtect)
 	Rooted->RemoveFromRoot();
 }
 
-TEST_F(CoreUObjectLifetime, RenameMovesTheObjectInTheLookup)
+TEST_F(CoreUObjectLifetimeTest, RenameMovesTheObjectInTheLookup)
 {
 	UTestPlainObject* Object = NewObject<UTestPlainObject>(Package, TEXT("Before"));
 	NewObject<UTestPlainObject>(Package, TEXT("Taken"));
@@ -259,7 +259,7 @@ TEST_F(CoreUObjectLifetime, RenameMovesTheObjectInTheLookup)
 	EXPECT_EQ(Inside, TArray<UObject*>{Object});
 }
 
-TEST_F(CoreUObjectLifetime, ObjectIteratorSeesLiveObjectsOfAClass)
+TEST_F(CoreUObjectLifetimeTest, ObjectIteratorSeesLiveObjectsOfAClass)
 {
 	UTestPlainObject* One = NewObject<UTestPlainObject>(Package);
 	UTestPlainObject* Two = NewObject<UTestPlainObject>(Package);
@@ -283,7 +283,7 @@ TEST_F(CoreUObjectLifetime, ObjectIteratorSeesLiveObjectsOfAClass)
 	EXPECT_EQ(Derived, TArray<UClass*>{UTestDerivedObject::StaticClass()});
 }
 
-TEST_F(CoreUObjectLifetime, AfterALargeCollectionTheObjectListShrinksBackAndStaysConsistent)
+TEST_F(CoreUObjectLifetimeTest, AfterALargeCollectionTheObjectListShrinksBackAndStaysConsistent)
 {
 	FUObjectArray& Array = FUObjectArray::Get();
 	UObject* Keeper = NewObject<UTestPlainObject>(Package, TEXT("LifetimeKeeper"));

@@ -149,7 +149,7 @@ namespace
 		}
 	};
 
-	class CoreUObjectLookup : public FObjectTest
+	class CoreUObjectLookupTest : public FObjectTest
 	{
 	protected:
 		// Every lookup the model can answer, checked against the object list.
@@ -193,7 +193,7 @@ namespace
 	};
 } // namespace
 
-TEST_F(CoreUObjectLookup, LookupsFollowCreationsRenamesMovesAndCollections)
+TEST_F(CoreUObjectLookupTest, LookupsFollowCreationsRenamesMovesAndCollections)
 {
 	// Names of one plain part with different numbers are different names ("LookupA_01" has no
 	// number part at all).
@@ -250,7 +250,7 @@ TEST_F(CoreUObjectLookup, LookupsFollowCreationsRenamesMovesAndCollections)
 	ExpectListMatches(Model, Names);
 }
 
-TEST_F(CoreUObjectLookup, ManyObjectsOfOneBaseAreEachFoundByOuterAndName)
+TEST_F(CoreUObjectLookupTest, ManyObjectsOfOneBaseAreEachFoundByOuterAndName)
 {
 	// Two outers with the same numbered names, and more names of the base in one of them; then
 	// every other object goes, and the rest must still be found.
@@ -331,7 +331,7 @@ TEST_F(CoreUObjectLookup, ManyObjectsOfOneBaseAreEachFoundByOuterAndName)
 	EXPECT_EQ(FindObject<UObject>(Package, TEXT("LookupOtherCrowd_65")), nullptr);
 }
 
-TEST_F(CoreUObjectLookup, UniqueNamesAreNumbersOfOneBaseAndAddNoTableEntries)
+TEST_F(CoreUObjectLookupTest, UniqueNamesAreNumbersOfOneBaseAndAddNoTableEntries)
 {
 	UObject* First = NewObject<UTestPlainObject>(Package);
 	const FName Base = First->GetFName();

@@ -15,11 +15,11 @@ namespace
 	using FParms = VaroTest::FParameterBlock;
 } // namespace
 
-class CoreUObjectProcessEvent : public FObjectTest
+class CoreUObjectProcessEventTest : public FObjectTest
 {
 };
 
-TEST_F(CoreUObjectProcessEvent, NativeEventRunsItsImplementation)
+TEST_F(CoreUObjectProcessEventTest, NativeEventRunsItsImplementation)
 {
 	UTestBaseObject* Object = NewObject<UTestBaseObject>(Package);
 	EXPECT_EQ(Object->Compute(5), 105);
@@ -31,7 +31,7 @@ TEST_F(CoreUObjectProcessEvent, NativeEventRunsItsImplementation)
 	EXPECT_EQ(Parms.Get<int32>(TEXT("ReturnValue")), 101);
 }
 
-TEST_F(CoreUObjectProcessEvent, UnimplementedEventDoesNothing)
+TEST_F(CoreUObjectProcessEventTest, UnimplementedEventDoesNothing)
 {
 	UTestBaseObject* Object = NewObject<UTestBaseObject>(Package);
 	FString Message = TEXT("unchanged");
@@ -40,7 +40,7 @@ TEST_F(CoreUObjectProcessEvent, UnimplementedEventDoesNothing)
 	EXPECT_EQ(Object->FindFunction(TEXT("Notify"))->GetNativeFunc(), nullptr);
 }
 
-TEST_F(CoreUObjectProcessEvent, ParameterlessAndStaticFunctions)
+TEST_F(CoreUObjectProcessEventTest, ParameterlessAndStaticFunctions)
 {
 	UTestBaseObject* Object = NewObject<UTestBaseObject>(Package);
 	Object->Health = 1;
@@ -63,7 +63,7 @@ TEST_F(CoreUObjectProcessEvent, ParameterlessAndStaticFunctions)
 
 // A class made at run time (as a Blueprint would be): a native parent, an added property with a
 // default in its default object, and script bodies for two events.
-class CoreUObjectScriptOverride : public FObjectTest
+class CoreUObjectScriptOverrideTest : public FObjectTest
 {
 protected:
 	void SetUp() override
@@ -114,7 +114,7 @@ protected:
 	UClass* ScriptClass = nullptr;
 };
 
-TEST_F(CoreUObjectScriptOverride, OverrideRunsAndCallsItsParent)
+TEST_F(CoreUObjectScriptOverrideTest, OverrideRunsAndCallsItsParent)
 {
 	UTestBaseObject* Object = NewObject<UTestBaseObject>(Package, ScriptClass, TEXT("Scripted"));
 	ASSERT_NE(Object, nullptr);
@@ -144,7 +144,7 @@ TEST_F(CoreUObjectScriptOverride, OverrideRunsAndCallsItsParent)
 	EXPECT_STREQ(*NativeMessage, TEXT("same"));
 }
 
-TEST_F(CoreUObjectScriptOverride, RunTimeClassLaysOutAndInitialisesItsProperties)
+TEST_F(CoreUObjectScriptOverrideTest, RunTimeClassLaysOutAndInitialisesItsProperties)
 {
 	UClass* Parent = UTestBaseObject::StaticClass();
 	FProperty* Bonus = ScriptClass->FindPropertyByName(TEXT("Bonus"));
@@ -166,7 +166,7 @@ TEST_F(CoreUObjectScriptOverride, RunTimeClassLaysOutAndInitialisesItsProperties
 	// The fixture frees the class, its default object and the instance; the strings go with them.
 }
 
-TEST_F(CoreUObjectScriptOverride, SuperFunctionOfNativeOverridesIsTheParentsFunction)
+TEST_F(CoreUObjectScriptOverrideTest, SuperFunctionOfNativeOverridesIsTheParentsFunction)
 {
 	UFunction* ScriptCompute = ScriptClass->FindFunctionByName(TEXT("Compute"), EIncludeSuperFlag::ExcludeSuper);
 	UFunction* ParentCompute = UTestBaseObject::StaticClass()->FindFunctionByName(TEXT("Compute"));

@@ -21,7 +21,7 @@ namespace
 	}
 } // namespace
 
-TEST(CoreUObjectProperty, IterationIsOwnPropertiesInDeclarationOrderThenTheParents)
+TEST(CoreUObjectPropertyTest, IterationIsOwnPropertiesInDeclarationOrderThenTheParents)
 {
 	const TArray<FString> Expected = {TEXT("Extra"), TEXT("Health"), TEXT("Speed"), TEXT("bIsActive"), TEXT("Title"),
 		TEXT("Tag"), TEXT("Caption"), TEXT("Kind"), TEXT("Pair"), TEXT("Pairs"), TEXT("Component"), TEXT("Parts"),
@@ -53,7 +53,7 @@ TEST(CoreUObjectProperty, IterationIsOwnPropertiesInDeclarationOrderThenTheParen
 	EXPECT_EQ(Parameters, (TArray<FString>{TEXT("Value"), TEXT("Factor"), TEXT("ReturnValue")}));
 }
 
-TEST(CoreUObjectProperty, EachTypeGetsItsPropertyClassAndCppType)
+TEST(CoreUObjectPropertyTest, EachTypeGetsItsPropertyClassAndCppType)
 {
 	struct FRow
 	{
@@ -102,7 +102,7 @@ TEST(CoreUObjectProperty, EachTypeGetsItsPropertyClassAndCppType)
 	EXPECT_EQ(FFieldClass::FindFieldClass(TEXT("ArrayProperty")), FArrayProperty::StaticClass());
 }
 
-TEST(CoreUObjectProperty, InnerPropertiesOfEnumsAndArrays)
+TEST(CoreUObjectPropertyTest, InnerPropertiesOfEnumsAndArrays)
 {
 	UClass* Class = UTestBaseObject::StaticClass();
 	FEnumProperty* Kind = CastField<FEnumProperty>(Class->FindPropertyByName(TEXT("Kind")));
@@ -133,7 +133,7 @@ TEST(CoreUObjectProperty, InnerPropertiesOfEnumsAndArrays)
 		UTestComponent::StaticClass());
 }
 
-TEST(CoreUObjectProperty, CastsFollowTheFieldClassHierarchy)
+TEST(CoreUObjectPropertyTest, CastsFollowTheFieldClassHierarchy)
 {
 	struct FRow
 	{
@@ -165,7 +165,7 @@ TEST(CoreUObjectProperty, CastsFollowTheFieldClassHierarchy)
 	EXPECT_EQ(ExactCastField<FObjectProperty>(UTestBaseObject::StaticClass()->FindPropertyByName(TEXT("SpawnClass"))), nullptr);
 }
 
-TEST(CoreUObjectProperty, FindFPropertySearchesParentsAndChecksTheKind)
+TEST(CoreUObjectPropertyTest, FindFPropertySearchesParentsAndChecksTheKind)
 {
 	EXPECT_NE(FindFProperty<FIntProperty>(UTestDerivedObject::StaticClass(), TEXT("Health")), nullptr);
 	EXPECT_EQ(FindFProperty<FStrProperty>(UTestDerivedObject::StaticClass(), TEXT("Health")), nullptr);
@@ -175,11 +175,11 @@ TEST(CoreUObjectProperty, FindFPropertySearchesParentsAndChecksTheKind)
 		UTestBaseObject::StaticClass()->FindFunctionByName(TEXT("Reset")));
 }
 
-class CoreUObjectPropertyValue : public FObjectTest
+class CoreUObjectPropertyValueTest : public FObjectTest
 {
 };
 
-TEST_F(CoreUObjectPropertyValue, ContainerPointersReachTheMembers)
+TEST_F(CoreUObjectPropertyValueTest, ContainerPointersReachTheMembers)
 {
 	UTestBaseObject* Object = NewObject<UTestBaseObject>(Package);
 	UClass* Class = Object->GetClass();
@@ -232,7 +232,7 @@ TEST_F(CoreUObjectPropertyValue, ContainerPointersReachTheMembers)
 	EXPECT_EQ(Object->Pairs.Num(), 0);
 }
 
-TEST_F(CoreUObjectPropertyValue, IdenticalComparesWithTheDefaultWhenGivenNothing)
+TEST_F(CoreUObjectPropertyValueTest, IdenticalComparesWithTheDefaultWhenGivenNothing)
 {
 	UTestBaseObject* Object = NewObject<UTestBaseObject>(Package);
 	UClass* Class = Object->GetClass();

@@ -308,7 +308,7 @@ UClass* UTextTestScriptClass::GetPrivateStaticClass()
 // =============================================================================================
 // Fixture
 // =============================================================================================
-class PropertyTextFormat : public FObjectTest
+class PropertyTextFormatTest : public FObjectTest
 {
 protected:
 	static FProperty* Member(const UStruct* Struct, const TCHAR* Name)
@@ -439,7 +439,7 @@ protected:
 // =============================================================================================
 // Plain values
 // =============================================================================================
-TEST_F(PropertyTextFormat, EachKindExportsItsFormAndAcceptsItsSpellings)
+TEST_F(PropertyTextFormatTest, EachKindExportsItsFormAndAcceptsItsSpellings)
 {
 	struct FRow
 	{
@@ -541,7 +541,7 @@ TEST_F(PropertyTextFormat, EachKindExportsItsFormAndAcceptsItsSpellings)
 	}
 }
 
-TEST_F(PropertyTextFormat, ImportStopsAfterTheValueItRead)
+TEST_F(PropertyTextFormatTest, ImportStopsAfterTheValueItRead)
 {
 	// Inside a list a value ends at the first character that cannot continue it.
 	FTextTestAll Target;
@@ -560,7 +560,7 @@ TEST_F(PropertyTextFormat, ImportStopsAfterTheValueItRead)
 	EXPECT_EQ(Errors.GetLines().Num(), 0) << *Messages(Errors);
 }
 
-TEST_F(PropertyTextFormat, NotANumberRoundTrips)
+TEST_F(PropertyTextFormatTest, NotANumberRoundTrips)
 {
 	FTextTestAll Source;
 	Source.F = std::numeric_limits<float>::quiet_NaN();
@@ -579,7 +579,7 @@ TEST_F(PropertyTextFormat, NotANumberRoundTrips)
 	}
 }
 
-TEST_F(PropertyTextFormat, BadValuesFailWithTheirMessageAndLeaveTheValue)
+TEST_F(PropertyTextFormatTest, BadValuesFailWithTheirMessageAndLeaveTheValue)
 {
 	struct FRow
 	{
@@ -655,7 +655,7 @@ TEST_F(PropertyTextFormat, BadValuesFailWithTheirMessageAndLeaveTheValue)
 // =============================================================================================
 // Enumerators
 // =============================================================================================
-TEST_F(PropertyTextFormat, EnumeratorsWithoutAValueExportAsInvalid)
+TEST_F(PropertyTextFormatTest, EnumeratorsWithoutAValueExportAsInvalid)
 {
 	FTextTestAll Value;
 	struct FRow
@@ -682,7 +682,7 @@ TEST_F(PropertyTextFormat, EnumeratorsWithoutAValueExportAsInvalid)
 	}
 }
 
-TEST_F(PropertyTextFormat, UnknownEnumeratorsFailAndKeepThePreviousValue)
+TEST_F(PropertyTextFormatTest, UnknownEnumeratorsFailAndKeepThePreviousValue)
 {
 	struct FRow
 	{
@@ -718,7 +718,7 @@ TEST_F(PropertyTextFormat, UnknownEnumeratorsFailAndKeepThePreviousValue)
 
 // A reader that keeps unknown text must tell an unknown enumerator from malformed text; inside a
 // struct the member keeps its value and the others load.
-TEST_F(PropertyTextFormat, UnknownEnumeratorsAreCountedAndSkippedInsideStructs)
+TEST_F(PropertyTextFormatTest, UnknownEnumeratorsAreCountedAndSkippedInsideStructs)
 {
 	FTextTestHolder Value;
 	Value.All.Color = ETextTestColor::Green;
@@ -742,7 +742,7 @@ TEST_F(PropertyTextFormat, UnknownEnumeratorsAreCountedAndSkippedInsideStructs)
 // =============================================================================================
 // Structs
 // =============================================================================================
-TEST_F(PropertyTextFormat, StructsExportTheMembersThatDifferInDeclarationOrder)
+TEST_F(PropertyTextFormatTest, StructsExportTheMembersThatDifferInDeclarationOrder)
 {
 	const FProperty* All = HolderMember(TEXT("All"));
 	const FProperty* Inner = HolderMember(TEXT("Inner"));
@@ -823,7 +823,7 @@ TEST_F(PropertyTextFormat, StructsExportTheMembersThatDifferInDeclarationOrder)
 	}
 }
 
-TEST_F(PropertyTextFormat, AtomicStructsExportEveryMember)
+TEST_F(PropertyTextFormatTest, AtomicStructsExportEveryMember)
 {
 	FTextTestAll Value;
 	Value.V = FVector(1.f, 2.f, 3.f);
@@ -860,7 +860,7 @@ TEST_F(PropertyTextFormat, AtomicStructsExportEveryMember)
 	EXPECT_EQ(Value.X.GetScale3D(), FVector(1.f, 1.f, 1.f));
 }
 
-TEST_F(PropertyTextFormat, StructImportToleratesSpacingOrderAndUnknownMembers)
+TEST_F(PropertyTextFormatTest, StructImportToleratesSpacingOrderAndUnknownMembers)
 {
 	const FProperty* All = HolderMember(TEXT("All"));
 	FTextTestHolder Value;
@@ -893,7 +893,7 @@ TEST_F(PropertyTextFormat, StructImportToleratesSpacingOrderAndUnknownMembers)
 	EXPECT_STREQ(*Lines[3].Message, TEXT("All.Inner: unknown member 'Lost' in TextTestInner; its value is ignored"));
 }
 
-TEST_F(PropertyTextFormat, BadStructTextFailsWithItsMessageAndLeavesTheValue)
+TEST_F(PropertyTextFormatTest, BadStructTextFailsWithItsMessageAndLeavesTheValue)
 {
 	struct FRow
 	{
@@ -956,7 +956,7 @@ TEST_F(PropertyTextFormat, BadStructTextFailsWithItsMessageAndLeavesTheValue)
 // =============================================================================================
 // Arrays
 // =============================================================================================
-TEST_F(PropertyTextFormat, ArraysExportEveryElement)
+TEST_F(PropertyTextFormatTest, ArraysExportEveryElement)
 {
 	FTextTestAll Value;
 	struct FRow
@@ -1007,7 +1007,7 @@ TEST_F(PropertyTextFormat, ArraysExportEveryElement)
 // =============================================================================================
 // Round trips
 // =============================================================================================
-TEST_F(PropertyTextFormat, EveryKindRoundTripsInsideAStruct)
+TEST_F(PropertyTextFormatTest, EveryKindRoundTripsInsideAStruct)
 {
 	FTextTestHolder Source;
 	Source.All = MakeRichValue();
@@ -1059,7 +1059,7 @@ TEST_F(PropertyTextFormat, EveryKindRoundTripsInsideAStruct)
 // =============================================================================================
 // Object and class references
 // =============================================================================================
-TEST_F(PropertyTextFormat, ReferencesExportTheClassAndPath)
+TEST_F(PropertyTextFormatTest, ReferencesExportTheClassAndPath)
 {
 	UTestBaseObject* Owner = NewObject<UTestBaseObject>(Package, TEXT("Owner"));
 	UTestPlainObject* Plain = NewObject<UTestPlainObject>(Package, TEXT("Plain"));
@@ -1117,7 +1117,7 @@ TEST_F(PropertyTextFormat, ReferencesExportTheClassAndPath)
 	}
 }
 
-TEST_F(PropertyTextFormat, ReferenceImportChecksTheClass)
+TEST_F(PropertyTextFormatTest, ReferenceImportChecksTheClass)
 {
 	UTestBaseObject* Owner = NewObject<UTestBaseObject>(Package, TEXT("Owner"));
 	UTestPlainObject* Plain = NewObject<UTestPlainObject>(Package, TEXT("Plain"));
@@ -1192,7 +1192,7 @@ TEST_F(PropertyTextFormat, ReferenceImportChecksTheClass)
 
 // The class before a path, by short name or path, from text that need not end there; a cache open
 // on the thread answers as the lookup does, each name and spelling again.
-TEST_F(PropertyTextFormat, WrittenClassesAreFoundAlikeWithAndWithoutTheCache)
+TEST_F(PropertyTextFormatTest, WrittenClassesAreFoundAlikeWithAndWithoutTheCache)
 {
 	struct FRow
 	{
@@ -1226,7 +1226,7 @@ TEST_F(PropertyTextFormat, WrittenClassesAreFoundAlikeWithAndWithoutTheCache)
 	}
 }
 
-TEST_F(PropertyTextFormat, AnInstalledResolverAnswersEveryReference)
+TEST_F(PropertyTextFormatTest, AnInstalledResolverAnswersEveryReference)
 {
 	UTestBaseObject* Owner = NewObject<UTestBaseObject>(Package, TEXT("Owner"));
 	UTestComponent* Stand = NewObject<UTestComponent>(Package, TEXT("Stand"));
@@ -1268,7 +1268,7 @@ TEST_F(PropertyTextFormat, AnInstalledResolverAnswersEveryReference)
 // =============================================================================================
 // Limits and robustness
 // =============================================================================================
-TEST_F(PropertyTextFormat, NestingIsLimited)
+TEST_F(PropertyTextFormatTest, NestingIsLimited)
 {
 	const FProperty* Tree = HolderMember(TEXT("Tree"));
 	// Values nest 64 levels deep at most; each node is a struct inside an array: two levels.
@@ -1307,7 +1307,7 @@ TEST_F(PropertyTextFormat, NestingIsLimited)
 	EXPECT_TRUE(Text.StartsWith(TEXT("(Value=35,Children=((Value=34,"))) << *Text;
 }
 
-TEST_F(PropertyTextFormat, EveryPrefixAndCorruptionOfAValueFailsCleanly)
+TEST_F(PropertyTextFormatTest, EveryPrefixAndCorruptionOfAValueFailsCleanly)
 {
 	FTextTestHolder Source;
 	Source.All = MakeRichValue();

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-class CoreUObjectPropertyText : public FObjectTest
+class CoreUObjectPropertyTextTest : public FObjectTest
 {
 protected:
 	FString Export(UObject* Object, const TCHAR* Name, int32 PortFlags = PPF_None, const UObject* Defaults = nullptr)
@@ -29,7 +29,7 @@ protected:
 	}
 };
 
-TEST_F(CoreUObjectPropertyText, EveryKindRoundTrips)
+TEST_F(CoreUObjectPropertyTextTest, EveryKindRoundTrips)
 {
 	UTestBaseObject* Source = NewObject<UTestBaseObject>(Package, TEXT("Source"));
 	Source->Health = -42;
@@ -71,7 +71,7 @@ TEST_F(CoreUObjectPropertyText, EveryKindRoundTrips)
 	}
 }
 
-TEST_F(CoreUObjectPropertyText, SimpleValuesExportInTheEngineForm)
+TEST_F(CoreUObjectPropertyTextTest, SimpleValuesExportInTheEngineForm)
 {
 	UTestBaseObject* Object = NewObject<UTestBaseObject>(Package);
 	Object->Health = -42;
@@ -100,7 +100,7 @@ TEST_F(CoreUObjectPropertyText, SimpleValuesExportInTheEngineForm)
 	}
 }
 
-TEST_F(CoreUObjectPropertyText, StructImportReadsSomeMembersInAnyOrder)
+TEST_F(CoreUObjectPropertyTextTest, StructImportReadsSomeMembersInAnyOrder)
 {
 	UTestBaseObject* Object = NewObject<UTestBaseObject>(Package);
 	const UTestBaseObject* Default = GetDefault<UTestBaseObject>();
@@ -120,7 +120,7 @@ TEST_F(CoreUObjectPropertyText, StructImportReadsSomeMembersInAnyOrder)
 	EXPECT_EQ(Errors.Count(ELogVerbosity::Warning), 0) << *Errors.ToString();
 }
 
-TEST_F(CoreUObjectPropertyText, EnumsAcceptBothNamesAndRejectUnknownOnes)
+TEST_F(CoreUObjectPropertyTextTest, EnumsAcceptBothNamesAndRejectUnknownOnes)
 {
 	UTestBaseObject* Object = NewObject<UTestBaseObject>(Package);
 	FOutputDeviceCapture Errors;
@@ -142,7 +142,7 @@ TEST_F(CoreUObjectPropertyText, EnumsAcceptBothNamesAndRejectUnknownOnes)
 	EXPECT_EQ(Export(Object, TEXT("Kind")), TEXT("(INVALID)"));
 }
 
-TEST_F(CoreUObjectPropertyText, ObjectReferencesResolveByPathAndClass)
+TEST_F(CoreUObjectPropertyTextTest, ObjectReferencesResolveByPathAndClass)
 {
 	UTestBaseObject* Object = NewObject<UTestBaseObject>(Package, TEXT("Holder"));
 	UTestPlainObject* Plain = NewObject<UTestPlainObject>(Package, TEXT("Plain"));
@@ -182,7 +182,7 @@ TEST_F(CoreUObjectPropertyText, ObjectReferencesResolveByPathAndClass)
 	EXPECT_EQ(Errors.Count(ELogVerbosity::Warning), 2);
 }
 
-TEST_F(CoreUObjectPropertyText, MalformedTextFails)
+TEST_F(CoreUObjectPropertyTextTest, MalformedTextFails)
 {
 	UTestBaseObject* Object = NewObject<UTestBaseObject>(Package);
 	struct FRow

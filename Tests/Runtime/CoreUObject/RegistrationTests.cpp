@@ -44,7 +44,7 @@ namespace
 	};
 } // namespace
 
-TEST(CoreUObjectRegistration, FindsEveryTypeByItsPathAndPrintsThatPath)
+TEST(CoreUObjectRegistrationTest, FindsEveryTypeByItsPathAndPrintsThatPath)
 {
 	for (const FPathRow& Row : PathRows)
 	{
@@ -56,7 +56,7 @@ TEST(CoreUObjectRegistration, FindsEveryTypeByItsPathAndPrintsThatPath)
 	}
 }
 
-TEST(CoreUObjectRegistration, NamesDropThePrefixExceptForEnums)
+TEST(CoreUObjectRegistrationTest, NamesDropThePrefixExceptForEnums)
 {
 	EXPECT_STREQ(*UTestBaseObject::StaticClass()->GetName(), TEXT("TestBaseObject"));
 	EXPECT_STREQ(*FTestPair::StaticStruct()->GetName(), TEXT("TestPair"));
@@ -70,7 +70,7 @@ TEST(CoreUObjectRegistration, NamesDropThePrefixExceptForEnums)
 	EXPECT_EQ(UTestBaseObject::StaticClass()->GetClass(), UClass::StaticClass());
 }
 
-TEST(CoreUObjectRegistration, FindsByShortNameInAnyPackageAndRespectsTheClass)
+TEST(CoreUObjectRegistrationTest, FindsByShortNameInAnyPackageAndRespectsTheClass)
 {
 	EXPECT_EQ(FindObject<UClass>(ANY_PACKAGE, TEXT("TestBaseObject")), UTestBaseObject::StaticClass());
 	EXPECT_EQ(FindObject<UScriptStruct>(ANY_PACKAGE, TEXT("TestPair")), FTestPair::StaticStruct());
@@ -87,7 +87,7 @@ TEST(CoreUObjectRegistration, FindsByShortNameInAnyPackageAndRespectsTheClass)
 		UTestPlainObject::StaticClass());
 }
 
-TEST(CoreUObjectRegistration, EveryRegisteredClassHasItsDefaultObject)
+TEST(CoreUObjectRegistrationTest, EveryRegisteredClassHasItsDefaultObject)
 {
 	ProcessNewlyLoadedUObjects();
 	UClass* const Classes[] = {UTestComponent::StaticClass(), UTestSubComponent::StaticClass(),
@@ -127,7 +127,7 @@ namespace
 	}
 } // namespace
 
-TEST(CoreUObjectRegistration, ModuleManagerCallbackRegistersQueuedTypes)
+TEST(CoreUObjectRegistrationTest, ModuleManagerCallbackRegistersQueuedTypes)
 {
 	ProcessNewlyLoadedUObjects();
 	HostCodeGen::RegisterCompiledInType(HostCodeGen::ERegisteredKind::Enum, TEXT("/Script/CoreUObjectTests"),

@@ -40,7 +40,7 @@ namespace
 	};
 } // namespace
 
-TEST(CoreUObjectStructOps, InitializeStructGivesTheDefaults)
+TEST(CoreUObjectStructOpsTest, InitializeStructGivesTheDefaults)
 {
 	FRawInstance Pair(FTestPair::StaticStruct());
 	EXPECT_EQ(Pair.As<FTestPair>().A, 1);
@@ -54,7 +54,7 @@ TEST(CoreUObjectStructOps, InitializeStructGivesTheDefaults)
 	EXPECT_FALSE(Plain.As<FTestPlain>().bFlag);
 }
 
-TEST(CoreUObjectStructOps, MathStructsStartAtTheirForceInitValues)
+TEST(CoreUObjectStructOpsTest, MathStructsStartAtTheirForceInitValues)
 {
 	FRawInstance Vector(TBaseStructure<FVector>::Get());
 	EXPECT_EQ(Vector.As<FVector>(), FVector(0.f, 0.f, 0.f));
@@ -70,7 +70,7 @@ TEST(CoreUObjectStructOps, MathStructsStartAtTheirForceInitValues)
 	EXPECT_EQ(Color.As<FColor>().A, 0);
 }
 
-TEST(CoreUObjectStructOps, MathStructMembersByName)
+TEST(CoreUObjectStructOpsTest, MathStructMembersByName)
 {
 	struct FRow
 	{
@@ -104,7 +104,7 @@ TEST(CoreUObjectStructOps, MathStructMembersByName)
 	EXPECT_EQ(Rotation->GetOffset_ForInternal(), (int32)STRUCT_OFFSET(FTransform, Rotation));
 }
 
-TEST(CoreUObjectStructOps, CopyIsDeep)
+TEST(CoreUObjectStructOpsTest, CopyIsDeep)
 {
 	FTestPair Source;
 	Source.A = 9;
@@ -132,7 +132,7 @@ TEST(CoreUObjectStructOps, CopyIsDeep)
 	EXPECT_EQ(From[1].Numbers[0], 5);
 }
 
-TEST(CoreUObjectStructOps, CompareGoesMemberByMemberWithoutANativeComparison)
+TEST(CoreUObjectStructOpsTest, CompareGoesMemberByMemberWithoutANativeComparison)
 {
 	UScriptStruct* Struct = FTestPair::StaticStruct();
 	struct FRow
@@ -162,7 +162,7 @@ TEST(CoreUObjectStructOps, CompareGoesMemberByMemberWithoutANativeComparison)
 	EXPECT_FALSE(Struct->CompareScriptStruct(&Alone, nullptr, 0));
 }
 
-TEST(CoreUObjectStructOps, ClearResetsToTheDefault)
+TEST(CoreUObjectStructOpsTest, ClearResetsToTheDefault)
 {
 	FTestPair Pair;
 	Pair.A = 5;

@@ -60,7 +60,7 @@ namespace
 	};
 } // namespace
 
-TEST(CoreUObjectTypeFlags, PropertyFlagsAreDerivedFromTypes)
+TEST(CoreUObjectTypeFlagsTest, PropertyFlagsAreDerivedFromTypes)
 {
 	for (const FPropertyFlagsRow& Row : PropertyFlagsRows)
 	{
@@ -78,7 +78,7 @@ TEST(CoreUObjectTypeFlags, PropertyFlagsAreDerivedFromTypes)
 	}
 }
 
-TEST(CoreUObjectTypeFlags, InstancedReferencesGetEditInlineOnTheDeclaredProperty)
+TEST(CoreUObjectTypeFlagsTest, InstancedReferencesGetEditInlineOnTheDeclaredProperty)
 {
 	EXPECT_TRUE(PropertyOf(BaseObject(), TEXT("Component"))->GetBoolMetaData(TEXT("EditInline")));
 	EXPECT_TRUE(PropertyOf(BaseObject(), TEXT("Parts"))->GetBoolMetaData(TEXT("EditInline")));
@@ -89,7 +89,7 @@ TEST(CoreUObjectTypeFlags, InstancedReferencesGetEditInlineOnTheDeclaredProperty
 	EXPECT_FALSE(PropertyOf(BaseObject(), TEXT("Refs"))->HasMetaData(TEXT("EditInline")));
 }
 
-TEST(CoreUObjectTypeFlags, StructFlags)
+TEST(CoreUObjectTypeFlagsTest, StructFlags)
 {
 	struct FRow
 	{
@@ -116,7 +116,7 @@ TEST(CoreUObjectTypeFlags, StructFlags)
 	}
 }
 
-TEST(CoreUObjectTypeFlags, ClassFlagsAndConfigNames)
+TEST(CoreUObjectTypeFlagsTest, ClassFlagsAndConfigNames)
 {
 	struct FRow
 	{
@@ -156,7 +156,7 @@ TEST(CoreUObjectTypeFlags, ClassFlagsAndConfigNames)
 	EXPECT_STREQ(UTestBaseObject::StaticConfigName(), TEXT("Varo"));
 }
 
-TEST(CoreUObjectTypeFlags, FunctionFlagsAndLayout)
+TEST(CoreUObjectTypeFlagsTest, FunctionFlagsAndLayout)
 {
 	struct FRow
 	{

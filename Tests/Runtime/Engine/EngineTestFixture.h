@@ -16,7 +16,7 @@
 
 using VaroTest::ToUtf8;
 
-class FEngineTest : public ::testing::Test
+class EngineTest : public ::testing::Test
 {
 protected:
 	static void SetUpTestSuite() { ProcessNewlyLoadedUObjects(); }

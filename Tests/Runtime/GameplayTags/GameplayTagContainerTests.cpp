@@ -28,7 +28,7 @@ namespace
 	};
 } // namespace
 
-TEST_F(FGameplayTagsTest, HasTagCountsParentsAndHasTagExactDoesNot)
+TEST_F(GameplayTagTest, HasTagCountsParentsAndHasTagExactDoesNot)
 {
 	const FGameplayTagContainer Built = Tags({TEXT("Spawn.Type.Square"), TEXT("Effect.Burn")});
 	// The same tags reaching a container by copy and by assignment answer the same.
@@ -62,7 +62,7 @@ namespace
 	};
 } // namespace
 
-TEST_F(FGameplayTagsTest, HasAnyAndHasAllWithAndWithoutParents)
+TEST_F(GameplayTagTest, HasAnyAndHasAllWithAndWithoutParents)
 {
 	const FGameplayTagContainer Container = Tags({TEXT("Spawn.Type.Square"), TEXT("Effect.Burn")});
 	const FHasAnyAllRow Rows[] = {
@@ -88,7 +88,7 @@ TEST_F(FGameplayTagsTest, HasAnyAndHasAllWithAndWithoutParents)
 	EXPECT_TRUE(FGameplayTagContainer().HasAll(FGameplayTagContainer()));
 }
 
-TEST_F(FGameplayTagsTest, AddTagIgnoresTheEmptyTagAndDuplicates)
+TEST_F(GameplayTagTest, AddTagIgnoresTheEmptyTagAndDuplicates)
 {
 	FGameplayTagContainer Container;
 	Container.AddTag(FGameplayTag());
@@ -116,7 +116,7 @@ TEST_F(FGameplayTagsTest, AddTagIgnoresTheEmptyTagAndDuplicates)
 	EXPECT_EQ(Container.Num(), 4);
 }
 
-TEST_F(FGameplayTagsTest, AddLeafTagReplacesParentsAndRefusesParentsOfHeldTags)
+TEST_F(GameplayTagTest, AddLeafTagReplacesParentsAndRefusesParentsOfHeldTags)
 {
 	FGameplayTagContainer Container = Tags({TEXT("Spawn"), TEXT("Effect.Burn")});
 	EXPECT_TRUE(Container.AddLeafTag(Tag(TEXT("Spawn.Type.Square"))));
@@ -127,7 +127,7 @@ TEST_F(FGameplayTagsTest, AddLeafTagReplacesParentsAndRefusesParentsOfHeldTags)
 	EXPECT_EQ(ToUtf8(Container.ToStringSimple()), "Effect.Burn, Spawn.Type.Square");
 }
 
-TEST_F(FGameplayTagsTest, RemovingTagsTakesTheirParentsAlong)
+TEST_F(GameplayTagTest, RemovingTagsTakesTheirParentsAlong)
 {
 	FGameplayTagContainer Container = Tags({TEXT("Spawn.Type.Square"), TEXT("Spawn.Type.Circle"), TEXT("Effect.Burn")});
 	EXPECT_TRUE(Container.RemoveTag(Tag(TEXT("spawn.type.square"))));
@@ -153,7 +153,7 @@ TEST_F(FGameplayTagsTest, RemovingTagsTakesTheirParentsAlong)
 	EXPECT_FALSE(Several.HasTag(Tag(TEXT("Spawn"))));
 }
 
-TEST_F(FGameplayTagsTest, IndexAccessGivesCopiesAndTheEmptyTagOutOfRange)
+TEST_F(GameplayTagTest, IndexAccessGivesCopiesAndTheEmptyTagOutOfRange)
 {
 	const FGameplayTagContainer Container = Tags({TEXT("Spawn.Type.Square"), TEXT("Effect.Burn")});
 	EXPECT_EQ(Container.GetByIndex(0), Tag(TEXT("Spawn.Type.Square")));
@@ -175,7 +175,7 @@ TEST_F(FGameplayTagsTest, IndexAccessGivesCopiesAndTheEmptyTagOutOfRange)
 	EXPECT_TRUE(FGameplayTagContainer::EmptyContainer.IsEmpty());
 }
 
-TEST_F(FGameplayTagsTest, IterationVisitsTheExplicitTagsInOrder)
+TEST_F(GameplayTagTest, IterationVisitsTheExplicitTagsInOrder)
 {
 	const FGameplayTagContainer Container = Tags({TEXT("Spawn.Type.Square"), TEXT("Effect.Burn"), TEXT("Role.Enemy")});
 	std::vector<std::string> Visited;
@@ -199,7 +199,7 @@ TEST_F(FGameplayTagsTest, IterationVisitsTheExplicitTagsInOrder)
 	EXPECT_EQ(Array[2], Tag(TEXT("Role.Enemy")));
 }
 
-TEST_F(FGameplayTagsTest, ContainersAreEqualWhenTheyHoldTheSameTagsInAnyOrder)
+TEST_F(GameplayTagTest, ContainersAreEqualWhenTheyHoldTheSameTagsInAnyOrder)
 {
 	const FGameplayTagContainer Container = Tags({TEXT("Spawn.Type.Square"), TEXT("Effect.Burn")});
 	EXPECT_EQ(Container, Tags({TEXT("effect.burn"), TEXT("Spawn.Type.Square")}));
@@ -216,7 +216,7 @@ TEST_F(FGameplayTagsTest, ContainersAreEqualWhenTheyHoldTheSameTagsInAnyOrder)
 	EXPECT_NE(Pair, Twice);
 }
 
-TEST_F(FGameplayTagsTest, FilterAndParentsOfAContainer)
+TEST_F(GameplayTagTest, FilterAndParentsOfAContainer)
 {
 	const FGameplayTagContainer Container = Tags({TEXT("Spawn.Type.Square"), TEXT("Effect.Burn"), TEXT("Role.Enemy")});
 	const FGameplayTagContainer Wanted = Tags({TEXT("Spawn"), TEXT("Role.Enemy")});
@@ -231,7 +231,7 @@ TEST_F(FGameplayTagsTest, FilterAndParentsOfAContainer)
 		"Spawn.Type.Square, Spawn.Type, Spawn, Spawn.Type.Circle");
 }
 
-TEST_F(FGameplayTagsTest, StringForms)
+TEST_F(GameplayTagTest, StringForms)
 {
 	const FGameplayTagContainer Container = Tags({TEXT("Spawn.Type.Square"), TEXT("Effect.Burn")});
 	EXPECT_EQ(ToUtf8(Container.ToString()), "(GameplayTags=((TagName=\"Spawn.Type.Square\"),(TagName=\"Effect.Burn\")))");

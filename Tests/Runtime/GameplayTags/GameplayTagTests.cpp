@@ -17,7 +17,7 @@ namespace
 	};
 } // namespace
 
-TEST_F(FGameplayTagsTest, MatchesTagIsHierarchicalAndMatchesTagExactIsNot)
+TEST_F(GameplayTagTest, MatchesTagIsHierarchicalAndMatchesTagExactIsNot)
 {
 	const FMatchRow Rows[] = {
 		{TEXT("Spawn.Type.Square"), TEXT("Spawn.Type.Square"), true, true, 3},
@@ -48,7 +48,7 @@ TEST_F(FGameplayTagsTest, MatchesTagIsHierarchicalAndMatchesTagExactIsNot)
 	}
 }
 
-TEST_F(FGameplayTagsTest, TagsCompareAndHashByNameIgnoringCase)
+TEST_F(GameplayTagTest, TagsCompareAndHashByNameIgnoringCase)
 {
 	const FGameplayTag Square = Tag(TEXT("Spawn.Type.Square"));
 	const FGameplayTag Lower = Tag(TEXT("spawn.type.square"));
@@ -69,7 +69,7 @@ TEST_F(FGameplayTagsTest, TagsCompareAndHashByNameIgnoringCase)
 	EXPECT_TRUE(Set.Contains(Tag(TEXT("SPAWN.TYPE.SQUARE"))));
 }
 
-TEST_F(FGameplayTagsTest, TheEmptyTagIsNotValid)
+TEST_F(GameplayTagTest, TheEmptyTagIsNotValid)
 {
 	const FGameplayTag Empty;
 	EXPECT_FALSE(Empty.IsValid());
@@ -81,7 +81,7 @@ TEST_F(FGameplayTagsTest, TheEmptyTagIsNotValid)
 	EXPECT_FALSE(FGameplayTag::EmptyTag.IsValid());
 }
 
-TEST_F(FGameplayTagsTest, ParentsComeFromTheName)
+TEST_F(GameplayTagTest, ParentsComeFromTheName)
 {
 	const FGameplayTag Square = Tag(TEXT("Spawn.Type.Square"));
 	EXPECT_EQ(ToUtf8(Square.GetTagName().ToString()), "Spawn.Type.Square");
@@ -92,7 +92,7 @@ TEST_F(FGameplayTagsTest, ParentsComeFromTheName)
 	EXPECT_EQ(ToUtf8(Square.GetSingleTagContainer().ToStringSimple()), "Spawn.Type.Square");
 }
 
-TEST_F(FGameplayTagsTest, SegmentsEndingInNumbersAreTagsOfTheirOwn)
+TEST_F(GameplayTagTest, SegmentsEndingInNumbersAreTagsOfTheirOwn)
 {
 	// "Wave_1" is a name with a number part; its tags and those of "Wave_2" or "Wave_01" never meet.
 	UGameplayTagsManager& Manager = UGameplayTagsManager::Get();

@@ -28,12 +28,12 @@ namespace
 		return Names;
 	}
 
-	class FGameplayTagTextTest : public FGameplayTagsTest
+	class GameplayTagTextTest : public GameplayTagTest
 	{
 	protected:
 		void SetUp() override
 		{
-			FGameplayTagsTest::SetUp();
+			GameplayTagTest::SetUp();
 			ContainerProperty = MakeStructProperty(FGameplayTagContainer::StaticStruct());
 			TagProperty = MakeStructProperty(FGameplayTag::StaticStruct());
 		}
@@ -56,7 +56,7 @@ namespace
 	};
 } // namespace
 
-TEST_F(FGameplayTagTextTest, TheReflectedMembersAreTheEngineOnes)
+TEST_F(GameplayTagTextTest, TheReflectedMembersAreTheEngineOnes)
 {
 	UScriptStruct* TagStruct = FGameplayTag::StaticStruct();
 	UScriptStruct* ContainerStruct = FGameplayTagContainer::StaticStruct();
@@ -80,7 +80,7 @@ TEST_F(FGameplayTagTextTest, TheReflectedMembersAreTheEngineOnes)
 	EXPECT_EQ(PropertyNames(FGameplayTagTableRow::StaticStruct()), (std::vector<std::string>{"Tag", "DevComment"}));
 }
 
-TEST_F(FGameplayTagTextTest, AContainerExportsInTheEngineForm)
+TEST_F(GameplayTagTextTest, AContainerExportsInTheEngineForm)
 {
 	const FGameplayTagContainer One = Tags({TEXT("Spawn.Type.Square")});
 	EXPECT_EQ(ToUtf8(Export(One)), "(GameplayTags=((TagName=\"Spawn.Type.Square\")))");
@@ -92,7 +92,7 @@ TEST_F(FGameplayTagTextTest, AContainerExportsInTheEngineForm)
 	EXPECT_EQ(ToUtf8(Export(FGameplayTagContainer())), "()") << "nothing differs from a new container";
 }
 
-TEST_F(FGameplayTagTextTest, ExportedTextImportsBackWithParents)
+TEST_F(GameplayTagTextTest, ExportedTextImportsBackWithParents)
 {
 	const FGameplayTagContainer Source = Tags({TEXT("Spawn.Type.Square"), TEXT("Effect.Burn")});
 	const FString Text = Export(Source);
@@ -139,7 +139,7 @@ namespace
 	};
 } // namespace
 
-TEST_F(FGameplayTagTextTest, AContainerImportsTheFormsTheEngineWrites)
+TEST_F(GameplayTagTextTest, AContainerImportsTheFormsTheEngineWrites)
 {
 	const FImportRow Rows[] = {
 		{"quoted names", TEXT("(GameplayTags=((TagName=\"Spawn.Type.Square\"),(TagName=\"Effect.Burn\")))"),
@@ -182,7 +182,7 @@ namespace
 	};
 } // namespace
 
-TEST_F(FGameplayTagTextTest, ATagImportsItsStructFormAndAPlainName)
+TEST_F(GameplayTagTextTest, ATagImportsItsStructFormAndAPlainName)
 {
 	const FTagImportRow Rows[] = {
 		{"struct form", TEXT("(TagName=\"Spawn.Type.Square\")"), "Spawn.Type.Square", ""},
@@ -212,7 +212,7 @@ TEST_F(FGameplayTagTextTest, ATagImportsItsStructFormAndAPlainName)
 	EXPECT_EQ(ToUtf8(Text), "(TagName=\"Spawn.Type.Square\")");
 }
 
-TEST_F(FGameplayTagTextTest, AnUnlistedNameIsKeptAsItIs)
+TEST_F(GameplayTagTextTest, AnUnlistedNameIsKeptAsItIs)
 {
 	// As in the engine, text naming a tag the project no longer lists keeps the name, so that saving
 	// writes it back; it is a tag by name only and the manager still does not know it.
@@ -226,7 +226,7 @@ TEST_F(FGameplayTagTextTest, AnUnlistedNameIsKeptAsItIs)
 	EXPECT_FALSE(UGameplayTagsManager::Get().RequestGameplayTag(FName(TEXT("Gone.Tag.Name")), false).IsValid());
 }
 
-TEST_F(FGameplayTagTextTest, MalformedTextFailsWithAnError)
+TEST_F(GameplayTagTextTest, MalformedTextFailsWithAnError)
 {
 	const TCHAR* const Texts[] = {
 		TEXT("(GameplayTags=((TagName=\"Spawn.Type.Square\")"),

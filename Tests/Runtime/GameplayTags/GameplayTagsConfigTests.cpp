@@ -14,7 +14,7 @@ namespace
 	};
 } // namespace
 
-TEST_F(FGameplayTagsTest, MalformedLinesWarnWithFileAndLineAndTheRestLoads)
+TEST_F(GameplayTagTest, MalformedLinesWarnWithFileAndLineAndTheRestLoads)
 {
 	UseFixtureProject(TEXT("Malformed"));
 	const FWarningRow Expected[] = {
@@ -80,7 +80,7 @@ namespace
 	};
 } // namespace
 
-TEST_F(FGameplayTagsTest, IsValidGameplayTagStringFollowsTheEngineRules)
+TEST_F(GameplayTagTest, IsValidGameplayTagStringFollowsTheEngineRules)
 {
 	const FTagStringRow Rows[] = {
 		{"a listed tag", TEXT("Spawn.Type.Square"), true, "Spawn.Type.Square"},

@@ -17,7 +17,7 @@ namespace
 	};
 } // namespace
 
-TEST_F(FGameplayTagsTest, ReadsTheProjectTagListAndTheTagFiles)
+TEST_F(GameplayTagTest, ReadsTheProjectTagListAndTheTagFiles)
 {
 	const FKnownTagRow Rows[] = {
 		{TEXT("Spawn.Type.Square"), true, true, "DefaultGameplayTags.ini", "Square formation"},
@@ -72,7 +72,7 @@ TEST_F(FGameplayTagsTest, ReadsTheProjectTagListAndTheTagFiles)
 	EXPECT_EQ(Manager.GetNumGameplayTags(), 14) << "the listed tags and their parents, nothing else";
 }
 
-TEST_F(FGameplayTagsTest, TheGameProjectDefinesTheSquareSpawnTag)
+TEST_F(GameplayTagTest, TheGameProjectDefinesTheSquareSpawnTag)
 {
 	UGameplayTagsManager::ResetManager();
 	FPaths::SetProjectDir(GameplayTagsTest::GameProjectDir());
@@ -86,7 +86,7 @@ TEST_F(FGameplayTagsTest, TheGameProjectDefinesTheSquareSpawnTag)
 	EXPECT_TRUE(FGameplayTag::RequestGameplayTag(FName(TEXT("Spawn"))).IsValid());
 }
 
-TEST_F(FGameplayTagsTest, NamesAreLookedUpIgnoringCaseAndKeepTheirListedSpelling)
+TEST_F(GameplayTagTest, NamesAreLookedUpIgnoringCaseAndKeepTheirListedSpelling)
 {
 	UGameplayTagsManager& Manager = UGameplayTagsManager::Get();
 	const FGameplayTag Listed = Manager.RequestGameplayTag(FName(TEXT("Mixed.CaseSpelling.Kept")));
@@ -107,7 +107,7 @@ TEST_F(FGameplayTagsTest, NamesAreLookedUpIgnoringCaseAndKeepTheirListedSpelling
 	EXPECT_EQ(ToUtf8(Source.ToString()), "Tags/Effects.ini");
 }
 
-TEST_F(FGameplayTagsTest, AnUnknownNameGivesTheEmptyTagAndOneWarning)
+TEST_F(GameplayTagTest, AnUnknownNameGivesTheEmptyTagAndOneWarning)
 {
 	UGameplayTagsManager& Manager = UGameplayTagsManager::Get();
 	EXPECT_FALSE(Manager.RequestGameplayTag(FName(TEXT("No.Such.Tag"))).IsValid());
@@ -130,7 +130,7 @@ TEST_F(FGameplayTagsTest, AnUnknownNameGivesTheEmptyTagAndOneWarning)
 	EXPECT_EQ(TakeWarnings().size(), 1u);
 }
 
-TEST_F(FGameplayTagsTest, NativeTagsAreTagsAndSurviveRebuilds)
+TEST_F(GameplayTagTest, NativeTagsAreTagsAndSurviveRebuilds)
 {
 	UGameplayTagsManager& Manager = UGameplayTagsManager::Get();
 	const FGameplayTag Native = Manager.AddNativeGameplayTag(FName(TEXT("Native.Ability.Dash")));
@@ -161,7 +161,7 @@ TEST_F(FGameplayTagsTest, NativeTagsAreTagsAndSurviveRebuilds)
 	EXPECT_NE(UGameplayTagsManager::GetIfAllocated(), nullptr);
 }
 
-TEST_F(FGameplayTagsTest, AnInvalidNativeTagIsRefusedWithAWarning)
+TEST_F(GameplayTagTest, AnInvalidNativeTagIsRefusedWithAWarning)
 {
 	UGameplayTagsManager& Manager = UGameplayTagsManager::Get();
 	EXPECT_FALSE(Manager.AddNativeGameplayTag(FName(TEXT("Bad..Native"))).IsValid());
@@ -172,7 +172,7 @@ TEST_F(FGameplayTagsTest, AnInvalidNativeTagIsRefusedWithAWarning)
 	EXPECT_FALSE(Manager.RequestGameplayTag(FName(TEXT("Bad")), false).IsValid());
 }
 
-TEST_F(FGameplayTagsTest, ImportTagsFromConfigFalseReadsNoTagList)
+TEST_F(GameplayTagTest, ImportTagsFromConfigFalseReadsNoTagList)
 {
 	UseFixtureProject(TEXT("NoImport"));
 	UGameplayTagsManager& Manager = UGameplayTagsManager::Get();
@@ -181,7 +181,7 @@ TEST_F(FGameplayTagsTest, ImportTagsFromConfigFalseReadsNoTagList)
 	EXPECT_FALSE(Manager.RequestGameplayTag(FName(TEXT("Not.ImportedEither")), false).IsValid());
 }
 
-TEST_F(FGameplayTagsTest, AProjectWithoutConfigHasNoTags)
+TEST_F(GameplayTagTest, AProjectWithoutConfigHasNoTags)
 {
 	UseFixtureProject(TEXT("NoSuchProject"));
 	EXPECT_EQ(UGameplayTagsManager::Get().GetNumGameplayTags(), 0);
@@ -190,7 +190,7 @@ TEST_F(FGameplayTagsTest, AProjectWithoutConfigHasNoTags)
 	EXPECT_TRUE(All.IsEmpty());
 }
 
-TEST_F(FGameplayTagsTest, ListsTagsAndChildrenAlphabetically)
+TEST_F(GameplayTagTest, ListsTagsAndChildrenAlphabetically)
 {
 	UGameplayTagsManager& Manager = UGameplayTagsManager::Get();
 	FGameplayTagContainer Listed;
@@ -211,7 +211,7 @@ TEST_F(FGameplayTagsTest, ListsTagsAndChildrenAlphabetically)
 	EXPECT_TRUE(Manager.RequestGameplayTagChildren(FGameplayTag()).IsEmpty());
 }
 
-TEST_F(FGameplayTagsTest, RequestGameplayTagContainerTrimsAndSkipsUnknownNames)
+TEST_F(GameplayTagTest, RequestGameplayTagContainerTrimsAndSkipsUnknownNames)
 {
 	const TArray<FString> Names = {TEXT(" Spawn.Type.Square "), TEXT("effect.burn"), TEXT("Not.A.Tag"), TEXT("Spawn.Type.Square")};
 	FGameplayTagContainer Container;
@@ -226,7 +226,7 @@ TEST_F(FGameplayTagsTest, RequestGameplayTagContainerTrimsAndSkipsUnknownNames)
 	EXPECT_EQ(Quiet, Container);
 }
 
-TEST_F(FGameplayTagsTest, ParentsAndDepthFollowTheNames)
+TEST_F(GameplayTagTest, ParentsAndDepthFollowTheNames)
 {
 	UGameplayTagsManager& Manager = UGameplayTagsManager::Get();
 	EXPECT_EQ(Manager.RequestGameplayTagDirectParent(Tag(TEXT("Spawn.Type.Square"))), Tag(TEXT("Spawn.Type")));

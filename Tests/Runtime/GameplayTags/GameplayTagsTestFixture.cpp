@@ -16,18 +16,18 @@ namespace GameplayTagsTest
 	}
 } // namespace GameplayTagsTest
 
-void FGameplayTagsTest::SetUpTestSuite()
+void GameplayTagTest::SetUpTestSuite()
 {
 	ProcessNewlyLoadedUObjects();
 }
 
-void FGameplayTagsTest::SetUp()
+void GameplayTagTest::SetUp()
 {
 	UGameplayTagsManager::ResetManager();
 	FPaths::SetProjectDir(GameplayTagsTest::FixtureDir(TEXT("Project")));
 }
 
-void FGameplayTagsTest::TearDown()
+void GameplayTagTest::TearDown()
 {
 	UGameplayTagsManager::ResetManager();
 	FPaths::SetProjectDir(FString());
@@ -35,14 +35,14 @@ void FGameplayTagsTest::TearDown()
 		<< "messages no check expected:\n" << *Log.ToString();
 }
 
-void FGameplayTagsTest::UseFixtureProject(const TCHAR* Name)
+void GameplayTagTest::UseFixtureProject(const TCHAR* Name)
 {
 	UGameplayTagsManager::ResetManager();
 	FPaths::SetProjectDir(GameplayTagsTest::FixtureDir(Name));
 	UGameplayTagsManager::Get();
 }
 
-std::vector<std::string> FGameplayTagsTest::TakeWarnings()
+std::vector<std::string> GameplayTagTest::TakeWarnings()
 {
 	std::vector<std::string> Warnings;
 	for (const FOutputDeviceCapture::FLine& Line : Log.GetLines())
@@ -56,14 +56,14 @@ std::vector<std::string> FGameplayTagsTest::TakeWarnings()
 	return Warnings;
 }
 
-FGameplayTag FGameplayTagsTest::Tag(const TCHAR* Name)
+FGameplayTag GameplayTagTest::Tag(const TCHAR* Name)
 {
 	const FGameplayTag Result = UGameplayTagsManager::Get().RequestGameplayTag(FName(Name));
 	EXPECT_TRUE(Result.IsValid()) << Name << " is not a tag of the fixture";
 	return Result;
 }
 
-FGameplayTagContainer FGameplayTagsTest::Tags(const std::vector<const TCHAR*>& Names)
+FGameplayTagContainer GameplayTagTest::Tags(const std::vector<const TCHAR*>& Names)
 {
 	FGameplayTagContainer Container;
 	for (const TCHAR* Name : Names)

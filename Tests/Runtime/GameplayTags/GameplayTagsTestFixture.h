@@ -32,7 +32,7 @@ namespace GameplayTagsTest
 	FString GameProjectDir();
 } // namespace GameplayTagsTest
 
-class FGameplayTagsTest : public ::testing::Test
+class GameplayTagTest : public ::testing::Test
 {
 protected:
 	static void SetUpTestSuite();

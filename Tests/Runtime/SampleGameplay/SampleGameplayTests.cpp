@@ -20,7 +20,7 @@
 
 namespace
 {
-	class FSampleGameplayTest : public testing::Test
+	class SampleGameplayTest : public testing::Test
 	{
 	protected:
 		static void SetUpTestSuite()
@@ -40,7 +40,7 @@ namespace
 		}
 	};
 
-	TEST_F(FSampleGameplayTest, TypesRegisterWithTheirKinds)
+	TEST_F(SampleGameplayTest, TypesRegisterWithTheirKinds)
 	{
 		UClass* Pickup = ClassNamed(TEXT("SamplePickup"));
 		ASSERT_NE(Pickup, nullptr);
@@ -90,7 +90,7 @@ namespace
 		EXPECT_NE(Marker->GetDefaultObject(), nullptr);
 	}
 
-	TEST_F(FSampleGameplayTest, GameplayCodeRunsThroughReflection)
+	TEST_F(SampleGameplayTest, GameplayCodeRunsThroughReflection)
 	{
 		UClass* Pickup = ClassNamed(TEXT("SamplePickup"));
 		UClass* Keeper = ClassNamed(TEXT("SampleScoreKeeper"));
@@ -146,7 +146,7 @@ namespace
 		EXPECT_TRUE(EditorParms.ReturnValue) << "UE_EDITOR, WITH_ENGINE and UE_BUILD_SHIPPING are those of an editor development build";
 	}
 
-	TEST_F(FSampleGameplayTest, NewKindsSurviveALevelFile)
+	TEST_F(SampleGameplayTest, NewKindsSurviveALevelFile)
 	{
 		UClass* Pickup = ClassNamed(TEXT("SamplePickup"));
 		ASSERT_NE(Pickup, nullptr);
@@ -199,7 +199,7 @@ namespace
 
 namespace
 {
-	TEST(SampleGameplayTypes, TheEditorListsBitFieldsMapsAndSetsOfTheModule)
+	TEST(SampleGameplayTypesTest, TheEditorListsBitFieldsMapsAndSetsOfTheModule)
 	{
 		std::ostringstream Out;
 		std::ostringstream Err;
@@ -225,7 +225,7 @@ namespace
 
 namespace
 {
-	TEST_F(FSampleGameplayTest, InterfacesAreImplementedAndReferenced)
+	TEST_F(SampleGameplayTest, InterfacesAreImplementedAndReferenced)
 	{
 		UClass* Pickup = ClassNamed(TEXT("SamplePickup"));
 		UClass* Keeper = ClassNamed(TEXT("SampleScoreKeeper"));

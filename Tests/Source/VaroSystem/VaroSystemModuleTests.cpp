@@ -25,7 +25,7 @@ namespace
 
 	// Loads the game module through the module manager and unloads it again if this test was the
 	// one that loaded it.
-	class FVaroSystemModuleTest : public ::testing::Test
+	class VaroSystemModuleTest : public ::testing::Test
 	{
 	protected:
 		void SetUp() override
@@ -49,7 +49,7 @@ namespace
 
 // Loading again hands back the loaded module; its classes resolve by their script paths, as a level
 // file names them.
-TEST_F(FVaroSystemModuleTest, LoadsOnceAndItsClassesResolveByPath)
+TEST_F(VaroSystemModuleTest, LoadsOnceAndItsClassesResolveByPath)
 {
 	ASSERT_NE(Module, nullptr);
 	EXPECT_EQ(FModuleManager::Get().LoadModule(ModuleName), Module);
@@ -63,7 +63,7 @@ TEST_F(FVaroSystemModuleTest, LoadsOnceAndItsClassesResolveByPath)
 
 // The build names the editor target it is built for; that target is one the project declares (a
 // Target.cs in Source/ of the project above the tests, of the editor type), so the two builds agree.
-TEST_F(FVaroSystemModuleTest, ItsEditorTargetIsOneTheProjectDeclares)
+TEST_F(VaroSystemModuleTest, ItsEditorTargetIsOneTheProjectDeclares)
 {
 	std::filesystem::path Project = std::filesystem::current_path();
 	while (!std::filesystem::exists(Project / "VaroSystem.uproject") && Project.has_parent_path() && Project.parent_path() != Project)
@@ -79,7 +79,7 @@ TEST_F(FVaroSystemModuleTest, ItsEditorTargetIsOneTheProjectDeclares)
 }
 
 // The data types themselves are checked, each under its registered name, by the data tests.
-TEST_F(FVaroSystemModuleTest, OwnsACompiledInScriptPackage)
+TEST_F(VaroSystemModuleTest, OwnsACompiledInScriptPackage)
 {
 	ASSERT_NE(Module, nullptr);
 	const UPackage* Package = FindObject<UPackage>(nullptr, PackageName);

@@ -42,7 +42,7 @@ namespace
 		return Groups;
 	}
 
-	class FSpawnerLayoutTest : public FEditorModuleTest
+	class SpawnerLayoutTest : public EditorModuleTest
 	{
 	protected:
 		// Sets the spawn tags of every spawner of the view through its row, as the designer would.
@@ -58,7 +58,7 @@ namespace
 	};
 } // namespace
 
-TEST_F(FSpawnerLayoutTest, PlacesTheSpawnerPropertiesInTheGroupsOfTheVaroCategory)
+TEST_F(SpawnerLayoutTest, PlacesTheSpawnerPropertiesInTheGroupsOfTheVaroCategory)
 {
 	const FDetailsViewDrawing Drawing = OpenView({SpawnSpawner()})->Draw();
 	const FDetailCategoryDrawing* Varo = FindCategory(Drawing, TEXT("Varo"));
@@ -122,7 +122,7 @@ TEST_F(FSpawnerLayoutTest, PlacesTheSpawnerPropertiesInTheGroupsOfTheVaroCategor
 	}
 }
 
-TEST_F(FSpawnerLayoutTest, ASquareSpawnerShowsExactlyTheSpawnerLayout)
+TEST_F(SpawnerLayoutTest, ASquareSpawnerShowsExactlyTheSpawnerLayout)
 {
 	FDetailsViewDrawing Plain = OpenView({SpawnSpawner()})->Draw();
 	FDetailsViewDrawing Square = OpenView({SpawnSpawner(ASquareSpawn::StaticClass())})->Draw();
@@ -183,7 +183,7 @@ namespace
 	};
 } // namespace
 
-TEST_F(FSpawnerLayoutTest, TheSelectedRowOfEachSelectorIsShownFromTheStartAndAfterEachChange)
+TEST_F(SpawnerLayoutTest, TheSelectedRowOfEachSelectorIsShownFromTheStartAndAfterEachChange)
 {
 	for (const FSelector& Selector : Selectors)
 	{
@@ -208,7 +208,7 @@ TEST_F(FSpawnerLayoutTest, TheSelectedRowOfEachSelectorIsShownFromTheStartAndAft
 	}
 }
 
-TEST_F(FSpawnerLayoutTest, SelectorsOutsideTheirEnumerationCollapseTheirWholeSet)
+TEST_F(SpawnerLayoutTest, SelectorsOutsideTheirEnumerationCollapseTheirWholeSet)
 {
 	if (bReducedForm)
 	{
@@ -228,7 +228,7 @@ TEST_F(FSpawnerLayoutTest, SelectorsOutsideTheirEnumerationCollapseTheirWholeSet
 	}
 }
 
-TEST_F(FSpawnerLayoutTest, SeveralSpawnersWithDifferentSelectorsKeepTheLastValueRead)
+TEST_F(SpawnerLayoutTest, SeveralSpawnersWithDifferentSelectorsKeepTheLastValueRead)
 {
 	if (bReducedForm)
 	{
@@ -276,7 +276,7 @@ namespace
 	}
 } // namespace
 
-TEST_F(FSpawnerLayoutTest, TheSquareRowFollowsTheSpawnTagThroughEachChange)
+TEST_F(SpawnerLayoutTest, TheSquareRowFollowsTheSpawnTagThroughEachChange)
 {
 	TSharedRef<IDetailsView> View = OpenView({SpawnSpawner()});
 	ASSERT_TRUE(RowIs(View->Draw(), TEXT("Square"), EVisibility::Hidden)) << "no tag at first";
@@ -288,7 +288,7 @@ TEST_F(FSpawnerLayoutTest, TheSquareRowFollowsTheSpawnTagThroughEachChange)
 	}
 }
 
-TEST_F(FSpawnerLayoutTest, TheSquareRowOpensAsTheStoredSpawnTagsSay)
+TEST_F(SpawnerLayoutTest, TheSquareRowOpensAsTheStoredSpawnTagsSay)
 {
 	for (const FTagStep& Step : TagSteps)
 	{
@@ -302,7 +302,7 @@ TEST_F(FSpawnerLayoutTest, TheSquareRowOpensAsTheStoredSpawnTagsSay)
 	}
 }
 
-TEST_F(FSpawnerLayoutTest, WithSeveralSpawnersTheFirstSelectedDecidesTheSquareRow)
+TEST_F(SpawnerLayoutTest, WithSeveralSpawnersTheFirstSelectedDecidesTheSquareRow)
 {
 	ABaseSpawn* Tagged = SpawnSpawner();
 	ABaseSpawn* Untagged = SpawnSpawner(ASquareSpawn::StaticClass());
@@ -323,7 +323,7 @@ TEST_F(FSpawnerLayoutTest, WithSeveralSpawnersTheFirstSelectedDecidesTheSquareRo
 	EXPECT_TRUE(RowIs(View->Draw(), TEXT("Square"), EVisibility::Hidden));
 }
 
-TEST_F(FSpawnerLayoutTest, TheTagTableWritesNoMessageWhileItsHandleIsValid)
+TEST_F(SpawnerLayoutTest, TheTagTableWritesNoMessageWhileItsHandleIsValid)
 {
 	FOutputDeviceCapture Capture;
 	TSharedRef<IDetailsView> View = OpenView({SpawnSpawner()});
@@ -335,7 +335,7 @@ TEST_F(FSpawnerLayoutTest, TheTagTableWritesNoMessageWhileItsHandleIsValid)
 	EXPECT_EQ(Capture.Count(TEXT("LogTemp"), ELogVerbosity::Warning), 0) << ToUtf8(Capture.ToString());
 }
 
-TEST_F(FSpawnerLayoutTest, AReleasedLayoutIsNeverCalledBack)
+TEST_F(SpawnerLayoutTest, AReleasedLayoutIsNeverCalledBack)
 {
 	ABaseSpawn* Spawner = SpawnSpawner();
 	TSharedPtr<IPropertyHandle> Container;

@@ -38,12 +38,12 @@ namespace
 		return Names;
 	}
 
-	class FBuildDataLayoutTest : public FEditorModuleTest
+	class BuildDataLayoutTest : public EditorModuleTest
 	{
 	protected:
 		void SetUp() override
 		{
-			FEditorModuleTest::SetUp();
+			EditorModuleTest::SetUp();
 			if (bReducedForm)
 			{
 				GTEST_SKIP() << "the reduced form keeps the standard layout of FBuildDataCpp (see the golden drawings)";
@@ -64,7 +64,7 @@ namespace
 	};
 } // namespace
 
-TEST_F(FBuildDataLayoutTest, PutsTheThreeRowsDirectlyUnderTheNameOnlyHeader)
+TEST_F(BuildDataLayoutTest, PutsTheThreeRowsDirectlyUnderTheNameOnlyHeader)
 {
 	const FDetailsViewDrawing Drawing = OpenView({SpawnBuilding()})->Draw();
 	const FDetailNodeDrawing* Value = FindRow(Drawing, TEXT("BuildData"));
@@ -81,7 +81,7 @@ TEST_F(FBuildDataLayoutTest, PutsTheThreeRowsDirectlyUnderTheNameOnlyHeader)
 	EXPECT_TRUE(Value->HeaderValue.bEmpty);
 }
 
-TEST_F(FBuildDataLayoutTest, TheDiffusionRowIsShownForEveryBuildingThatIsNotNormal)
+TEST_F(BuildDataLayoutTest, TheDiffusionRowIsShownForEveryBuildingThatIsNotNormal)
 {
 	for (const FBuildTypeCase& Case : BuildTypeCases)
 	{
@@ -107,7 +107,7 @@ TEST_F(FBuildDataLayoutTest, TheDiffusionRowIsShownForEveryBuildingThatIsNotNorm
 	EXPECT_TRUE(RowIs(OpenView({SpawnBuilding()})->Draw(), TEXT("BuildData.Diffusion"), EVisibility::Collapsed));
 }
 
-TEST_F(FBuildDataLayoutTest, TheRuleReadsTheBuildingTypeOnlyWhenItChanges)
+TEST_F(BuildDataLayoutTest, TheRuleReadsTheBuildingTypeOnlyWhenItChanges)
 {
 	AActor* Building = SpawnBuilding();
 	TSharedRef<IDetailsView> View = OpenView({Building});
@@ -118,7 +118,7 @@ TEST_F(FBuildDataLayoutTest, TheRuleReadsTheBuildingTypeOnlyWhenItChanges)
 	EXPECT_EQ(ShownRows(*View), BuildTypeCases[1].Shown);
 }
 
-TEST_F(FBuildDataLayoutTest, BuildingsOfDifferentTypesKeepWhatWasLastRead)
+TEST_F(BuildDataLayoutTest, BuildingsOfDifferentTypesKeepWhatWasLastRead)
 {
 	AActor* Normal = SpawnBuilding();
 	AActor* Diffusion = SpawnBuilding();
@@ -137,7 +137,7 @@ TEST_F(FBuildDataLayoutTest, BuildingsOfDifferentTypesKeepWhatWasLastRead)
 
 // In both forms the three members come in the same order (the declaration's, and the
 // customization's); the reduced form leaves them to the standard layout, without the rule.
-TEST_F(FEditorModuleTest, BuildDataShowsTheRowsOfTheForm)
+TEST_F(EditorModuleTest, BuildDataShowsTheRowsOfTheForm)
 {
 	const FDetailsViewDrawing Drawing = OpenView({SpawnBuilding()})->Draw();
 	const FDetailNodeDrawing* Value = FindRow(Drawing, TEXT("BuildData"));

@@ -14,7 +14,7 @@
 
 using namespace VaroSlateTest;
 
-TEST_F(FEditorModuleTest, CacheTagHandleIsAReflectedStructOfTheEditorModuleWithoutProperties)
+TEST_F(EditorModuleTest, CacheTagHandleIsAReflectedStructOfTheEditorModuleWithoutProperties)
 {
 	const UScriptStruct* Struct = FindObject<UScriptStruct>(nullptr, TEXT("/Script/VaroSystemSlate.CacheTagHandle"));
 	ASSERT_NE(Struct, nullptr);

@@ -27,7 +27,7 @@ namespace
 		VaroTest::ExpectMatchesGoldenFile(Drawn, Path, "VaroSystemSlate");
 	}
 
-	class FDrawingGoldenTest : public FEditorModuleTest
+	class DrawingGoldenTest : public EditorModuleTest
 	{
 	protected:
 		template <class T>
@@ -51,7 +51,7 @@ namespace
 } // namespace
 
 // The demo's spawner: a skeletal-mesh preview of a square formation, a walking role.
-TEST_F(FDrawingGoldenTest, SampleSpawner)
+TEST_F(DrawingGoldenTest, SampleSpawner)
 {
 	ABaseSpawn* Spawner = SpawnNamed<ABaseSpawn>(ABaseSpawn::StaticClass(), TEXT("Spawner"));
 	ASSERT_NE(Spawner, nullptr);
@@ -64,12 +64,12 @@ TEST_F(FDrawingGoldenTest, SampleSpawner)
 	ExpectGolden(Spawner, "Spawner");
 }
 
-TEST_F(FDrawingGoldenTest, SampleSquareSpawner)
+TEST_F(DrawingGoldenTest, SampleSquareSpawner)
 {
 	ExpectGolden(SpawnNamed<ASquareSpawn>(ASquareSpawn::StaticClass(), TEXT("SquareSpawner")), "SquareSpawner");
 }
 
-TEST_F(FDrawingGoldenTest, SampleBuilding)
+TEST_F(DrawingGoldenTest, SampleBuilding)
 {
 	SpawnBuilding()->Destroy();
 	AActor* Building = SpawnNamed<AActor>(BuildingClass, TEXT("Building"));

@@ -37,7 +37,7 @@ namespace
 	}
 } // namespace
 
-TEST_F(FEditorModuleTest, StartupRegistersTheLayoutsOfItsFormUnderTheReflectedNames)
+TEST_F(EditorModuleTest, StartupRegistersTheLayoutsOfItsFormUnderTheReflectedNames)
 {
 	// The names come from the reflection handles, so they follow the reflected types.
 	EXPECT_STREQ(*FBuildDataCpp::StaticStruct()->GetName(), "BuildDataCpp");
@@ -52,7 +52,7 @@ TEST_F(FEditorModuleTest, StartupRegistersTheLayoutsOfItsFormUnderTheReflectedNa
 	}
 }
 
-TEST_F(FEditorModuleTest, IsAReloadableEditorModule)
+TEST_F(EditorModuleTest, IsAReloadableEditorModule)
 {
 	IModuleInterface* Module = FModuleManager::Get().GetModule(EditorModuleName);
 	ASSERT_NE(Module, nullptr);
@@ -61,7 +61,7 @@ TEST_F(FEditorModuleTest, IsAReloadableEditorModule)
 	EXPECT_TRUE(Module->SupportsAutomaticShutdown());
 }
 
-TEST_F(FEditorModuleTest, ShutdownWithdrawsEveryLayoutItRegistered)
+TEST_F(EditorModuleTest, ShutdownWithdrawsEveryLayoutItRegistered)
 {
 	ASSERT_TRUE(FModuleManager::Get().UnloadModule(EditorModuleName));
 	for (const FRegistration& Registration : Registrations)
@@ -71,7 +71,7 @@ TEST_F(FEditorModuleTest, ShutdownWithdrawsEveryLayoutItRegistered)
 	}
 }
 
-TEST_F(FEditorModuleTest, ShutdownAfterThePropertyEditorIsGoneTouchesNothing)
+TEST_F(EditorModuleTest, ShutdownAfterThePropertyEditorIsGoneTouchesNothing)
 {
 	ASSERT_TRUE(FModuleManager::Get().UnloadModule(PropertyEditorName));
 	// A call into the unloaded property editor would use a deleted module object.
@@ -79,7 +79,7 @@ TEST_F(FEditorModuleTest, ShutdownAfterThePropertyEditorIsGoneTouchesNothing)
 	EXPECT_FALSE(FModuleManager::Get().IsModuleLoaded(PropertyEditorName)) << "shutdown loaded the property editor again";
 }
 
-TEST_F(FEditorModuleTest, StartupLoadsThePropertyEditorWhenItIsNotLoaded)
+TEST_F(EditorModuleTest, StartupLoadsThePropertyEditorWhenItIsNotLoaded)
 {
 	ASSERT_TRUE(FModuleManager::Get().UnloadModule(EditorModuleName));
 	ASSERT_TRUE(FModuleManager::Get().UnloadModule(PropertyEditorName));

@@ -171,7 +171,7 @@ namespace
 	}
 } // namespace
 
-TEST(ModuleBoundary, GameLibraryExportsOnlyItsOwnSymbols)
+TEST(ModuleBoundaryTest, GameLibraryExportsOnlyItsOwnSymbols)
 {
 	const FDynamicSymbols Game = ReadDynamicSymbols(VARO_GAME_LIBRARY);
 	ASSERT_TRUE(Game.bRead) << Game.Error;
@@ -216,12 +216,12 @@ namespace
 		*Stream << Form.Name << " form";
 	}
 
-	class FEditorLibraryTest : public testing::TestWithParam<FEditorForm>
+	class EditorLibraryTest : public testing::TestWithParam<FEditorForm>
 	{
 	};
 } // namespace
 
-TEST_P(FEditorLibraryTest, ImportsFromTheGameModuleOnlyTheReflectionAccessorsItRegisters)
+TEST_P(EditorLibraryTest, ImportsFromTheGameModuleOnlyTheReflectionAccessorsItRegisters)
 {
 	const FEditorForm& Form = GetParam();
 	const FDynamicSymbols Editor = ReadDynamicSymbols(Form.Library);
@@ -232,7 +232,7 @@ TEST_P(FEditorLibraryTest, ImportsFromTheGameModuleOnlyTheReflectionAccessorsItR
 	EXPECT_EQ(Imports, Form.GameImports) << "imported from libVaroSystem.so:" << Join(Imports);
 }
 
-TEST_P(FEditorLibraryTest, ExportsItsTagTableEntryAndNoHostSymbol)
+TEST_P(EditorLibraryTest, ExportsItsTagTableEntryAndNoHostSymbol)
 {
 	const FEditorForm& Form = GetParam();
 	const FDynamicSymbols Editor = ReadDynamicSymbols(Form.Library);
@@ -249,7 +249,7 @@ TEST_P(FEditorLibraryTest, ExportsItsTagTableEntryAndNoHostSymbol)
 	EXPECT_TRUE(Copied.empty()) << "the editor module exports symbols of the modules it links:" << Join(Copied);
 }
 
-TEST_P(FEditorLibraryTest, ReachesThePropertyEditorOnlyThroughItsVirtualInterface)
+TEST_P(EditorLibraryTest, ReachesThePropertyEditorOnlyThroughItsVirtualInterface)
 {
 	const FEditorForm& Form = GetParam();
 	const FDynamicSymbols Editor = ReadDynamicSymbols(Form.Library);
@@ -272,6 +272,6 @@ TEST_P(FEditorLibraryTest, ReachesThePropertyEditorOnlyThroughItsVirtualInterfac
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, FEditorLibraryTest, testing::ValuesIn(EditorForms),
+INSTANTIATE_TEST_SUITE_P(Forms, EditorLibraryTest, testing::ValuesIn(EditorForms),
 	[](const testing::TestParamInfo<FEditorForm>& Info) { return std::string(Info.param.Name); });
 #endif

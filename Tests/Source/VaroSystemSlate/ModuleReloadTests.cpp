@@ -51,7 +51,7 @@ namespace
 	}
 } // namespace
 
-TEST_F(FEditorModuleTest, AViewOpenBeforeStartupIsRebuiltWithTheNewLayouts)
+TEST_F(EditorModuleTest, AViewOpenBeforeStartupIsRebuiltWithTheNewLayouts)
 {
 	ASSERT_TRUE(FModuleManager::Get().UnloadModule(EditorModuleName));
 	ABaseSpawn* Spawner = SpawnSpawner();
@@ -64,7 +64,7 @@ TEST_F(FEditorModuleTest, AViewOpenBeforeStartupIsRebuiltWithTheNewLayouts)
 	ExpectOneSpawnerLayout(View->Draw());
 }
 
-TEST_F(FEditorModuleTest, ReloadingWithAnOpenViewLeavesExactlyOneOfEachCustomization)
+TEST_F(EditorModuleTest, ReloadingWithAnOpenViewLeavesExactlyOneOfEachCustomization)
 {
 	ABaseSpawn* Spawner = SpawnSpawner(ASquareSpawn::StaticClass());
 	Spawner->RoleAnimData.IsRandomWalkSpeed = true;

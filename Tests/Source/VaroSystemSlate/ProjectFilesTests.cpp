@@ -51,7 +51,7 @@ namespace
 	}
 } // namespace
 
-TEST(ProjectFiles, TheProjectListsTheEditorModuleAsAnEditorModuleAfterTheGameModule)
+TEST(ProjectFilesTest, TheProjectListsTheEditorModuleAsAnEditorModuleAfterTheGameModule)
 {
 	rapidjson::Document Project;
 	Project.Parse(ReadProjectFile("VaroSystem.uproject").c_str());
@@ -89,13 +89,13 @@ TEST(ProjectFiles, TheProjectListsTheEditorModuleAsAnEditorModuleAfterTheGameMod
 	EXPECT_TRUE(EditorPhase > GamePhase || (EditorPhase == GamePhase && EditorIndex > GameIndex));
 }
 
-TEST(ProjectFiles, OnlyTheEditorTargetBuildsTheEditorModule)
+TEST(ProjectFilesTest, OnlyTheEditorTargetBuildsTheEditorModule)
 {
 	EXPECT_NE(ReadProjectFile("Source/VaroSystemEditor.Target.cs").find("\"VaroSystemSlate\""), std::string::npos);
 	EXPECT_EQ(ReadProjectFile("Source/VaroSystem.Target.cs").find("VaroSystemSlate"), std::string::npos);
 }
 
-TEST(ProjectFiles, TheBuildRulesNameWhatTheCMakeBuildLinksAndTheFormSwitch)
+TEST(ProjectFilesTest, TheBuildRulesNameWhatTheCMakeBuildLinksAndTheFormSwitch)
 {
 	const std::string Rules = ReadProjectFile("Source/VaroSystemSlate/VaroSystemSlate.Build.cs");
 	ASSERT_FALSE(Rules.empty());

@@ -53,12 +53,12 @@ namespace
 		return Rows;
 	}
 
-	class FRoleAnimLayoutTest : public FEditorModuleTest
+	class RoleAnimLayoutTest : public EditorModuleTest
 	{
 	protected:
 		void SetUp() override
 		{
-			FEditorModuleTest::SetUp();
+			EditorModuleTest::SetUp();
 			if (bReducedForm)
 			{
 				GTEST_SKIP() << "the reduced form keeps the standard layout of FRoleAnimData (see the golden drawings)";
@@ -67,7 +67,7 @@ namespace
 	};
 } // namespace
 
-TEST_F(FRoleAnimLayoutTest, ShowsTheSwitchesInRandomStartAndTheSpeedsInAnimSpeedOnly)
+TEST_F(RoleAnimLayoutTest, ShowsTheSwitchesInRandomStartAndTheSpeedsInAnimSpeedOnly)
 {
 	const FDetailsViewDrawing Drawing = OpenView({SpawnSpawner()})->Draw();
 	const FDetailNodeDrawing* Value = FindRow(Drawing, TEXT("RoleAnimData"));
@@ -95,7 +95,7 @@ TEST_F(FRoleAnimLayoutTest, ShowsTheSwitchesInRandomStartAndTheSpeedsInAnimSpeed
 	EXPECT_EQ(ToUtf8(FindRow(Drawing, TEXT("RoleAnimData.MaxWalkSpeed"))->DisplayName), "走路动画最大速度");
 }
 
-TEST_F(FRoleAnimLayoutTest, TheHeaderShowsTheNameWithoutAResetButtonAndNoValue)
+TEST_F(RoleAnimLayoutTest, TheHeaderShowsTheNameWithoutAResetButtonAndNoValue)
 {
 	const FDetailsViewDrawing Drawing = OpenView({SpawnSpawner()})->Draw();
 	const FDetailNodeDrawing* Value = FindRow(Drawing, TEXT("RoleAnimData"));
@@ -108,7 +108,7 @@ TEST_F(FRoleAnimLayoutTest, TheHeaderShowsTheNameWithoutAResetButtonAndNoValue)
 	EXPECT_TRUE(Value->HeaderValue.bEmpty);
 }
 
-TEST_F(FRoleAnimLayoutTest, EachMaximumSpeedRowIsShownExactlyWhileItsSwitchIsOn)
+TEST_F(RoleAnimLayoutTest, EachMaximumSpeedRowIsShownExactlyWhileItsSwitchIsOn)
 {
 	ABaseSpawn* Spawner = SpawnSpawner();
 	TSharedRef<IDetailsView> View = OpenView({Spawner});
@@ -135,7 +135,7 @@ TEST_F(FRoleAnimLayoutTest, EachMaximumSpeedRowIsShownExactlyWhileItsSwitchIsOn)
 	EXPECT_TRUE(RowIs(View->Draw(), TEXT("RoleAnimData.MaxFiveSpeed"), EVisibility::Visible));
 }
 
-TEST_F(FRoleAnimLayoutTest, RandomStartSwitchesChangeNoRow)
+TEST_F(RoleAnimLayoutTest, RandomStartSwitchesChangeNoRow)
 {
 	TSharedRef<IDetailsView> View = OpenView({SpawnSpawner()});
 	const std::vector<std::string> Before = VisibilityOfEveryRow(View->Draw());
@@ -147,7 +147,7 @@ TEST_F(FRoleAnimLayoutTest, RandomStartSwitchesChangeNoRow)
 	}
 }
 
-TEST_F(FRoleAnimLayoutTest, ASwitchThatDiffersBetweenSelectedSpawnersShowsTheRow)
+TEST_F(RoleAnimLayoutTest, ASwitchThatDiffersBetweenSelectedSpawnersShowsTheRow)
 {
 	ABaseSpawn* On = SpawnSpawner();
 	ABaseSpawn* Off = SpawnSpawner();
@@ -163,7 +163,7 @@ TEST_F(FRoleAnimLayoutTest, ASwitchThatDiffersBetweenSelectedSpawnersShowsTheRow
 
 // In both forms the value has all 44 fields once; the reduced form leaves them to the standard
 // layout, directly under the value, each visible whatever its switch.
-TEST_F(FEditorModuleTest, RoleAnimDataShowsEachFieldOnceInTheLayoutOfTheForm)
+TEST_F(EditorModuleTest, RoleAnimDataShowsEachFieldOnceInTheLayoutOfTheForm)
 {
 	const FDetailsViewDrawing Drawing = OpenView({SpawnSpawner()})->Draw();
 	const FDetailNodeDrawing* Value = FindRow(Drawing, TEXT("RoleAnimData"));

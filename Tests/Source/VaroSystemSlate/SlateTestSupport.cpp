@@ -66,9 +66,9 @@ namespace VaroSlateTest
 		return FModuleManager::Get().LoadModule(EditorModuleName) != nullptr;
 	}
 
-	// ---- FEditorModuleTest -------------------------------------------------------------------------
+	// ---- EditorModuleTest -------------------------------------------------------------------------
 
-	void FEditorModuleTest::SetUp()
+	void EditorModuleTest::SetUp()
 	{
 		ProcessNewlyLoadedUObjects();
 		// As the editor starts: the game module, then the editor module, which loads the property
@@ -80,7 +80,7 @@ namespace VaroSlateTest
 		World = UWorld::CreateWorld(EWorldType::Editor, false);
 	}
 
-	void FEditorModuleTest::TearDown()
+	void EditorModuleTest::TearDown()
 	{
 		Views.Empty();
 		if (FModuleManager::Get().IsModuleLoaded(EditorModuleName))
@@ -98,19 +98,19 @@ namespace VaroSlateTest
 		CollectGarbage(RF_NoFlags);
 	}
 
-	FPropertyEditorModule& FEditorModuleTest::GetPropertyEditor() const
+	FPropertyEditorModule& EditorModuleTest::GetPropertyEditor() const
 	{
 		return FModuleManager::LoadModuleChecked<FPropertyEditorModule>(PropertyEditorName);
 	}
 
-	ABaseSpawn* FEditorModuleTest::SpawnSpawner(UClass* Class)
+	ABaseSpawn* EditorModuleTest::SpawnSpawner(UClass* Class)
 	{
 		// Apart from each other, so that no spawn is refused for overlapping.
 		const FVector Location(1000.f * World->PersistentLevel->Actors.Num(), 0.f, 0.f);
 		return World->SpawnActor<ABaseSpawn>(Class ? Class : ABaseSpawn::StaticClass(), FTransform(Location));
 	}
 
-	AActor* FEditorModuleTest::SpawnBuilding()
+	AActor* EditorModuleTest::SpawnBuilding()
 	{
 		if (!BuildingClass)
 		{
@@ -122,7 +122,7 @@ namespace VaroSlateTest
 		return World->SpawnActor<AActor>(BuildingClass, FTransform(Location));
 	}
 
-	TSharedRef<IDetailsView> FEditorModuleTest::OpenView(const TArray<UObject*>& Objects)
+	TSharedRef<IDetailsView> EditorModuleTest::OpenView(const TArray<UObject*>& Objects)
 	{
 		TSharedRef<IDetailsView> View = GetPropertyEditor().CreateDetailView(FDetailsViewArgs());
 		View->SetObjects(Objects);

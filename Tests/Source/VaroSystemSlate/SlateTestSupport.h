@@ -44,7 +44,7 @@ namespace VaroSlateTest
 
 	// The game module, the property editor and the editor module loaded, an editor world; views
 	// and world are closed and the modules this fixture loaded unloaded again at the end.
-	class FEditorModuleTest : public ::testing::Test
+	class EditorModuleTest : public ::testing::Test
 	{
 	protected:
 		void SetUp() override;

@@ -205,7 +205,7 @@ namespace
 												   : "other";
 	}
 
-	class FSpawnerLayoutUnitTest : public ::testing::Test
+	class SpawnerLayoutUnitTest : public ::testing::Test
 	{
 	protected:
 		void SetUp() override
@@ -248,7 +248,7 @@ namespace
 	};
 } // namespace
 
-TEST_F(FSpawnerLayoutUnitTest, AnInvalidTagHandleWarnsOnceAndHidesTheRowUntilTheTagLeavesAndReturns)
+TEST_F(SpawnerLayoutUnitTest, AnInvalidTagHandleWarnsOnceAndHidesTheRowUntilTheTagLeavesAndReturns)
 {
 	Customize();
 	ASSERT_EQ(Visibility("Square"), "Hidden");
@@ -283,7 +283,7 @@ TEST_F(FSpawnerLayoutUnitTest, AnInvalidTagHandleWarnsOnceAndHidesTheRowUntilThe
 	EXPECT_EQ(Warnings(), 2);
 }
 
-TEST_F(FSpawnerLayoutUnitTest, WithoutAnEditedObjectTheEvaluationChangesNothing)
+TEST_F(SpawnerLayoutUnitTest, WithoutAnEditedObjectTheEvaluationChangesNothing)
 {
 	Container.AddTag(SquareTag);
 	Customize();
@@ -302,7 +302,7 @@ TEST_F(FSpawnerLayoutUnitTest, WithoutAnEditedObjectTheEvaluationChangesNothing)
 	EXPECT_EQ(Warnings(), 0);
 }
 
-TEST_F(FSpawnerLayoutUnitTest, ANullFirstAddressHidesTheRowAndForgetsTheRecordedTags)
+TEST_F(SpawnerLayoutUnitTest, ANullFirstAddressHidesTheRowAndForgetsTheRecordedTags)
 {
 	Container.AddTag(SquareTag);
 	Customize();
@@ -321,7 +321,7 @@ TEST_F(FSpawnerLayoutUnitTest, ANullFirstAddressHidesTheRowAndForgetsTheRecorded
 	EXPECT_EQ(Warnings(), 0);
 }
 
-TEST_F(FSpawnerLayoutUnitTest, TheInitialEvaluationReadsOnlyTheFirstEditedObjectAndNeverNull)
+TEST_F(SpawnerLayoutUnitTest, TheInitialEvaluationReadsOnlyTheFirstEditedObjectAndNeverNull)
 {
 	for (const bool bFirstHoldsTheTag : {true, false})
 	{
@@ -345,7 +345,7 @@ TEST_F(FSpawnerLayoutUnitTest, TheInitialEvaluationReadsOnlyTheFirstEditedObject
 	}
 }
 
-TEST_F(FSpawnerLayoutUnitTest, TheTagSpelledInOtherLetterCaseRevealsTheRowAtOpeningAndOnChange)
+TEST_F(SpawnerLayoutUnitTest, TheTagSpelledInOtherLetterCaseRevealsTheRowAtOpeningAndOnChange)
 {
 	// A project whose tag list spells the tag only this way: the container's tag then carries this
 	// spelling, so the opening's comparison of the text sees the other letter case.
@@ -366,7 +366,7 @@ TEST_F(FSpawnerLayoutUnitTest, TheTagSpelledInOtherLetterCaseRevealsTheRowAtOpen
 	UGameplayTagsManager::ResetManager();
 }
 
-TEST_F(FSpawnerLayoutUnitTest, InvalidSelectorHandlesLeaveTheirCachesAtZeroAndBindNothing)
+TEST_F(SpawnerLayoutUnitTest, InvalidSelectorHandlesLeaveTheirCachesAtZeroAndBindNothing)
 {
 	if (bReducedForm)
 	{
@@ -386,7 +386,7 @@ TEST_F(FSpawnerLayoutUnitTest, InvalidSelectorHandlesLeaveTheirCachesAtZeroAndBi
 	EXPECT_EQ(Visibility("ForwardData"), "Collapsed");
 }
 
-TEST_F(FSpawnerLayoutUnitTest, CallbacksAndGettersOfAReleasedLayoutDoNothing)
+TEST_F(SpawnerLayoutUnitTest, CallbacksAndGettersOfAReleasedLayoutDoNothing)
 {
 	Customize();
 	FFakeRow* Square = Layout.Row("Square");
@@ -404,7 +404,7 @@ TEST_F(FSpawnerLayoutUnitTest, CallbacksAndGettersOfAReleasedLayoutDoNothing)
 	EXPECT_EQ(Visibility("Square"), "Hidden");
 }
 
-TEST(CacheTagHandle, ACopyInTheTableRefersToTheSamePropertyAndRowsButKeepsItsOwnFlag)
+TEST(CacheTagHandleTest, ACopyInTheTableRefersToTheSamePropertyAndRowsButKeepsItsOwnFlag)
 {
 	const FCacheTagHandle Empty;
 	EXPECT_FALSE(Empty.PropertyHandle.IsValid());

@@ -36,7 +36,7 @@ namespace
 {
 	using VaroTest::ToUtf8;
 
-	class FEngineClassesTest : public ::testing::Test
+	class EngineClassesTest : public ::testing::Test
 	{
 	protected:
 		static void SetUpTestSuite() { ProcessNewlyLoadedUObjects(); }
@@ -53,7 +53,7 @@ namespace
 	};
 } // namespace
 
-TEST_F(FEngineClassesTest, ClassesHaveTheirNamesBasesAndFlags)
+TEST_F(EngineClassesTest, ClassesHaveTheirNamesBasesAndFlags)
 {
 	const FClassRow Rows[] = {
 		{UActorComponent::StaticClass(), "ActorComponent", UObject::StaticClass(), true, true, "Engine"},
@@ -97,7 +97,7 @@ TEST_F(FEngineClassesTest, ClassesHaveTheirNamesBasesAndFlags)
 }
 
 // A new scene component sits at its parent's origin, unrotated, at unit scale.
-TEST_F(FEngineClassesTest, SceneComponentStartsAtTheIdentityTransform)
+TEST_F(EngineClassesTest, SceneComponentStartsAtTheIdentityTransform)
 {
 	const USceneComponent* Defaults = GetDefault<USceneComponent>();
 	ASSERT_NE(Defaults, nullptr);
@@ -117,7 +117,7 @@ TEST_F(FEngineClassesTest, SceneComponentStartsAtTheIdentityTransform)
 }
 
 // The reflected functions the game modules and Blueprints call: flags, parameters, metadata.
-TEST_F(FEngineClassesTest, EngineFunctionsAreReflected)
+TEST_F(EngineClassesTest, EngineFunctionsAreReflected)
 {
 	struct FFunctionRow
 	{
@@ -167,7 +167,7 @@ TEST_F(FEngineClassesTest, EngineFunctionsAreReflected)
 }
 
 // Spawn collision handling and mobility are reflected enums with the engine's names.
-TEST_F(FEngineClassesTest, EngineEnumsAndDefaultsAreReflected)
+TEST_F(EngineClassesTest, EngineEnumsAndDefaultsAreReflected)
 {
 	UEnum* Handling = StaticEnum<ESpawnActorCollisionHandlingMethod>();
 	ASSERT_NE(Handling, nullptr);

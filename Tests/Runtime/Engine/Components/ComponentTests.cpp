@@ -15,7 +15,7 @@
 
 // Components made in the constructor belong to the actor and are registered when it is spawned;
 // those of the class default object never are.
-TEST_F(FEngineTest, ConstructorComponentsBecomeTheActorsRegisteredComponents)
+TEST_F(EngineTest, ConstructorComponentsBecomeTheActorsRegisteredComponents)
 {
 	UWorld* World = MakeWorld();
 	AStaticMeshActor* Actor = World->SpawnActor<AStaticMeshActor>();
@@ -52,7 +52,7 @@ TEST_F(FEngineTest, ConstructorComponentsBecomeTheActorsRegisteredComponents)
 }
 
 // Each part of the transform follows its attachment rule; children follow their parent.
-TEST_F(FEngineTest, AttachmentRulesAndTransformsStayConsistent)
+TEST_F(EngineTest, AttachmentRulesAndTransformsStayConsistent)
 {
 	const FVector ParentLocation(100.0f, 0.0f, 0.0f);
 	const FRotator ParentRotation(0.0f, 90.0f, 0.0f);
@@ -110,7 +110,7 @@ TEST_F(FEngineTest, AttachmentRulesAndTransformsStayConsistent)
 }
 
 // Attachment refuses cycles and nothing; SetupAttachment joins the parent at registration.
-TEST_F(FEngineTest, AttachmentRefusesCyclesAndDefersSetupAttachment)
+TEST_F(EngineTest, AttachmentRefusesCyclesAndDefersSetupAttachment)
 {
 	UWorld* World = MakeWorld();
 	AActor* Actor = World->SpawnActor<AActor>();
@@ -137,7 +137,7 @@ TEST_F(FEngineTest, AttachmentRefusesCyclesAndDefersSetupAttachment)
 }
 
 // SetStaticMesh refuses the current mesh, and a static component's change once play has begun.
-TEST_F(FEngineTest, SetStaticMeshReportsWhetherTheMeshChanged)
+TEST_F(EngineTest, SetStaticMeshReportsWhetherTheMeshChanged)
 {
 	UStaticMesh* Cube = MakeAsset<UStaticMesh>(TEXT("/Game/Meshes/Cube"));
 	UStaticMesh* Sphere = MakeAsset<UStaticMesh>(TEXT("/Game/Meshes/Sphere"));
@@ -189,7 +189,7 @@ TEST_F(FEngineTest, SetStaticMeshReportsWhetherTheMeshChanged)
 }
 
 // A new skeletal mesh on a registered component sets the animation up again; bReinitPose resets the pose.
-TEST_F(FEngineTest, SetSkeletalMeshReinitialisesThePose)
+TEST_F(EngineTest, SetSkeletalMeshReinitialisesThePose)
 {
 	USkeletalMesh* Hero = MakeAsset<USkeletalMesh>(TEXT("/Game/Characters/Hero"));
 	USkeletalMesh* Villain = MakeAsset<USkeletalMesh>(TEXT("/Game/Characters/Villain"));
@@ -242,7 +242,7 @@ TEST_F(FEngineTest, SetSkeletalMeshReinitialisesThePose)
 }
 
 // Overlap events are a per-component switch; actor collision overrides the components' setting.
-TEST_F(FEngineTest, OverlapEventsAndCollisionSwitches)
+TEST_F(EngineTest, OverlapEventsAndCollisionSwitches)
 {
 	UWorld* World = MakeWorld();
 	AStaticMeshActor* MeshActor = World->SpawnActor<AStaticMeshActor>();

@@ -13,7 +13,7 @@
 #include "Host/OutputDeviceCapture.h"
 
 // A world context object leads to the world it is in: the world itself, its level, an actor, a component.
-TEST_F(FEngineTest, WorldContextObjectsLeadToTheirWorld)
+TEST_F(EngineTest, WorldContextObjectsLeadToTheirWorld)
 {
 	UWorld* World = MakeWorld();
 	AStaticMeshActor* Actor = World->SpawnActor<AStaticMeshActor>();
@@ -35,7 +35,7 @@ TEST_F(FEngineTest, WorldContextObjectsLeadToTheirWorld)
 }
 
 // Begin and finish a deferred spawn through the library: construction waits for the finish.
-TEST_F(FEngineTest, GameplayStaticsDeferredSpawn)
+TEST_F(EngineTest, GameplayStaticsDeferredSpawn)
 {
 	UWorld* World = MakeWorld();
 	APawn* Pawn = World->SpawnActor<APawn>();
@@ -65,7 +65,7 @@ TEST_F(FEngineTest, GameplayStaticsDeferredSpawn)
 }
 
 // The library's null paths: a null class is silent, a missing world warns once, null stays null.
-TEST_F(FEngineTest, GameplayStaticsNullPaths)
+TEST_F(EngineTest, GameplayStaticsNullPaths)
 {
 	UWorld* World = MakeWorld();
 	UStaticMesh* OutsideAnyWorld = MakeAsset<UStaticMesh>(TEXT("/Game/Meshes/Outside"));
@@ -101,7 +101,7 @@ TEST_F(FEngineTest, GameplayStaticsNullPaths)
 }
 
 // Persistent lines stay until flushed or expired; the others last one frame.
-TEST_F(FEngineTest, DebugLinesPersistAndFlush)
+TEST_F(EngineTest, DebugLinesPersistAndFlush)
 {
 	UWorld* World = MakeWorld();
 	AStaticMeshActor* Actor = World->SpawnActor<AStaticMeshActor>();
@@ -137,7 +137,7 @@ TEST_F(FEngineTest, DebugLinesPersistAndFlush)
 }
 
 // The engine object knows the worlds it was told about.
-TEST_F(FEngineTest, EngineKnowsInformedWorlds)
+TEST_F(EngineTest, EngineKnowsInformedWorlds)
 {
 	UWorld* World = UWorld::CreateWorld(EWorldType::Game, true);
 	Worlds.Add(World);

@@ -11,7 +11,7 @@
 
 // Destroy ends play, calls Destroyed once, leaves the level and kills actor and components;
 // a second Destroy is harmless.
-TEST_F(FEngineTest, DestroyRemovesTheActorFromItsLevelOnce)
+TEST_F(EngineTest, DestroyRemovesTheActorFromItsLevelOnce)
 {
 	UWorld* World = MakeWorld();
 	World->BeginPlay();
@@ -43,7 +43,7 @@ TEST_F(FEngineTest, DestroyRemovesTheActorFromItsLevelOnce)
 }
 
 // A destroy that asks for it marks the level's package dirty; one that does not leaves it clean.
-TEST_F(FEngineTest, DestroyMarksTheLevelModifiedWhenAsked)
+TEST_F(EngineTest, DestroyMarksTheLevelModifiedWhenAsked)
 {
 	struct FRow
 	{
@@ -65,7 +65,7 @@ TEST_F(FEngineTest, DestroyMarksTheLevelModifiedWhenAsked)
 }
 
 // Without a world there is nothing to destroy through: a warning, false.
-TEST_F(FEngineTest, DestroyOutsideAWorldWarnsAndFails)
+TEST_F(EngineTest, DestroyOutsideAWorldWarnsAndFails)
 {
 	UPackage* Package = CreatePackage(TEXT("/Temp/EngineTests_NoWorld"));
 	AStaticMeshActor* Actor = NewObject<AStaticMeshActor>(Package);
@@ -79,7 +79,7 @@ TEST_F(FEngineTest, DestroyOutsideAWorldWarnsAndFails)
 
 // The garbage collector frees destroyed actors and clears reflected references to them;
 // array entries become null but stay.
-TEST_F(FEngineTest, GarbageCollectionFreesDestroyedActorsAndClearsReferences)
+TEST_F(EngineTest, GarbageCollectionFreesDestroyedActorsAndClearsReferences)
 {
 	UWorld* World = MakeWorld();
 	AStaticMeshActor* Doomed = World->SpawnActor<AStaticMeshActor>();
@@ -106,7 +106,7 @@ TEST_F(FEngineTest, GarbageCollectionFreesDestroyedActorsAndClearsReferences)
 }
 
 // The level keeps the spawn order of its remaining actors through removals and compaction.
-TEST_F(FEngineTest, LevelActorsKeepTheirOrderThroughRemovals)
+TEST_F(EngineTest, LevelActorsKeepTheirOrderThroughRemovals)
 {
 	UWorld* World = MakeWorld();
 	ULevel* Level = World->PersistentLevel;
@@ -169,7 +169,7 @@ TEST_F(FEngineTest, LevelActorsKeepTheirOrderThroughRemovals)
 }
 
 // Destroying the world ends play and leaves everything in it to the collector.
-TEST_F(FEngineTest, DestroyWorldEndsPlayAndFreesTheWorld)
+TEST_F(EngineTest, DestroyWorldEndsPlayAndFreesTheWorld)
 {
 	UWorld* World = MakeWorld();
 	World->BeginPlay();

@@ -14,7 +14,7 @@
 
 namespace
 {
-	TEST_F(FEngineTest, ObjectsFindTheirWorldThroughTheirOuters)
+	TEST_F(EngineTest, ObjectsFindTheirWorldThroughTheirOuters)
 	{
 		UWorld* World = MakeWorld();
 		ATestBoxActor* Actor = World->SpawnActor<ATestBoxActor>();
@@ -32,7 +32,7 @@ namespace
 		EXPECT_EQ(GetDefault<ATestBoxActor>()->GetWorld(), nullptr);
 	}
 
-	TEST_F(FEngineTest, HiddenActorsAndTags)
+	TEST_F(EngineTest, HiddenActorsAndTags)
 	{
 		UWorld* World = MakeWorld();
 		ATestBoxActor* Actor = World->SpawnActor<ATestBoxActor>();
@@ -55,7 +55,7 @@ namespace
 		EXPECT_FALSE(Actor->ActorHasTag(NAME_None));
 	}
 
-	TEST_F(FEngineTest, LifeSpansRunOnWorldTime)
+	TEST_F(EngineTest, LifeSpansRunOnWorldTime)
 	{
 		UWorld* World = MakeWorld();
 		World->BeginPlay();
@@ -93,7 +93,7 @@ namespace
 		EXPECT_TRUE(Timed->IsActorBeingDestroyed());
 	}
 
-	TEST_F(FEngineTest, ShapeComponentsBlockSpawnsWithTheirBounds)
+	TEST_F(EngineTest, ShapeComponentsBlockSpawnsWithTheirBounds)
 	{
 		UWorld* World = MakeWorld();
 		ATestBoxActor* Blocker = World->SpawnActor<ATestBoxActor>();
@@ -141,7 +141,7 @@ namespace
 		EXPECT_NE(World->SpawnActor(AStaticMeshActor::StaticClass(), &Origin, nullptr, Parameters), nullptr);
 	}
 
-	TEST_F(FEngineTest, ShapesOverlapWhatTheirBoundsReach)
+	TEST_F(EngineTest, ShapesOverlapWhatTheirBoundsReach)
 	{
 		UWorld* World = MakeWorld();
 		ATestBoxActor* First = World->SpawnActor<ATestBoxActor>(FVector(0.0f, 0.0f, 0.0f), FRotator::ZeroRotator);
@@ -188,7 +188,7 @@ namespace
 		EXPECT_FALSE(First->IsOverlappingActor(Near));
 	}
 
-	TEST_F(FEngineTest, HitResultsStartEmptyAndNameWhatWasHit)
+	TEST_F(EngineTest, HitResultsStartEmptyAndNameWhatWasHit)
 	{
 		UWorld* World = MakeWorld();
 		ATestBoxActor* Actor = World->SpawnActor<ATestBoxActor>();
@@ -229,7 +229,7 @@ namespace
 		EXPECT_EQ(Hit.GetActor(), nullptr);
 	}
 
-	TEST(GameplayMath, EasingRunsFromAToB)
+	TEST(GameplayMathTest, EasingRunsFromAToB)
 	{
 		using FEase = float (*)(float);
 		struct FEaseCase
@@ -275,7 +275,7 @@ namespace
 		EXPECT_FLOAT_EQ(FMath::InterpStep(0.0f, 9.0f, 0.7f, 1), 0.0f);
 	}
 
-	TEST_F(FEngineTest, FloatCurvesEvaluateTheirKeys)
+	TEST_F(EngineTest, FloatCurvesEvaluateTheirKeys)
 	{
 		UCurveFloat* Curve = NewObject<UCurveFloat>();
 		EXPECT_FLOAT_EQ(Curve->GetFloatValue(3.0f), 0.0f);
@@ -312,7 +312,7 @@ namespace
 		EXPECT_FLOAT_EQ(Curve->GetFloatValue(0.0f), 20.0f);
 	}
 
-	TEST_F(FEngineTest, OnScreenMessagesGoToTheLog)
+	TEST_F(EngineTest, OnScreenMessagesGoToTheLog)
 	{
 		UEngine* Engine = UEngine::GetOrCreateEngine();
 		ASSERT_NE(Engine, nullptr);
@@ -326,7 +326,7 @@ namespace
 		EXPECT_FALSE(Engine->OnScreenDebugMessageExists(7));
 	}
 
-	TEST(GameplayCore, EmptyFunctionsEqualNull)
+	TEST(GameplayCoreTest, EmptyFunctionsEqualNull)
 	{
 		TFunction<int32(int32)> Function;
 		EXPECT_TRUE(Function == nullptr);
@@ -340,7 +340,7 @@ namespace
 		EXPECT_GT(FName::StringBufferSize, uint32(NAME_SIZE));
 	}
 
-	TEST_F(FEngineTest, EditorGraphsAreReflectedObjects)
+	TEST_F(EngineTest, EditorGraphsAreReflectedObjects)
 	{
 		UClass* Graph = UEdGraph::StaticClass();
 		ASSERT_NE(Graph, nullptr);

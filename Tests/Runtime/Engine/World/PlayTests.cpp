@@ -6,7 +6,7 @@
 #include <functional>
 
 // World BeginPlay reaches every actor and its registered components, once; later spawns begin at once.
-TEST_F(FEngineTest, BeginPlayReachesActorsAndComponents)
+TEST_F(EngineTest, BeginPlayReachesActorsAndComponents)
 {
 	UWorld* World = MakeWorld();
 	ATestTickActor* Early = World->SpawnActor<ATestTickActor>();
@@ -40,7 +40,7 @@ TEST_F(FEngineTest, BeginPlayReachesActorsAndComponents)
 }
 
 // Enabled tick functions of ticking classes run with the frame's delta; the others do not.
-TEST_F(FEngineTest, TickRunsEnabledTickFunctions)
+TEST_F(EngineTest, TickRunsEnabledTickFunctions)
 {
 	struct FRow
 	{
@@ -90,7 +90,7 @@ TEST_F(FEngineTest, TickRunsEnabledTickFunctions)
 }
 
 // Nothing ticks before play begins, and a class that can never tick ignores SetActorTickEnabled.
-TEST_F(FEngineTest, OnlyPlayingActorsOfTickingClassesTick)
+TEST_F(EngineTest, OnlyPlayingActorsOfTickingClassesTick)
 {
 	UWorld* World = MakeWorld();
 	ATestTickActor* Ticking = World->SpawnActor<ATestTickActor>();
@@ -113,7 +113,7 @@ TEST_F(FEngineTest, OnlyPlayingActorsOfTickingClassesTick)
 
 // A tick function that can ever run is enabled from the start, before anything registers it, unless
 // it starts disabled; what it is switched to before play is what registration at begin play keeps.
-TEST_F(FEngineTest, TickStateBeforePlayIsWhatPlayStartsWith)
+TEST_F(EngineTest, TickStateBeforePlayIsWhatPlayStartsWith)
 {
 	struct FRow
 	{
@@ -186,7 +186,7 @@ TEST_F(FEngineTest, TickStateBeforePlayIsWhatPlayStartsWith)
 }
 
 // A tick interval gathers the frames' time into one tick.
-TEST_F(FEngineTest, TickIntervalGathersFrames)
+TEST_F(EngineTest, TickIntervalGathersFrames)
 {
 	UWorld* World = MakeWorld();
 	ATestTickActor* Actor = World->SpawnActor<ATestTickActor>();
@@ -203,7 +203,7 @@ TEST_F(FEngineTest, TickIntervalGathersFrames)
 }
 
 // Game time follows the ticks and stands still while paused; real time always runs.
-TEST_F(FEngineTest, WorldClocksFollowTheTicks)
+TEST_F(EngineTest, WorldClocksFollowTheTicks)
 {
 	UWorld* World = MakeWorld();
 	World->BeginPlay();

@@ -24,7 +24,7 @@ namespace
 } // namespace
 
 // Every overload hands its transform to the actor's root component, and the actor reports it.
-TEST_F(FEngineTest, EverySpawnOverloadPlacesTheRootComponent)
+TEST_F(EngineTest, EverySpawnOverloadPlacesTheRootComponent)
 {
 	UWorld* World = MakeWorld();
 	UClass* Class = AStaticMeshActor::StaticClass();
@@ -84,7 +84,7 @@ TEST_F(FEngineTest, EverySpawnOverloadPlacesTheRootComponent)
 }
 
 // An actor without a root component keeps the spawn transform itself.
-TEST_F(FEngineTest, ActorWithoutRootComponentKeepsItsSpawnTransform)
+TEST_F(EngineTest, ActorWithoutRootComponentKeepsItsSpawnTransform)
 {
 	UWorld* World = MakeWorld();
 	const FTransform Placed(SpawnRotation, SpawnLocation, FVector(1.0f, 2.0f, 3.0f));
@@ -99,7 +99,7 @@ TEST_F(FEngineTest, ActorWithoutRootComponentKeepsItsSpawnTransform)
 }
 
 // World package, world, persistent level and actor nest as in the engine, which gives the paths.
-TEST_F(FEngineTest, ActorsLiveInThePersistentLevelOfTheirWorld)
+TEST_F(EngineTest, ActorsLiveInThePersistentLevelOfTheirWorld)
 {
 	UWorld* World = MakeWorld(EWorldType::Editor);
 	UPackage* Package = World->GetOutermost();
@@ -130,7 +130,7 @@ TEST_F(FEngineTest, ActorsLiveInThePersistentLevelOfTheirWorld)
 }
 
 // Unique names count per class; a requested name that is taken follows the name mode.
-TEST_F(FEngineTest, SpawnNamesFollowTheNameMode)
+TEST_F(EngineTest, SpawnNamesFollowTheNameMode)
 {
 	UWorld* World = MakeWorld();
 	AStaticMeshActor* First = World->SpawnActor<AStaticMeshActor>();
@@ -176,7 +176,7 @@ TEST_F(FEngineTest, SpawnNamesFollowTheNameMode)
 
 // Two actors at one place: the handling method decides, the override beats the class default,
 // and an actor whose collision is off blocks nothing.
-TEST_F(FEngineTest, CollisionHandlingDecidesWhetherABlockedSpawnHappens)
+TEST_F(EngineTest, CollisionHandlingDecidesWhetherABlockedSpawnHappens)
 {
 	using EMethod = ESpawnActorCollisionHandlingMethod;
 	struct FRow
@@ -237,7 +237,7 @@ TEST_F(FEngineTest, CollisionHandlingDecidesWhetherABlockedSpawnHappens)
 }
 
 // Each refusal returns null and writes exactly one LogSpawn warning.
-TEST_F(FEngineTest, RefusedSpawnsReturnNullWithOneWarning)
+TEST_F(EngineTest, RefusedSpawnsReturnNullWithOneWarning)
 {
 	UWorld* World = MakeWorld();
 	UWorld* TornDown = MakeWorld();
@@ -277,7 +277,7 @@ TEST_F(FEngineTest, RefusedSpawnsReturnNullWithOneWarning)
 }
 
 // Construction runs at FinishSpawning, once, and sees what was set in between.
-TEST_F(FEngineTest, DeferredSpawnConstructsAtFinishSpawning)
+TEST_F(EngineTest, DeferredSpawnConstructsAtFinishSpawning)
 {
 	UWorld* World = MakeWorld();
 	const FTransform Begin(FRotator::ZeroRotator, FVector(10.0f, 0.0f, 0.0f));
@@ -315,7 +315,7 @@ TEST_F(FEngineTest, DeferredSpawnConstructsAtFinishSpawning)
 }
 
 // A deferred actor in a playing world begins play when its spawn finishes, not before.
-TEST_F(FEngineTest, DeferredSpawnBeginsPlayAtFinishSpawning)
+TEST_F(EngineTest, DeferredSpawnBeginsPlayAtFinishSpawning)
 {
 	UWorld* World = MakeWorld();
 	ATestTickActor* BeforePlay = World->SpawnActorDeferred<ATestTickActor>(ATestTickActor::StaticClass(), FTransform::Identity);
@@ -333,7 +333,7 @@ TEST_F(FEngineTest, DeferredSpawnBeginsPlayAtFinishSpawning)
 }
 
 // Template, owner and instigator reach the new actor.
-TEST_F(FEngineTest, SpawnParametersReachTheActor)
+TEST_F(EngineTest, SpawnParametersReachTheActor)
 {
 	UWorld* World = MakeWorld();
 	ATestConstructionActor* Template = World->SpawnActor<ATestConstructionActor>();

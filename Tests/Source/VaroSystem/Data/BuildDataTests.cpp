@@ -18,7 +18,7 @@ namespace
 	}
 } // namespace
 
-TEST(BuildData, EnumsMatchTheirDeclarations)
+TEST(BuildDataTest, EnumsMatchTheirDeclarations)
 {
 	const FEnumCase Cases[] = {
 		{"EBuildType", StaticEnum<EBuildType>(), "建筑数据",
@@ -39,7 +39,7 @@ TEST(BuildData, EnumsMatchTheirDeclarations)
 }
 
 // The transforms and the nested struct have tests of their own below.
-TEST(BuildData, StructsMatchTheirDeclarations)
+TEST(BuildDataTest, StructsMatchTheirDeclarations)
 {
 	const FStructCase Cases[] = {
 		{"BuildInfromation_Normal", FBuildInfromation_Normal::StaticStruct(), "建筑Item信息", false,
@@ -72,7 +72,7 @@ TEST(BuildData, StructsMatchTheirDeclarations)
 }
 
 // Both transforms default to a zero scale, not the usual unit scale.
-TEST(BuildData, TransformsStartWithoutRotationTranslationOrScale)
+TEST(BuildDataTest, TransformsStartWithoutRotationTranslationOrScale)
 {
 	const FStructValue Value(FBuildInfromation_Normal::StaticStruct());
 	{
@@ -85,7 +85,7 @@ TEST(BuildData, TransformsStartWithoutRotationTranslationOrScale)
 	}
 }
 
-TEST(BuildData, NestedNormalDataEqualsAStandaloneOne)
+TEST(BuildDataTest, NestedNormalDataEqualsAStandaloneOne)
 {
 	const UScriptStruct* NormalStruct = FBuildInfromation_Normal::StaticStruct();
 	const FStructValue BuildData(FBuildDataCpp::StaticStruct());
@@ -99,7 +99,7 @@ TEST(BuildData, NestedNormalDataEqualsAStandaloneOne)
 
 // Stored data holds a value property by property, enums by enumerator name; a saved diffusion
 // value loads back unchanged.
-TEST(BuildData, SavedDiffusionValueLoadsBack)
+TEST(BuildDataTest, SavedDiffusionValueLoadsBack)
 {
 	const UScriptStruct* Struct = FBuildDataCpp::StaticStruct();
 	const FStructValue Saved(Struct);
@@ -121,7 +121,7 @@ TEST(BuildData, SavedDiffusionValueLoadsBack)
 }
 
 // The editor module's build-data layout looks these three members up by name.
-TEST(BuildData, ChildLookupsSucceedOnlyUnderTheDeclaredNames)
+TEST(BuildDataTest, ChildLookupsSucceedOnlyUnderTheDeclaredNames)
 {
 	const UScriptStruct* Struct = FBuildDataCpp::StaticStruct();
 	for (const TCHAR* Name : {TEXT("BuildType"), TEXT("Diffusion"), TEXT("BuildNormaData")})

@@ -6,7 +6,7 @@
 
 using namespace VaroTest;
 
-TEST(QueueData, EnumsMatchTheirDeclarations)
+TEST(QueueDataTest, EnumsMatchTheirDeclarations)
 {
 	const FEnumCase Cases[] = {
 		{"EPreviewType", StaticEnum<EPreviewType>(), "//预览的类型",
@@ -30,7 +30,7 @@ TEST(QueueData, EnumsMatchTheirDeclarations)
 	}
 }
 
-TEST(QueueData, SquareQueueMatchesItsDeclaration)
+TEST(QueueDataTest, SquareQueueMatchesItsDeclaration)
 {
 	// Plain data: every field starts at zero, without a constructor of its own.
 	ExpectStructMatches({"SquareQueue", FSquareQueue::StaticStruct(), nullptr, false,

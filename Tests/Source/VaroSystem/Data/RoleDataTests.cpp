@@ -12,7 +12,7 @@ namespace
 	const EPropertyFlags BlueprintOnly = CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
 } // namespace
 
-TEST(RoleData, RoleStateMatchesItsDeclaration)
+TEST(RoleDataTest, RoleStateMatchesItsDeclaration)
 {
 	ExpectEnumMatches({"ERoleStateCpp", StaticEnum<ERoleStateCpp>(), nullptr,
 		{
@@ -31,7 +31,7 @@ TEST(RoleData, RoleStateMatchesItsDeclaration)
 }
 
 // Every switch starts false and every speed, the maximum speeds included, starts at 1.
-TEST(RoleData, RoleAnimDataMatchesItsDeclaration)
+TEST(RoleDataTest, RoleAnimDataMatchesItsDeclaration)
 {
 	ExpectStructMatches({"RoleAnimData", FRoleAnimData::StaticStruct(), nullptr, false,
 		{
@@ -82,7 +82,7 @@ TEST(RoleData, RoleAnimDataMatchesItsDeclaration)
 		}});
 }
 
-TEST(RoleData, RoleAttributeMatchesItsDeclaration)
+TEST(RoleDataTest, RoleAttributeMatchesItsDeclaration)
 {
 	ExpectStructMatches({"RoleAttribute", FRoleAttribute::StaticStruct(), "角色属性", false,
 		{
@@ -93,7 +93,7 @@ TEST(RoleData, RoleAttributeMatchesItsDeclaration)
 		}});
 }
 
-TEST(RoleData, CopyingAnAttributeCopiesItsEventsDeeply)
+TEST(RoleDataTest, CopyingAnAttributeCopiesItsEventsDeeply)
 {
 	const UScriptStruct* Struct = FRoleAttribute::StaticStruct();
 	const FStructValue Source(Struct);
@@ -119,7 +119,7 @@ TEST(RoleData, CopyingAnAttributeCopiesItsEventsDeeply)
 }
 
 // Levels store an enum value by enumerator name; both spellings load back to the same value.
-TEST(RoleData, RoleStateLoadsFromItsStoredName)
+TEST(RoleDataTest, RoleStateLoadsFromItsStoredName)
 {
 	const FProperty* Property = FindFProperty<FProperty>(FRoleAttribute::StaticStruct(), TEXT("RoleStateCpp"));
 	ASSERT_NE(Property, nullptr);
@@ -135,7 +135,7 @@ TEST(RoleData, RoleStateLoadsFromItsStoredName)
 }
 
 // The editor module and stored data find these members by name; the names are spelled as declared.
-TEST(RoleData, ChildLookupsSucceedOnlyUnderTheDeclaredNames)
+TEST(RoleDataTest, ChildLookupsSucceedOnlyUnderTheDeclaredNames)
 {
 	const UScriptStruct* Struct = FRoleAttribute::StaticStruct();
 	EXPECT_NE(FindFProperty<FProperty>(Struct, TEXT("EvetnID")), nullptr);

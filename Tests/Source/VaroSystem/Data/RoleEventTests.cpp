@@ -12,7 +12,7 @@ namespace
 	const EPropertyFlags InstancedComponent = EditAndBlueprint | CPF_InstancedReference | CPF_ExportObject;
 } // namespace
 
-TEST(RoleEvent, RoleEventMatchesItsDeclaration)
+TEST(RoleEventTest, RoleEventMatchesItsDeclaration)
 {
 	ExpectEnumMatches({"ERoleEventCpp", StaticEnum<ERoleEventCpp>(), "事件\n//角色事件",
 		{
@@ -22,7 +22,7 @@ TEST(RoleEvent, RoleEventMatchesItsDeclaration)
 		}});
 }
 
-TEST(RoleEvent, EventStructsMatchTheirDeclarations)
+TEST(RoleEventTest, EventStructsMatchTheirDeclarations)
 {
 	const FStructCase Cases[] = {
 		{"RoleEvent_Forward", FRoleEvent_Forward::StaticStruct(), "单纯往前走数据", false,
@@ -44,7 +44,7 @@ TEST(RoleEvent, EventStructsMatchTheirDeclarations)
 	}
 }
 
-TEST(RoleEvent, SplineComponentIsEditedInlineAsASplineComponent)
+TEST(RoleEventTest, SplineComponentIsEditedInlineAsASplineComponent)
 {
 	const FObjectProperty* Property
 		= CastField<FObjectProperty>(FindFProperty<FProperty>(FRoleEvent_SplineMove::StaticStruct(), TEXT("SplineComponent")));

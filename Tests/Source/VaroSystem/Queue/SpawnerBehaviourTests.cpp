@@ -37,7 +37,7 @@ namespace
 		bool bInActors = false;
 	};
 
-	class FSpawnerTest : public ::testing::Test
+	class SpawnerTest : public ::testing::Test
 	{
 	protected:
 		void SetUp() override
@@ -90,7 +90,7 @@ namespace
 	const FTransform SlotTransform(FRotator(0.f, 45.f, 0.f), FVector(300.f, -200.f, 10.f));
 } // namespace
 
-TEST_F(FSpawnerTest, StaticMeshPreviewIsTrackedWithCollisionAndOverlapsOff)
+TEST_F(SpawnerTest, StaticMeshPreviewIsTrackedWithCollisionAndOverlapsOff)
 {
 	for (const bool bWithMesh : {false, true})
 	{
@@ -114,7 +114,7 @@ TEST_F(FSpawnerTest, StaticMeshPreviewIsTrackedWithCollisionAndOverlapsOff)
 	EXPECT_EQ(Spawner->RuntimeTransforms.Num(), 0);
 }
 
-TEST_F(FSpawnerTest, SkeletalMeshPreviewSetsItsMeshAfterOverlapsAndReinitialisesThePose)
+TEST_F(SpawnerTest, SkeletalMeshPreviewSetsItsMeshAfterOverlapsAndReinitialisesThePose)
 {
 	Spawner->PreviewType = EPreviewType::E_Preview_SkeletalMesh;
 	Spawner->PreviewSkeletalMesh = CreateInMemoryAsset<USkeletalMesh>(TEXT("/Game/Tests/SK_Soldier"));
@@ -135,7 +135,7 @@ TEST_F(FSpawnerTest, SkeletalMeshPreviewSetsItsMeshAfterOverlapsAndReinitialises
 	EXPECT_FALSE(IsValid(Actor));
 }
 
-TEST_F(FSpawnerTest, ActorClassPreviewOfATickingClassHasTickAndCollisionOff)
+TEST_F(SpawnerTest, ActorClassPreviewOfATickingClassHasTickAndCollisionOff)
 {
 	Spawner->PreviewType = EPreviewType::E_Preview_ActorClass;
 	// The spawner itself is a class that ticks.
@@ -150,7 +150,7 @@ TEST_F(FSpawnerTest, ActorClassPreviewOfATickingClassHasTickAndCollisionOff)
 	EXPECT_EQ(Log.LastActor, Actor);
 }
 
-TEST_F(FSpawnerTest, PreviewSpawnLastSeesTheNewActorInItsArray)
+TEST_F(SpawnerTest, PreviewSpawnLastSeesTheNewActorInItsArray)
 {
 	struct FCase
 	{
@@ -180,7 +180,7 @@ TEST_F(FSpawnerTest, PreviewSpawnLastSeesTheNewActorInItsArray)
 	}
 }
 
-TEST_F(FSpawnerTest, ActorClassPreviewsNeverTickInTheEditorOrDuringPlay)
+TEST_F(SpawnerTest, ActorClassPreviewsNeverTickInTheEditorOrDuringPlay)
 {
 	// A ticking class that counts its ticks through the Blueprint tick event.
 	int32 Ticks = 0;
@@ -235,7 +235,7 @@ TEST_F(FSpawnerTest, ActorClassPreviewsNeverTickInTheEditorOrDuringPlay)
 	FScriptClassBuilder::RemoveScriptClass(Counting);
 }
 
-TEST_F(FSpawnerTest, RefusedSpawnsAddNothingAndRaiseNothing)
+TEST_F(SpawnerTest, RefusedSpawnsAddNothingAndRaiseNothing)
 {
 	// An actor with collision that blocks the slot.
 	AStaticMeshActor* Blocker = World->SpawnActor<AStaticMeshActor>(AStaticMeshActor::StaticClass(), SlotTransform);
@@ -275,7 +275,7 @@ TEST_F(FSpawnerTest, RefusedSpawnsAddNothingAndRaiseNothing)
 	FScriptClassBuilder::RemoveScriptClass(Careful);
 }
 
-TEST_F(FSpawnerTest, SpawningTwiceAtOnePlaceGivesTwoActorsWhenTheClassAllowsIt)
+TEST_F(SpawnerTest, SpawningTwiceAtOnePlaceGivesTwoActorsWhenTheClassAllowsIt)
 {
 	Spawner->SpawnPreviewActor(SlotTransform);
 	Spawner->SpawnPreviewActor(SlotTransform);
@@ -284,7 +284,7 @@ TEST_F(FSpawnerTest, SpawningTwiceAtOnePlaceGivesTwoActorsWhenTheClassAllowsIt)
 	EXPECT_EQ(Log.Calls, 2);
 }
 
-TEST_F(FSpawnerTest, ClearPreviewActorRemovesEveryKindAndSkipsEmptyOrDeletedEntries)
+TEST_F(SpawnerTest, ClearPreviewActorRemovesEveryKindAndSkipsEmptyOrDeletedEntries)
 {
 	Spawner->RuntimeTransforms = {SlotTransform, FTransform::Identity};
 	Spawner->SpawnPreviewActor(SlotTransform);
@@ -320,7 +320,7 @@ TEST_F(FSpawnerTest, ClearPreviewActorRemovesEveryKindAndSkipsEmptyOrDeletedEntr
 	EXPECT_EQ(Spawner->RuntimeTransforms.Num(), 2);
 }
 
-TEST_F(FSpawnerTest, ClearPreviewTransformLeavesThePreviews)
+TEST_F(SpawnerTest, ClearPreviewTransformLeavesThePreviews)
 {
 	Spawner->RuntimeTransforms = {SlotTransform};
 	Spawner->SpawnPreviewActor(SlotTransform);
@@ -331,7 +331,7 @@ TEST_F(FSpawnerTest, ClearPreviewTransformLeavesThePreviews)
 	EXPECT_TRUE(IsValid(Spawner->RuntimeStaticMeshActors[0]));
 }
 
-TEST_F(FSpawnerTest, BeginPlaySpawnsNothingByItself)
+TEST_F(SpawnerTest, BeginPlaySpawnsNothingByItself)
 {
 	Spawner->PreviewIsBeginPlaySpawn = true;
 	World->BeginPlay();
@@ -341,7 +341,7 @@ TEST_F(FSpawnerTest, BeginPlaySpawnsNothingByItself)
 	EXPECT_EQ(CountLevelActors(AActor::StaticClass()), 1);
 }
 
-TEST_F(FSpawnerTest, NativeEventsDispatchToTheMostDerivedBody)
+TEST_F(SpawnerTest, NativeEventsDispatchToTheMostDerivedBody)
 {
 	// Without an override the layout rule does nothing.
 	Spawner->PreviewSpawnRule();
@@ -374,7 +374,7 @@ TEST_F(FSpawnerTest, NativeEventsDispatchToTheMostDerivedBody)
 	FScriptClassBuilder::RemoveScriptClass(Layout);
 }
 
-TEST_F(FSpawnerTest, SquareSpawnerBehavesAsTheBaseSpawner)
+TEST_F(SpawnerTest, SquareSpawnerBehavesAsTheBaseSpawner)
 {
 	ASquareSpawn* Square = World->SpawnActor<ASquareSpawn>(ASquareSpawn::StaticClass(), FTransform::Identity);
 	ASSERT_NE(Square, nullptr);
@@ -388,7 +388,7 @@ TEST_F(FSpawnerTest, SquareSpawnerBehavesAsTheBaseSpawner)
 	EXPECT_EQ(Square->RuntimeTransforms.Num(), 0);
 }
 
-TEST_F(FSpawnerTest, DeferredSpawnLetsConstructionSeeValuesSetBeforeFinishing)
+TEST_F(SpawnerTest, DeferredSpawnLetsConstructionSeeValuesSetBeforeFinishing)
 {
 	int32 SeenMarker = -1;
 	int32* Seen = &SeenMarker;
@@ -413,7 +413,7 @@ TEST_F(FSpawnerTest, DeferredSpawnLetsConstructionSeeValuesSetBeforeFinishing)
 	FScriptClassBuilder::RemoveScriptClass(Marked);
 }
 
-TEST_F(FSpawnerTest, DeferredSpawnLeavesCollisionHandlingToTheClass)
+TEST_F(SpawnerTest, DeferredSpawnLeavesCollisionHandlingToTheClass)
 {
 	// An actor with collision that blocks the place.
 	ASSERT_NE(World->SpawnActor<AStaticMeshActor>(AStaticMeshActor::StaticClass(), SlotTransform), nullptr);
@@ -449,7 +449,7 @@ TEST_F(FSpawnerTest, DeferredSpawnLeavesCollisionHandlingToTheClass)
 	}
 }
 
-TEST_F(FSpawnerTest, DeferredSpawnNullPathsReturnNullWithoutReportsOfTheirOwn)
+TEST_F(SpawnerTest, DeferredSpawnNullPathsReturnNullWithoutReportsOfTheirOwn)
 {
 	FOutputDeviceCapture Capture;
 	AActor* Actor = UVaroLibrary::BeginSpawnActor(Spawner, nullptr, FTransform::Identity);
@@ -459,7 +459,7 @@ TEST_F(FSpawnerTest, DeferredSpawnNullPathsReturnNullWithoutReportsOfTheirOwn)
 	EXPECT_EQ(Capture.Count(ELogVerbosity::Error), 0);
 }
 
-TEST_F(FSpawnerTest, ArrowComponentTicksWithoutChangingAnything)
+TEST_F(SpawnerTest, ArrowComponentTicksWithoutChangingAnything)
 {
 	UVaroArrowComponent* Arrow = NewObject<UVaroArrowComponent>(Spawner);
 	Arrow->SetRelativeLocation(FVector(10.f, 20.f, 30.f));
@@ -480,7 +480,7 @@ TEST_F(FSpawnerTest, ArrowComponentTicksWithoutChangingAnything)
 	EXPECT_TRUE(Spawner->GetActorTransform().Equals(OwnerBefore));
 }
 
-TEST_F(FSpawnerTest, ClearDebugLineFlushesTheWorldsPersistentLines)
+TEST_F(SpawnerTest, ClearDebugLineFlushesTheWorldsPersistentLines)
 {
 	DrawDebugLine(World, FVector(0.f, 0.f, 0.f), FVector(100.f, 0.f, 0.f), FColor::Red, true);
 	DrawDebugLine(World, FVector(0.f, 0.f, 0.f), FVector(0.f, 100.f, 0.f), FColor::Green, true);

@@ -45,7 +45,7 @@ namespace
 	}
 } // namespace
 
-TEST(BaseSpawn, PropertiesMatchTheirDeclarations)
+TEST(BaseSpawnTest, PropertiesMatchTheirDeclarations)
 {
 	const UClass* Class = ABaseSpawn::StaticClass();
 	const UObject* Defaults = Class->GetDefaultObject();
@@ -96,7 +96,7 @@ TEST(BaseSpawn, PropertiesMatchTheirDeclarations)
 	}
 }
 
-TEST(BaseSpawn, ClassIsABlueprintableActorHoldingInstancedReferences)
+TEST(BaseSpawnTest, ClassIsABlueprintableActorHoldingInstancedReferences)
 {
 	const UClass* Class = ABaseSpawn::StaticClass();
 	EXPECT_EQ(ToUtf8(Class->GetName()), "BaseSpawn");
@@ -112,7 +112,7 @@ TEST(BaseSpawn, ClassIsABlueprintableActorHoldingInstancedReferences)
 	EXPECT_TRUE(GetDefault<ABaseSpawn>()->PrimaryActorTick.bCanEverTick);
 }
 
-TEST(BaseSpawn, FunctionsMatchTheirDeclarations)
+TEST(BaseSpawnTest, FunctionsMatchTheirDeclarations)
 {
 	struct FFunctionRow
 	{
@@ -157,7 +157,7 @@ TEST(BaseSpawn, FunctionsMatchTheirDeclarations)
 	EXPECT_TRUE(VaroTest::HasAllFlags(Transform, CPF_Parm | CPF_OutParm | CPF_ReferenceParm | CPF_ConstParm));
 }
 
-TEST(SquareSpawn, IsABaseSpawnWithItsOwnNameAndConfig)
+TEST(SquareSpawnTest, IsABaseSpawnWithItsOwnNameAndConfig)
 {
 	const UClass* Class = ASquareSpawn::StaticClass();
 	EXPECT_EQ(ToUtf8(Class->GetName()), "SquareSpawn");
@@ -184,7 +184,7 @@ TEST(SquareSpawn, IsABaseSpawnWithItsOwnNameAndConfig)
 	EXPECT_EQ(Zero.SquareYInterval, 0.f);
 }
 
-TEST(VaroArrowComponent, IsASpawnableCustomSceneComponentThatTicks)
+TEST(VaroArrowComponentTest, IsASpawnableCustomSceneComponentThatTicks)
 {
 	const UClass* Class = UVaroArrowComponent::StaticClass();
 	EXPECT_EQ(ToUtf8(Class->GetName()), "VaroArrowComponent");
@@ -199,7 +199,7 @@ TEST(VaroArrowComponent, IsASpawnableCustomSceneComponentThatTicks)
 	EXPECT_TRUE(GetDefault<UVaroArrowComponent>()->PrimaryComponentTick.bCanEverTick);
 }
 
-TEST(VaroLibrary, FunctionsAreStaticBlueprintCallablesWithWorldContext)
+TEST(VaroLibraryTest, FunctionsAreStaticBlueprintCallablesWithWorldContext)
 {
 	struct FFunctionRow
 	{
