@@ -142,9 +142,8 @@ void FString::Reserve(int32 CharacterCount)
 	}
 }
 
-FString& FString::AppendChar(TCHAR InChar)
+FString& FString::AppendCharGrowing(TCHAR InChar)
 {
-	check(InChar != 0);
 	if (Data.Num() == 0)
 	{
 		Data.Add(InChar);

@@ -469,17 +469,24 @@ uint32 FName::ToString(TCHAR* Out, uint32 OutSize) const
 
 void FName::AppendString(FString& Out) const
 {
+	// Grown once and copied straight in: the table's text holds no zero, so there is nothing to
+	// look for, and it is never Out's own. Moves LevelTextBenchmark's write per_actor_ns (every
+	// actor's and component's name is appended through here).
 	const std::string_view Text = GetNameTable().GetView(DisplayIndex);
-	if (Number == NAME_NO_NUMBER_INTERNAL)
+	TCHAR Suffix[12];
+	const uint32 SuffixLen = Number != NAME_NO_NUMBER_INTERNAL ? WriteNumberSuffix(Number, Suffix) : 0;
+	const int32 Count = int32(Text.size() + SuffixLen);
+	if (Count == 0)
 	{
-		Out.AppendChars(Text.data(), int32(Text.size()));
 		return;
 	}
-	TCHAR Suffix[12];
-	const uint32 SuffixLen = WriteNumberSuffix(Number, Suffix);
-	Out.Reserve(Out.Len() + int32(Text.size() + SuffixLen));
-	Out.AppendChars(Text.data(), int32(Text.size()));
-	Out.AppendChars(Suffix, int32(SuffixLen));
+	TArray<TCHAR>& Chars = Out.GetCharArray();
+	const int32 OldLen = Out.Len();
+	Chars.SetNumUninitialized(OldLen + Count + 1, false);
+	TCHAR* At = Chars.GetData() + OldLen;
+	std::memcpy(At, Text.data(), Text.size());
+	std::memcpy(At + Text.size(), Suffix, SuffixLen);
+	At[Count] = 0;
 }
 
 uint32 FName::GetStringLength() const

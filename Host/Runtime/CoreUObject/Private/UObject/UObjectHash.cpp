@@ -5,8 +5,6 @@
 #include "UObject/ObjectRegistry.h"
 #include "UObject/UObjectIterator.h"
 
-#include <vector>
-
 namespace
 {
 	UObject* AsObject(UObjectBase* Object)
@@ -23,14 +21,15 @@ namespace
 	void VisitChildren(int32 OuterIndex, bool bIncludeNestedObjects, EObjectFlags ExclusionFlags,
 		EInternalObjectFlags ExclusionInternalFlags, FVisit& Visit)
 	{
-		std::vector<int32> Children;
-		FObjectRegistry::Get().GetChildren(OuterIndex, Children);
-		for (int32 Child : Children)
-		{
-			UObjectBase* Base = FObjectRegistry::Get().GetObject(Child);
+		// Walks the registry's sibling links in place (Visit adds and removes no object): no list
+		// of the children is made per call. Moves LevelTextBenchmark's write per_actor_ns and
+		// EditorCommandBenchmark's show command_ms (the components of every actor are asked for).
+		FObjectRegistry& Registry = FObjectRegistry::Get();
+		Registry.ForEachChild(OuterIndex, [&](int32 Child) {
+			UObjectBase* Base = Registry.GetObject(Child);
 			if (!Base)
 			{
-				continue;
+				return;
 			}
 			UObject* Object = AsObject(Base);
 			if (!IsExcluded(Object, ExclusionFlags, ExclusionInternalFlags))
@@ -41,7 +40,7 @@ namespace
 			{
 				VisitChildren(Child, true, ExclusionFlags, ExclusionInternalFlags, Visit);
 			}
-		}
+		});
 	}
 } // namespace
 
