@@ -177,3 +177,27 @@ TEST_F(CoreUObjectScriptOverrideTest, SuperFunctionOfNativeOverridesIsTheParents
 	EXPECT_EQ(ScriptClass->FindFunctionByName(TEXT("Reset")), UTestBaseObject::StaticClass()->FindFunctionByName(TEXT("Reset")));
 	EXPECT_EQ(ScriptClass->FindFunctionByName(TEXT("Reset"), EIncludeSuperFlag::ExcludeSuper), nullptr);
 }
+
+// Lookups are remembered: an answer given before a function map or a parent changed is not given after.
+TEST_F(CoreUObjectScriptOverrideTest, LookupsFollowChangesMadeAfterTheyWereAnswered)
+{
+	UClass* Parent = UTestBaseObject::StaticClass();
+	UFunction* ScriptCompute = ScriptClass->FindFunctionByName(TEXT("Compute"));
+	ASSERT_NE(ScriptCompute, nullptr);
+	EXPECT_EQ(ScriptClass->FindFunctionByName(TEXT("Extra")), nullptr);
+
+	UFunction* Extra = NewObject<UFunction>(ScriptClass, TEXT("Extra"));
+	ScriptClass->AddNativeFunctionOrScriptFunction(Extra);
+	EXPECT_EQ(ScriptClass->FindFunctionByName(TEXT("Extra")), Extra);
+
+	ScriptClass->RemoveFunctionFromFunctionMap(ScriptCompute);
+	EXPECT_EQ(ScriptClass->FindFunctionByName(TEXT("Compute")), Parent->FindFunctionByName(TEXT("Compute")));
+	ScriptClass->AddFunctionToFunctionMap(ScriptCompute, TEXT("Compute"));
+	EXPECT_EQ(ScriptClass->FindFunctionByName(TEXT("Compute")), ScriptCompute);
+
+	EXPECT_NE(ScriptClass->FindFunctionByName(TEXT("Reset")), nullptr);
+	ScriptClass->SetSuperStruct(UObject::StaticClass());
+	EXPECT_EQ(ScriptClass->FindFunctionByName(TEXT("Reset")), nullptr);
+	ScriptClass->SetSuperStruct(Parent);
+	EXPECT_EQ(ScriptClass->FindFunctionByName(TEXT("Reset")), Parent->FindFunctionByName(TEXT("Reset")));
+}

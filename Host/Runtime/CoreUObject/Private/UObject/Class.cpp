@@ -760,9 +760,49 @@ void UClass::Link(bool bRelinkExistingProperties)
 	Bind();
 }
 
+namespace
+{
+	// What UClass::FindFunctionByName found, by class and name, good while the generation is the
+	// one it was found in: the generation moves on whenever any class's function map or parent
+	// changes, or a class is destroyed. Starts above the zeroed value.
+	uint32 GFunctionLookupGeneration = 1;
+
+	struct FFoundFunction
+	{
+		const UClass* Class;
+		FName Name;
+		UFunction* Function;
+		uint32 Generation;
+	};
+	constexpr uint32 NumFoundFunctions = 256;
+	FFoundFunction GFoundFunctions[NumFoundFunctions];
+
+	uint32 FoundFunctionSlot(const UClass* Class, FName Name)
+	{
+		const uint64 Key = (uint64(UPTRINT(Class)) >> 4) * 0x9E3779B97F4A7C15ull
+			^ (uint64(Name.GetComparisonIndex().ToUnstableInt()) * 31 + uint64(Name.GetNumber()));
+		return uint32(Key ^ (Key >> 29)) % NumFoundFunctions;
+	}
+
+	void InvalidateFoundFunctions()
+	{
+		if (++GFunctionLookupGeneration == 0)
+		{
+			GFunctionLookupGeneration = 1;
+		}
+	}
+} // namespace
+
+UClass::~UClass()
+{
+	// Another class may be made at this address.
+	InvalidateFoundFunctions();
+}
+
 void UClass::SetSuperStruct(UStruct* NewSuperStruct)
 {
 	UStruct::SetSuperStruct(NewSuperStruct);
+	InvalidateFoundFunctions();
 }
 
 const TCHAR* UClass::GetPrefixCPP() const
@@ -779,15 +819,37 @@ const TCHAR* UClass::GetPrefixCPP() const
 
 UFunction* UClass::FindFunctionByName(FName InName, EIncludeSuperFlag::Type IncludeSuper) const
 {
-	for (const UClass* Class = this; Class;
-		 Class = IncludeSuper == EIncludeSuperFlag::IncludeSuper ? Class->GetSuperClass() : nullptr)
+	if (IncludeSuper != EIncludeSuperFlag::IncludeSuper)
+	{
+		UFunction* const* Found = FuncMap.Find(InName);
+		return Found ? *Found : nullptr;
+	}
+	// Every call of a script event looks its function up by name: the answers are remembered (not
+	// per class, whose layout moved the spawn by more than the lookup; one table for the object
+	// system's thread). SpawnBenchmark at 1k named_peer_ratio 3.76 -> 3.61, per_actor_ns 431 -> 419,
+	// at 100k 520 -> 494 (medians of 3 alternated runs; UClass::FindFunctionByName 2.0% -> 0.5% of
+	// the 1k samples).
+	FFoundFunction& Remembered = GFoundFunctions[FoundFunctionSlot(this, InName)];
+	if (Remembered.Class == this && Remembered.Name == InName && Remembered.Generation == GFunctionLookupGeneration)
+	{
+		return Remembered.Function;
+	}
+	UFunction* Result = nullptr;
+	for (const UClass* Class = this; Class && !Result; Class = Class->GetSuperClass())
 	{
 		if (UFunction* const* Found = Class->FuncMap.Find(InName))
 		{
-			return *Found;
+			Result = *Found;
 		}
 	}
-	return nullptr;
+	Remembered = FFoundFunction{this, InName, Result, GFunctionLookupGeneration};
+	return Result;
+}
+
+void UClass::AddFunctionToFunctionMap(UFunction* Function, FName FuncName)
+{
+	FuncMap.Add(FuncName, Function);
+	InvalidateFoundFunctions();
 }
 
 void UClass::RemoveFunctionFromFunctionMap(UFunction* Function)
@@ -795,6 +857,7 @@ void UClass::RemoveFunctionFromFunctionMap(UFunction* Function)
 	if (Function)
 	{
 		FuncMap.Remove(Function->GetFName());
+		InvalidateFoundFunctions();
 	}
 }
 

@@ -441,6 +441,7 @@ public:
 		: UStruct(ObjectInitializer)
 	{
 	}
+	~UClass() override;
 
 	// Whether objects of this class implement the interface whose class (UName) is SomeInterface.
 	bool ImplementsInterface(const UClass* SomeInterface) const;
@@ -486,7 +487,7 @@ public:
 
 	// ---- functions ----
 	UFunction* FindFunctionByName(FName InName, EIncludeSuperFlag::Type IncludeSuper = EIncludeSuperFlag::IncludeSuper) const;
-	void AddFunctionToFunctionMap(UFunction* Function, FName FuncName) { FuncMap.Add(FuncName, Function); }
+	void AddFunctionToFunctionMap(UFunction* Function, FName FuncName);
 	void RemoveFunctionFromFunctionMap(UFunction* Function);
 	// Links a run-time function into the class (children list and function map).
 	void AddNativeFunctionOrScriptFunction(UFunction* Function);
