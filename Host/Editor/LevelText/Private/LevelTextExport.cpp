@@ -148,7 +148,7 @@ namespace LevelTextFormat
 			}
 			void EndLine()
 			{
-				bDiffers = bDiffers || Value.Len() != RestLen || (RestLen > 0 && FMemory::Memcmp(*Value, Rest, SIZE_T(RestLen)) != 0);
+				bDiffers = bDiffers || Value.Len() != RestLen || !SameChars(*Value, Rest, RestLen);
 				++NextLine;
 			}
 			bool IsDone() const { return bDiffers; }
@@ -157,7 +157,7 @@ namespace LevelTextFormat
 		private:
 			bool Skip(const TCHAR* Text, int32 Len)
 			{
-				if (RestLen < Len || (Len > 0 && FMemory::Memcmp(Rest, Text, SIZE_T(Len)) != 0))
+				if (RestLen < Len || !SameChars(Rest, Text, Len))
 				{
 					return false;
 				}

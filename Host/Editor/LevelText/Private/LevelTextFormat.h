@@ -29,6 +29,25 @@ namespace LevelTextFormat
 	};
 	const FString& Indent(ELevelDepth Depth);
 
+	// Whether the Len characters at A and at B are the same. The reader's comparison with the writer
+	// compares mostly short runs (an indent, a name, a number), which are compared here without a
+	// call; longer ones by the library.
+	FORCEINLINE bool SameChars(const TCHAR* A, const TCHAR* B, int32 Len)
+	{
+		if (Len > 16)
+		{
+			return FMemory::Memcmp(A, B, SIZE_T(Len)) == 0;
+		}
+		for (int32 Index = 0; Index < Len; ++Index)
+		{
+			if (A[Index] != B[Index])
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
 	// Piece appended to Out (not Out itself): while Out has room, copied in place without a call.
 	// The writer appends several pieces of a few characters per line into text reserved ahead.
 	FORCEINLINE void AppendPiece(FString& Out, const FString& Piece)

@@ -60,7 +60,7 @@ namespace LevelTextRead
 			}
 			auto SameIgnoringCase = [&Text](const TCHAR* Piece, int32 Len) {
 				// Mostly the very same characters: compared as bytes before letter by letter.
-				const bool bSame = FMemory::Memcmp(Text, Piece, SIZE_T(Len)) == 0 || FCString::Strnicmp(Text, Piece, SIZE_T(Len)) == 0;
+				const bool bSame = LevelTextFormat::SameChars(Text, Piece, Len) || FCString::Strnicmp(Text, Piece, SIZE_T(Len)) == 0;
 				Text += Len;
 				return bSame;
 			};
@@ -89,7 +89,7 @@ namespace LevelTextRead
 			bool bLinesDiffer = false;
 			ForEachOwnItem(Read, [&](const FBodyItem& Item) {
 				bLinesDiffer = Item.Kind == EItemKind::Block || Lines.IndentLen(Item.First) != Indent.Len()
-					|| FMemory::Memcmp(Lines.LineStart(Item.First), *Indent, SIZE_T(Indent.Len())) != 0;
+					|| !LevelTextFormat::SameChars(Lines.LineStart(Item.First), *Indent, Indent.Len());
 				OwnLines.Add({Lines.Content(Item.First), Lines.ContentLen(Item.First)});
 				return !bLinesDiffer;
 			});
