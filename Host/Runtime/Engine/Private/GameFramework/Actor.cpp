@@ -299,20 +299,11 @@ void AActor::PostSpawnInitialize(FTransform const& SpawnTransform, AActor* InOwn
 
 	if (!bDeferConstruction)
 	{
-		// Registration has just updated every component's world transform from the spawn transform,
-		// so the root is not updated a second time (SpawnBenchmark per_actor_ns 397 -> 385 at 1k,
-		// 480 -> 456 at 100k, medians of 3 alternated runs).
-		FinishSpawningInternal(SpawnTransform, true, nullptr, true);
+		FinishSpawning(SpawnTransform, true);
 	}
 }
 
 void AActor::FinishSpawning(const FTransform& UserTransform, bool bIsDefaultTransform, const FComponentInstanceDataCache* InstanceDataCache)
-{
-	FinishSpawningInternal(UserTransform, bIsDefaultTransform, InstanceDataCache, false);
-}
-
-void AActor::FinishSpawningInternal(const FTransform& UserTransform, bool bIsDefaultTransform,
-	const FComponentInstanceDataCache* InstanceDataCache, bool bWorldTransformsCurrent)
 {
 	if (bHasFinishedSpawning)
 	{
@@ -325,10 +316,7 @@ void AActor::FinishSpawningInternal(const FTransform& UserTransform, bool bIsDef
 	{
 		// Properties set between the spawn and now (a deferred spawn, a loaded level) may have moved
 		// the components: bring the world transforms up to date first.
-		if (!bWorldTransformsCurrent)
-		{
-			RootComponent->UpdateComponentToWorld();
-		}
+		RootComponent->UpdateComponentToWorld();
 		FinalTransform = RootComponent->GetComponentTransform();
 		if (!bIsDefaultTransform && !UserTransform.Equals(ActorTransform))
 		{

@@ -291,11 +291,6 @@ private:
 	friend class UWorld;
 	friend class ULevel;
 
-	// FinishSpawning; bWorldTransformsCurrent when the components' world transforms were just
-	// brought up to date by their registration, with nothing run in between to move them.
-	void FinishSpawningInternal(const FTransform& UserTransform, bool bIsDefaultTransform,
-		const FComponentInstanceDataCache* InstanceDataCache, bool bWorldTransformsCurrent);
-
 	enum class EActorBeginPlayState : uint8
 	{
 		HasNotBegunPlay,
