@@ -142,8 +142,9 @@ void FString::Reserve(int32 CharacterCount)
 	}
 }
 
-FString& FString::AppendCharGrowing(TCHAR InChar)
+FString& FString::AppendChar(TCHAR InChar)
 {
+	check(InChar != 0);
 	if (Data.Num() == 0)
 	{
 		Data.Add(InChar);

@@ -86,36 +86,11 @@ public:
 	// -----------------------------------------------------------------------------------------
 	// Appending and editing
 	// -----------------------------------------------------------------------------------------
-	FORCEINLINE FString& AppendChar(TCHAR InChar)
-	{
-		check(InChar != 0);
-		const int32 Num = Data.Num();
-		if (Num == 0 || Num == Data.Max())
-		{
-			return AppendCharGrowing(InChar);
-		}
-		Data.AddUninitialized(1);
-		TCHAR* End = Data.GetData() + Num - 1;
-		End[0] = InChar;
-		End[1] = 0;
-		return *this;
-	}
+	FString& AppendChar(TCHAR InChar);
 	FString& AppendChars(const TCHAR* Str, int32 Count);
 	FString& Append(const TCHAR* Text, int32 Count) { return AppendChars(Text, Count); }
-	FString& Append(const TCHAR* Text)
-	{
-		if (!Text)
-		{
-			return *this;
-		}
-		const int32 Count = FCString::Strlen(Text);
-		return TryAppendInPlace(Text, Count) ? *this : AppendCharsWithoutZero(Text, Count);
-	}
-	FORCEINLINE FString& Append(const FString& Text)
-	{
-		const int32 Count = Text.Len();
-		return TryAppendInPlace(*Text, Count) ? *this : AppendCharsWithoutZero(*Text, Count);
-	}
+	FString& Append(const TCHAR* Text) { return AppendChars(Text, Text ? FCString::Strlen(Text) : 0); }
+	FString& Append(const FString& Text) { return AppendCharsWithoutZero(*Text, Text.Len()); }
 	FString& Appendf(const TCHAR* Fmt, ...) UE_PRINTF_FORMAT(2, 3);
 
 	FString& operator+=(const TCHAR* Str) { return Append(Str); }
@@ -323,29 +298,6 @@ private:
 
 	// AppendChars of characters known to hold no zero (another string's): nothing to look for.
 	FString& AppendCharsWithoutZero(const TCHAR* Str, int32 Count);
-	FString& AppendCharGrowing(TCHAR InChar);
-
-	// Appends Count characters that hold no zero in place, without a call, when they are a few
-	// (longer ones go to the copy of the library) and the storage has room for them (a text reserved ahead, as the level writer's); false, and nothing done, when
-	// it must grow. The characters may be this string's own: they end before the terminator that
-	// the copy starts at, so the two ranges never overlap. Moves the level writer's
-	// LevelTextBenchmark per_actor_ns and EditorCommandBenchmark's show and call command_ms.
-	FORCEINLINE bool TryAppendInPlace(const TCHAR* Str, int32 Count)
-	{
-		const int32 Num = Data.Num();
-		if (Num == 0 || Count > 16 || Count > Data.Max() - Num)
-		{
-			return false;
-		}
-		Data.AddUninitialized(Count);
-		TCHAR* End = Data.GetData() + Num - 1;
-		for (int32 Index = 0; Index < Count; ++Index)
-		{
-			End[Index] = Str[Index];
-		}
-		End[Count] = 0;
-		return true;
-	}
 
 	DataType Data;
 };
