@@ -22,6 +22,7 @@ namespace VaroTest
 {
 	enum class EFlagFamily
 	{
+		Object,
 		Property,
 		Function,
 		Class,
@@ -31,6 +32,7 @@ namespace VaroTest
 	namespace FlagNamesDetail
 	{
 		using HostObjectFlagNames::FNamedFlag;
+		using HostObjectFlagNames::ObjectFlags;
 		using HostObjectFlagNames::PropertyFlags;
 		using HostObjectFlagNames::FunctionFlags;
 		using HostObjectFlagNames::ClassFlags;
@@ -48,6 +50,8 @@ namespace VaroTest
 		{
 			switch (Which)
 			{
+			case EFlagFamily::Object:
+				return {"RF_", "RF_NoFlags", std::begin(ObjectFlags), std::end(ObjectFlags)};
 			case EFlagFamily::Property:
 				return {"CPF_", "CPF_None", std::begin(PropertyFlags), std::end(PropertyFlags)};
 			case EFlagFamily::Function:
@@ -118,11 +122,13 @@ namespace VaroTest
 		friend void PrintTo(TFlagSet Set, std::ostream* Stream) { *Stream << Set; }
 	};
 
+	using FObjectFlagSet = TFlagSet<EFlagFamily::Object>;
 	using FPropertyFlagSet = TFlagSet<EFlagFamily::Property>;
 	using FFunctionFlagSet = TFlagSet<EFlagFamily::Function>;
 	using FClassFlagSet = TFlagSet<EFlagFamily::Class>;
 	using FStructFlagSet = TFlagSet<EFlagFamily::Struct>;
 
+	inline FObjectFlagSet ObjectFlags(uint64_t Bits) { return {Bits}; }
 	inline FPropertyFlagSet PropertyFlags(uint64_t Bits) { return {Bits}; }
 	inline FFunctionFlagSet FunctionFlags(uint64_t Bits) { return {Bits}; }
 	inline FClassFlagSet ClassFlags(uint64_t Bits) { return {Bits}; }

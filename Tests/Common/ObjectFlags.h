@@ -1,5 +1,5 @@
-// The flags of reflected properties, functions, classes and structs, checked so that a failure
-// names them (FlagNames.h):
+// The flags of objects and of reflected properties, functions, classes and structs, checked so that
+// a failure names them (FlagNames.h):
 //
 //   EXPECT_TRUE(VaroTest::HasAllFlags(Property, CPF_Edit | CPF_BlueprintVisible));
 //     fails with: missing CPF_BlueprintVisible (has CPF_Edit | CPF_ZeroConstructor)
@@ -14,18 +14,21 @@
 
 namespace VaroTest
 {
+	inline FObjectFlagSet FlagsOf(const UObjectBaseUtility* Object) { return {uint64_t(Object->GetFlags())}; }
 	inline FPropertyFlagSet FlagsOf(const FProperty* Property) { return {uint64_t(Property->GetPropertyFlags())}; }
 	inline FFunctionFlagSet FlagsOf(const UFunction* Function) { return {uint64_t(Function->FunctionFlags)}; }
 	inline FClassFlagSet FlagsOf(const UClass* Class) { return {uint64_t(Class->GetClassFlags())}; }
 	inline FStructFlagSet FlagsOf(const UScriptStruct* Struct) { return {uint64_t(Struct->StructFlags)}; }
 
+	inline FObjectFlagSet FlagSet(EObjectFlags Flags) { return {uint64_t(Flags)}; }
 	inline FPropertyFlagSet FlagSet(EPropertyFlags Flags) { return {uint64_t(Flags)}; }
 	inline FFunctionFlagSet FlagSet(EFunctionFlags Flags) { return {uint64_t(Flags)}; }
 	inline FClassFlagSet FlagSet(EClassFlags Flags) { return {uint64_t(Flags)}; }
 	inline FStructFlagSet FlagSet(EStructFlags Flags) { return {uint64_t(Flags)}; }
 
-	// Owner is a property, function, class or script struct, and Flags of its family (a property
-	// with function flags does not compile).
+	// Owner is an object, a property, a function, a class or a script struct, and Flags of its family
+	// (a property with function flags does not compile). A class or struct is checked for its own
+	// family's flags; its object flags through FlagsOf(static_cast<const UObjectBaseUtility*>(Type)).
 	template <typename TOwner, typename TFlags>
 	::testing::AssertionResult HasAllFlags(const TOwner* Owner, TFlags Required)
 	{

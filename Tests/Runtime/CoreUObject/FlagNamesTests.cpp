@@ -1,6 +1,6 @@
 // The test helpers that name flags on failure (Tests/Common/FlagNames.h, ObjectFlags.h): what a
 // failing check prints, for named and unnamed bits and the empty set, and the messages of the
-// assertions on reflected types.
+// assertions on objects and reflected types.
 #include "TestTypes/ReflectionTestTypes.h"
 
 #include "ObjectFlags.h"
@@ -23,6 +23,7 @@ TEST(FlagNamesTest, SetsPrintByNameLowestBitFirst)
 		{PrintToString(VaroTest::FlagSet(FUNC_NetValidate | FUNC_Final)), "FUNC_Final | FUNC_NetValidate (0x80000001)"},
 		{PrintToString(VaroTest::FlagSet(CLASS_Abstract | CLASS_Native)), "CLASS_Abstract | CLASS_Native (0x81)"},
 		{PrintToString(VaroTest::FlagSet(STRUCT_Trashed)), "STRUCT_Trashed (0x800000)"},
+		{PrintToString(VaroTest::FlagSet(RF_Transient | RF_Public)), "RF_Public | RF_Transient (0x41)"},
 		// Bits without a name in the family's list follow as one number.
 		{PrintToString(VaroTest::PropertyFlags(CPF_Edit | 0x1000 | (1ull << 63))), "CPF_Edit | 0x8000000000001000 (0x8000000000001001)"},
 		{PrintToString(VaroTest::PropertyFlags(0x1000)), "0x1000 (0x1000)"},
@@ -36,6 +37,7 @@ TEST(FlagNamesTest, SetsPrintByNameLowestBitFirst)
 		{PrintToString(VaroTest::FlagSet(FUNC_None)), "FUNC_None"},
 		{PrintToString(VaroTest::FlagSet(CLASS_None)), "CLASS_None"},
 		{PrintToString(VaroTest::FlagSet(STRUCT_NoFlags)), "STRUCT_NoFlags"},
+		{PrintToString(VaroTest::FlagSet(RF_NoFlags)), "RF_NoFlags"},
 	};
 	for (const FRow& Row : Rows)
 	{
@@ -87,6 +89,13 @@ TEST(FlagNamesTest, ReflectedTypesAreCheckedByTheirOwnFamily)
 	EXPECT_TRUE(VaroTest::HasAllFlags(Class->FindFunctionByName(TEXT("Compute")), FUNC_Native | FUNC_Event));
 	EXPECT_FALSE(VaroTest::HasNoFlags(Class, CLASS_Config));
 	EXPECT_TRUE(VaroTest::HasAnyFlags(FTestPlain::StaticStruct(), STRUCT_IsPlainOldData | STRUCT_Trashed));
+
+	// An object by its object flags.
+	const UObject* Default = GetDefault<UTestBaseObject>();
+	EXPECT_TRUE(VaroTest::HasAllFlags(Default, RF_ClassDefaultObject | RF_ArchetypeObject));
+	const ::testing::AssertionResult Unexpected = VaroTest::HasNoFlags(Default, RF_Transient | RF_ClassDefaultObject);
+	EXPECT_FALSE(Unexpected);
+	EXPECT_EQ(std::string(Unexpected.message()).rfind("unexpected RF_ClassDefaultObject (has ", 0), 0u) << Unexpected.message();
 
 	// A missing object is a failure that says so, not a crash.
 	const FProperty* Nothing = Class->FindPropertyByName(TEXT("NoSuchProperty"));

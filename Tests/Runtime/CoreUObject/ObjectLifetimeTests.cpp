@@ -1,5 +1,6 @@
 // Objects: construction on zero-filled memory with name, outer and class already set, unique names,
 // default objects and subobjects with their paths, casts, and destruction with the reference sweep.
+#include "ObjectFlags.h"
 #include "ObjectTestFixture.h"
 #include "TestTypes/ReflectionTestTypes.h"
 
@@ -84,18 +85,18 @@ TEST_F(CoreUObjectLifetimeTest, DefaultObjectsAndSubobjectsHaveTheirPaths)
 	ASSERT_NE(Default, nullptr);
 	EXPECT_EQ(Default, GetMutableDefault<UTestBaseObject>());
 	EXPECT_EQ(Default, UTestBaseObject::StaticClass()->GetDefaultObject());
-	EXPECT_TRUE(Default->HasAnyFlags(RF_ClassDefaultObject));
+	EXPECT_TRUE(VaroTest::HasAnyFlags(Default, RF_ClassDefaultObject));
 	EXPECT_TRUE(Default->IsTemplate());
 	EXPECT_STREQ(*Default->GetPathName(), TEXT("/Script/CoreUObjectTests.Default__TestBaseObject"));
 	ASSERT_NE(Default->Component, nullptr);
-	EXPECT_TRUE(Default->Component->HasAllFlags(RF_DefaultSubObject | RF_ArchetypeObject));
+	EXPECT_TRUE(VaroTest::HasAllFlags(Default->Component, RF_DefaultSubObject | RF_ArchetypeObject));
 	EXPECT_TRUE(Default->Component->IsTemplate());
 
 	UTestBaseObject* Object = NewObject<UTestBaseObject>(Package, TEXT("Owner"));
 	ASSERT_NE(Object->Component, nullptr);
 	EXPECT_NE(Object->Component, Default->Component);
 	EXPECT_EQ(Object->Component->GetOuter(), Object);
-	EXPECT_TRUE(Object->Component->HasAnyFlags(RF_DefaultSubObject));
+	EXPECT_TRUE(VaroTest::HasAnyFlags(Object->Component, RF_DefaultSubObject));
 	EXPECT_FALSE(Object->Component->IsTemplate());
 	EXPECT_EQ(Object->GetArchetype(), Default);
 	EXPECT_EQ(Object->Component->GetArchetype(), Default->Component);
@@ -270,7 +271,7 @@ TEST_F(CoreUObjectLifetimeTest, ObjectIteratorSeesLiveObjectsOfAClass)
 		{
 			Seen.Add(*It);
 		}
-		EXPECT_FALSE(It->HasAnyFlags(RF_ClassDefaultObject));
+		EXPECT_TRUE(VaroTest::HasNoFlags(*It, RF_ClassDefaultObject));
 	}
 	EXPECT_EQ(Seen, (TArray<UTestPlainObject*>{One, Two}));
 

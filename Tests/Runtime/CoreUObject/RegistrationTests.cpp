@@ -1,5 +1,6 @@
 // Types register under "/Script/<Module>" with their prefix dropped, are found by path, and every
 // registered class has its default object; the module manager's callback runs the queue.
+#include "ObjectFlags.h"
 #include "ObjectTestFixture.h"
 #include "TestTypes/ReflectionTestTypes.h"
 
@@ -98,7 +99,7 @@ TEST(CoreUObjectRegistrationTest, EveryRegisteredClassHasItsDefaultObject)
 		SCOPED_TRACE(*Class->GetName());
 		UObject* Default = Class->GetDefaultObject(false);
 		ASSERT_NE(Default, nullptr);
-		EXPECT_TRUE(Default->HasAllFlags(RF_ClassDefaultObject | RF_ArchetypeObject));
+		EXPECT_TRUE(VaroTest::HasAllFlags(Default, RF_ClassDefaultObject | RF_ArchetypeObject));
 		EXPECT_EQ(Default->GetOuter(), Class->GetOuter());
 		EXPECT_EQ(Default->GetClass(), Class);
 	}

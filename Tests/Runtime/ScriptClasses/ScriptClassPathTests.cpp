@@ -46,7 +46,7 @@ TEST_F(ScriptClassPathTest, PackageClassAndDefaultObjectFollowTheAssetPath)
 	ASSERT_NE(DefaultObject, nullptr);
 	EXPECT_STREQ(*DefaultObject->GetPathName(), TEXT("/Game/Blueprints/BP_Square.Default__BP_Square_C"));
 	EXPECT_EQ(DefaultObject->GetClass(), Class);
-	EXPECT_TRUE(DefaultObject->HasAnyFlags(RF_ClassDefaultObject));
+	EXPECT_TRUE(VaroTest::HasAnyFlags(DefaultObject, RF_ClassDefaultObject));
 
 	// Instances are numbered after the class, as the engine names them.
 	AScriptTestActor* Instance = NewInstance(Class);

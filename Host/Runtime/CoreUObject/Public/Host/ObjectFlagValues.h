@@ -1,10 +1,40 @@
-// The flag values of the object system, one list per family: X(Name, Value) for each flag,
-// lowest bit first. The object system's enums (UObject/ObjectMacros.h, UObject/Script.h), the header
+// The flag values of the object system (objects, properties, functions, classes and structs), one
+// list per family: X(Name, Value) for each flag, lowest bit first. The object system's enums (UObject/ObjectMacros.h, UObject/Script.h), the header
 // tool's model and varo-editor's flag names are all made from these lists, so a value is typed once.
 // Standard C++ only: the header tool, which is built without the host, includes it too.
 #pragma once
 
 #include <cstdint>
+
+#define HOST_OBJECT_FLAGS(X) \
+	X(Public, 0x00000001u) \
+	X(Standalone, 0x00000002u) \
+	X(MarkAsNative, 0x00000004u) \
+	X(Transactional, 0x00000008u) \
+	X(ClassDefaultObject, 0x00000010u) \
+	X(ArchetypeObject, 0x00000020u) \
+	X(Transient, 0x00000040u) \
+	X(MarkAsRootSet, 0x00000080u) \
+	X(TagGarbageTemp, 0x00000100u) \
+	X(NeedInitialization, 0x00000200u) \
+	X(NeedLoad, 0x00000400u) \
+	X(KeepForCooker, 0x00000800u) \
+	X(NeedPostLoad, 0x00001000u) \
+	X(NeedPostLoadSubobjects, 0x00002000u) \
+	X(NewerVersionExists, 0x00004000u) \
+	X(BeginDestroyed, 0x00008000u) \
+	X(FinishDestroyed, 0x00010000u) \
+	X(BeingRegenerated, 0x00020000u) \
+	X(DefaultSubObject, 0x00040000u) \
+	X(WasLoaded, 0x00080000u) \
+	X(TextExportTransient, 0x00100000u) \
+	X(LoadCompleted, 0x00200000u) \
+	X(InheritableComponentTemplate, 0x00400000u) \
+	X(DuplicateTransient, 0x00800000u) \
+	X(StrongRefOnFrame, 0x01000000u) \
+	X(NonPIEDuplicateTransient, 0x02000000u) \
+	X(Dynamic, 0x04000000u) \
+	X(WillBeLoaded, 0x08000000u)
 
 #define HOST_PROPERTY_FLAGS(X) \
 	X(Edit, 0x0000000000000001ull) \
@@ -157,6 +187,7 @@ namespace HostObjectFlagNames
 	};
 
 #define HOST_NAMED_FLAG(Name, Value) {Value, #Name},
+	inline constexpr FNamedFlag ObjectFlags[] = {HOST_OBJECT_FLAGS(HOST_NAMED_FLAG)};
 	inline constexpr FNamedFlag PropertyFlags[] = {HOST_PROPERTY_FLAGS(HOST_NAMED_FLAG)};
 	inline constexpr FNamedFlag FunctionFlags[] = {HOST_FUNCTION_FLAGS(HOST_NAMED_FLAG)};
 	inline constexpr FNamedFlag ClassFlags[] = {HOST_CLASS_FLAGS(HOST_NAMED_FLAG)};
